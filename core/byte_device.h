@@ -1,0 +1,59 @@
+#pragma once
+// Random-access bytes beneath an ObjectStream: a file on disk, a buffer in memory,
+// or a test double that fails on purpose.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace varno {
+
+class ByteDevice {
+public:
+    virtual ~ByteDevice() = default;
+    // Copies up to n bytes out; returns how many were available. An OS error makes
+    // error() true and returns 0.
+    virtual std::size_t read(void* data, std::size_t n) = 0;
+    // Stores n bytes; returns how many were stored (fewer means the medium is full).
+    virtual std::size_t write(const void* data, std::size_t n) = 0;
+    virtual bool seek(std::uint64_t pos) = 0;
+    virtual std::uint64_t position() const = 0;
+    virtual std::uint64_t size() const = 0;
+    // Pushes written bytes to the medium; false when that fails.
+    virtual bool flush() = 0;
+    // True once the operating system refused an operation.
+    virtual bool error() const = 0;
+};
+
+// Bytes held in a vector; reads stop at its end, writes grow it.
+class MemoryDevice final : public ByteDevice {
+public:
+    MemoryDevice() = default;
+    explicit MemoryDevice(std::vector<std::uint8_t> bytes) : bytes_(std::move(bytes)) {}
+
+    std::size_t read(void* data, std::size_t n) override;
+    std::size_t write(const void* data, std::size_t n) override;
+    bool seek(std::uint64_t pos) override;
+    std::uint64_t position() const override { return pos_; }
+    std::uint64_t size() const override { return bytes_.size(); }
+    bool flush() override { return true; }
+    bool error() const override { return false; }
+
+    const std::vector<std::uint8_t>& bytes() const { return bytes_; }
+
+private:
+    std::vector<std::uint8_t> bytes_;
+    std::uint64_t pos_ = 0;
+};
+
+enum class OpenMode {
+    Read,      // an existing file, for reading
+    ReadWrite, // an existing file, for reading and writing
+    Create,    // create the file or truncate it to length 0
+};
+
+// A file on disk; nullptr when it cannot be opened in the mode asked for.
+std::unique_ptr<ByteDevice> openFileDevice(const std::string& path, OpenMode mode);
+
+} // namespace varno

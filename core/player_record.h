@@ -1,0 +1,101 @@
+#pragma once
+// A pool player (stream type 1003) and the sorted list of players (type 1002).
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/collection.h"
+#include "core/teams.h"
+
+namespace varno {
+
+inline constexpr const char* ConsensusPoolName = "CONS";
+inline constexpr const char* ConsensusFullName = "Consensus";
+
+// One week of a player's data: 19 bytes on the stream.
+struct WeekPicks {
+    std::array<TeamId, 15> picks{}; // slot 0..14; 0 = no pick
+    std::int16_t tiebreaker = -1;   // guessed Monday-night total; -1 = none
+    std::int16_t correct = 0;       // correct picks as last scored
+    bool operator==(const WeekPicks&) const = default;
+};
+
+class PlayerRecord final : public Streamable {
+public:
+    // Text fields within the 196-byte text area: offset and width.
+    struct Field {
+        std::size_t offset;
+        std::size_t width;
+    };
+    static constexpr Field FullName{0, 80};
+    static constexpr Field Address{80, 80};
+    static constexpr Field Phone{160, 15};
+    static constexpr Field Fax{175, 15};
+    static constexpr Field PoolName{190, 6};
+    static constexpr std::size_t TextAreaSize = 196;
+    static constexpr std::size_t WeeksAreaSize = 18 * 19;
+
+    // All text zero, every week with no picks, tiebreaker -1, correct 0.
+    PlayerRecord() = default;
+    PlayerRecord(std::string_view poolName, bool active);
+
+    std::uint16_t typeId() const override { return type_id::PlayerRecord; }
+    void writeFields(ObjectStream& out) const override; // 1 + 196 + 342 bytes
+    void readFields(ObjectStream& in) override;
+
+    bool active() const { return active_ != 0; }
+    std::uint8_t activeByte() const { return active_; }
+    void setActive(bool active) { active_ = active ? 1 : 0; }
+
+    // Texts end at their terminator or at the end of the field, never past it.
+    std::string text(Field field) const;
+    // Non-empty: copies text (cut to width - 1) and terminator, leaving the bytes after
+    // it alone. Empty: zero-fills the whole field.
+    void setText(Field field, std::string_view value);
+
+    std::string fullName() const { return text(FullName); }
+    std::string address() const { return text(Address); }
+    std::string phone() const { return text(Phone); }
+    std::string fax() const { return text(Fax); }
+    std::string poolName() const { return text(PoolName); }
+    void setIdentity(std::string_view fullName, std::string_view address, std::string_view phone,
+                     std::string_view fax);
+    void setPoolName(std::string_view name) { setText(PoolName, name); }
+    bool isConsensus() const { return poolName() == ConsensusPoolName; }
+
+    // Week w = 1..18.
+    WeekPicks& week(int w) { return weeks_[w - 1]; }
+    const WeekPicks& week(int w) const { return weeks_[w - 1]; }
+    std::int16_t tiebreaker(int w) const { return weeks_[w - 1].tiebreaker; }
+
+    const std::array<std::uint8_t, TextAreaSize>& textArea() const { return text_; }
+
+private:
+    std::uint8_t active_ = 0;
+    std::array<std::uint8_t, TextAreaSize> text_{};
+    std::array<WeekPicks, 18> weeks_{};
+};
+
+// Sorted by pool name, byte-wise and case-sensitive; duplicates flag 0.
+class PlayerList final : public SortedCollection {
+public:
+    PlayerList(std::int16_t limit = 30, std::int16_t delta = 30)
+        : SortedCollection(limit, delta, false) {}
+
+    std::uint16_t typeId() const override { return type_id::PlayerList; }
+    std::string keyOf(const Streamable& item) const override;
+
+    PlayerRecord& player(std::size_t index) { return static_cast<PlayerRecord&>(*at(index)); }
+    const PlayerRecord& player(std::size_t index) const {
+        return static_cast<const PlayerRecord&>(*at(index));
+    }
+    // nullptr when no record has this pool name.
+    PlayerRecord* find(std::string_view poolName);
+    const PlayerRecord* find(std::string_view poolName) const;
+    // Players shown to the user: the count without the consensus player.
+    int ActivePlayerCount() const;
+};
+
+} // namespace varno

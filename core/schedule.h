@@ -1,0 +1,69 @@
+#pragma once
+// The season as the pool sees it: 18 weeks of 15 game slots, stored in NFLSCHED.DTW.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "core/collection.h"
+#include "core/game_record.h"
+
+namespace varno {
+
+class UserPort;
+
+inline constexpr int WeeksInFile = 18;
+inline constexpr int WeeksOffered = 17;
+inline constexpr int SlotsPerWeek = 15;
+inline constexpr int GameCount = WeeksInFile * SlotsPerWeek; // 270
+inline constexpr const char* ScheduleFileName = "NFLSCHED.DTW";
+
+class PoolSchedule {
+public:
+    // A new schedule: 270 empty games, 15 games in weeks 1..17 and 0 in week 18,
+    // week-slot table 15, 30, ..., 255, 255.
+    PoolSchedule();
+
+    // Game slot g (0..14) of week w (1..18).
+    GameRecord& game(int week, int slot);
+    const GameRecord& game(int week, int slot) const;
+    // The week's last game (slot GamesPerWeek - 1): its tiebreaker game. nullptr for
+    // a week without games.
+    GameRecord* lastGame(int week);
+    const GameRecord* lastGame(int week) const;
+
+    int gamesPerWeek(int week) const { return GamesPerWeek[week - 1]; }
+    void setGamesPerWeek(int week, int games) { GamesPerWeek[week - 1] = std::uint8_t(games); }
+
+    // -1 while the last game has no winner; otherwise its two scores added.
+    int MondayTotal(int week) const;
+    // The week's last game has a winner.
+    bool WeekComplete(int week) const;
+
+    Collection& games() { return *games_; }
+    const Collection& games() const { return *games_; }
+    // Replaces the games collection (the loader); the collection must hold GameCount
+    // GameRecords.
+    void setGames(std::unique_ptr<Collection> games) { games_ = std::move(games); }
+
+    std::array<std::uint8_t, WeeksInFile> GamesPerWeek{};
+    std::array<std::int16_t, WeeksInFile> WeekSlotTable{};
+    bool ScheduleDirty = false;
+
+private:
+    std::unique_ptr<Collection> games_;
+};
+
+// The three file operations. The stream forms serve tests; the path forms work on
+// NFLSCHED.DTW (or any path) and save atomically.
+// Load: true when a schedule is in memory, false when the program must stop. Asks
+// and tells the user through `port`.
+bool LoadScheduleFile(PoolSchedule& schedule, const std::string& path, UserPort& port);
+bool CreateScheduleFile(PoolSchedule& schedule, const std::string& path);
+bool SaveScheduleFile(const PoolSchedule& schedule, const std::string& path);
+bool writeSchedule(const PoolSchedule& schedule, ByteDevice& device);
+// Reads signature, games, the two tables. Returns false when the signature is
+// rejected (or the file is otherwise refused); the message is the caller's.
+bool readSchedule(PoolSchedule& schedule, ByteDevice& device);
+
+} // namespace varno

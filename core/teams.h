@@ -1,0 +1,31 @@
+#pragma once
+// Team numbers and their abbreviations.
+#include <cstdint>
+#include <string_view>
+
+namespace varno {
+
+// 0 = no team, 1..30 = teams in alphabetical order of abbreviation, 31 = "TIE".
+using TeamId = std::uint8_t;
+
+inline constexpr TeamId NoTeam = 0;
+inline constexpr TeamId FirstTeam = 1;
+inline constexpr TeamId LastTeam = 30;
+inline constexpr TeamId TieTeam = 31;
+inline constexpr int TeamCount = 30;
+
+// The 32 entries, index = TeamId; entry 0 is the empty text.
+extern const std::string_view TeamTable[32];
+
+// Text of a team id; 0 and ids above 31 give the empty text.
+std::string_view teamText(TeamId id);
+
+// The first of entries 1..31 whose leading characters equal the whole text
+// (case-sensitive); empty text or no match gives 0. "N" gives NE, "TI" gives TIE.
+TeamId TeamIdFromText(std::string_view text);
+
+// Exact lookup of a typed abbreviation (the sorted abbreviation list); 0 when the
+// text is not one of the 30 team abbreviations.
+TeamId teamIdExact(std::string_view text);
+
+} // namespace varno
