@@ -1,11 +1,15 @@
 # Warnings, library assertions and sanitizers for every target of the project.
-add_compile_options(-Wall -Wextra -Wshadow=local -Wnon-virtual-dtor)
+add_compile_options(-Wall -Wextra -Wnon-virtual-dtor $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local>)
 if(VARNO_WERROR)
   add_compile_options(-Werror)
 endif()
 add_compile_definitions(_GLIBCXX_ASSERTIONS)
 
-if(VARNO_SANITIZE)
+if(VARNO_FUZZ)
+  # The libraries under test carry the fuzzer's coverage and the sanitizers.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+elseif(VARNO_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined
                       -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
@@ -33,5 +37,9 @@ function(varno_folder_library name)
     gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST
                          PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
                          WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  endif()
+  # bench/: Google Benchmark programs, their own targets, never run as tests.
+  if(VARNO_BENCHMARKS AND NOT VARNO_FUZZ AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/bench/CMakeLists.txt)
+    add_subdirectory(bench)
   endif()
 endfunction()

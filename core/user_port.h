@@ -2,6 +2,7 @@
 // Everything that waits for a person goes through this one interface: message boxes
 // and their beep, the file-open and colour dialogs, small choice dialogs, help and print
 // jobs. The program passes the Qt implementation; tests pass a scripted double.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -68,6 +69,26 @@ struct Rgb {
 
 enum class HelpFile { Main, Companion }; // VARNO30 help, VARTIP help
 
+// "GN_DIALOG": the week prompt. The dialog itself refuses numbers outside 1..17.
+struct WeekRequest {
+    std::string prompt;      // at most 50 characters, "%d" already filled in
+    std::string initialText; // the CurrentWeek in decimal
+};
+
+// "TEXT_DIALOG": a one-line, upper-case text prompt.
+struct TextRequest {
+    std::string caption;
+    std::string prompt;
+    std::string initialText;
+    int size = 0; // room for the result including its terminator: at most size - 1 chars
+};
+
+// "TEAMS_DLG": one selected flag per team (index = TeamId 1..30) in each group.
+struct TeamsChoice {
+    std::array<bool, 31> team1{};
+    std::array<bool, 31> team2{};
+};
+
 class UserPort {
 public:
     virtual ~UserPort() = default;
@@ -89,6 +110,10 @@ public:
     // Runs a print job: the print dialog, then the pages with a progress box. False
     // when cancelled or failed (failures are reported to the user by the job itself).
     virtual bool print(print::Printout& printout) = 0;
+    // The small modal dialogs shared by many commands. Nothing means Cancel.
+    virtual std::optional<std::string> askWeek(const WeekRequest& request) = 0;
+    virtual std::optional<std::string> askText(const TextRequest& request) = 0;
+    virtual std::optional<TeamsChoice> askTeams() = 0;
 
     // Shorthand for the common case: beep (when asked), then the box.
     Answer say(const std::string& text, MessageIcon icon, MessageButtons buttons = MessageButtons::Ok,

@@ -126,6 +126,33 @@ ScriptedPort& ScriptedPort::expectPrint(std::function<bool(print::Printout&)> ha
     return *this;
 }
 
+ScriptedPort& ScriptedPort::expectWeek(const std::string& prompt, std::optional<std::string> reply) {
+    Step s;
+    s.kind = Kind::Week;
+    s.name = prompt;
+    s.path = std::move(reply);
+    script_.push_back(std::move(s));
+    return *this;
+}
+
+ScriptedPort& ScriptedPort::expectText(const std::string& prompt, std::optional<std::string> reply) {
+    Step s;
+    s.kind = Kind::Text;
+    s.name = prompt;
+    s.path = std::move(reply);
+    script_.push_back(std::move(s));
+    return *this;
+}
+
+ScriptedPort& ScriptedPort::expectTeams(std::optional<TeamsChoice> reply) {
+    Step s;
+    s.kind = Kind::Teams;
+    s.name = "teams";
+    s.teams = reply;
+    script_.push_back(std::move(s));
+    return *this;
+}
+
 std::optional<ScriptedPort::Step> ScriptedPort::next(Kind kind, const std::string& what) {
     log_.push_back(what);
     if (script_.empty()) {
@@ -192,6 +219,33 @@ bool ScriptedPort::print(print::Printout& printout) {
     if (!step || !step->printer)
         return false;
     return step->printer(printout);
+}
+
+} // namespace varno::testing
+
+namespace varno::testing {
+
+std::optional<std::string> ScriptedPort::askWeek(const WeekRequest& request) {
+    weekRequests_.push_back(request);
+    auto step = next(Kind::Week, "week " + request.prompt + " [" + request.initialText + "]");
+    if (!step)
+        return std::nullopt;
+    EXPECT_EQ(step->name, request.prompt);
+    return step->path;
+}
+
+std::optional<std::string> ScriptedPort::askText(const TextRequest& request) {
+    textRequests_.push_back(request);
+    auto step = next(Kind::Text, "text " + request.prompt + " [" + request.initialText + "]");
+    if (!step)
+        return std::nullopt;
+    EXPECT_EQ(step->name, request.prompt);
+    return step->path;
+}
+
+std::optional<TeamsChoice> ScriptedPort::askTeams() {
+    auto step = next(Kind::Teams, "teams");
+    return step ? step->teams : std::nullopt;
 }
 
 } // namespace varno::testing

@@ -33,6 +33,12 @@ public:
     // The handler receives the printout (to draw it on a recording device) and gives the
     // job's result.
     ScriptedPort& expectPrint(std::function<bool(print::Printout&)> handler);
+    // Week prompt: the prompt text must match; the reply is the edit text or nothing.
+    ScriptedPort& expectWeek(const std::string& prompt, std::optional<std::string> reply);
+    ScriptedPort& expectText(const std::string& prompt, std::optional<std::string> reply);
+    ScriptedPort& expectTeams(std::optional<TeamsChoice> reply);
+    const std::vector<WeekRequest>& weekRequests() const { return weekRequests_; }
+    const std::vector<TextRequest>& textRequests() const { return textRequests_; }
 
     // True when every expectation has been used.
     bool done() const { return script_.empty(); }
@@ -51,9 +57,12 @@ public:
     bool showHelp(HelpFile file, int topic) override;
     void closeHelp() override;
     bool print(print::Printout& printout) override;
+    std::optional<std::string> askWeek(const WeekRequest& request) override;
+    std::optional<std::string> askText(const TextRequest& request) override;
+    std::optional<TeamsChoice> askTeams() override;
 
 private:
-    enum class Kind { Beep, Message, Choice, File, Color, Help, CloseHelp, Print };
+    enum class Kind { Beep, Message, Choice, File, Color, Help, CloseHelp, Print, Week, Text, Teams };
     struct Step {
         Kind kind = Kind::Beep;
         Message message;
@@ -66,6 +75,7 @@ private:
         int topic = 0;
         bool found = true;
         std::function<bool(print::Printout&)> printer;
+        std::optional<TeamsChoice> teams;
     };
     // The next step when it is of this kind; otherwise records a test failure.
     std::optional<Step> next(Kind kind, const std::string& what);
@@ -75,6 +85,8 @@ private:
     std::vector<Message> messages_;
     std::vector<FileDialog> fileDialogs_;
     std::vector<ChoiceDialog> choices_;
+    std::vector<WeekRequest> weekRequests_;
+    std::vector<TextRequest> textRequests_;
 };
 
 std::string describe(const Message& message);
