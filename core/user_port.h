@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/colors.h"
+
 namespace varno {
 
 namespace print {
@@ -60,11 +62,6 @@ struct FileDialog {
     // File names (without directory, compared without regard to case) that are refused:
     // the default beep sounds and the dialog counts as cancelled.
     std::vector<std::string> refusedNames;
-};
-
-struct Rgb {
-    std::uint8_t red = 0, green = 0, blue = 0;
-    bool operator==(const Rgb&) const = default;
 };
 
 enum class HelpFile { Main, Companion }; // VARNO30 help, VARTIP help
