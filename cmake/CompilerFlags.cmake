@@ -16,7 +16,7 @@ elseif(VARNO_SANITIZE)
 endif()
 
 # varno_folder_library(NAME [LINKS ...]): one static library from the .cpp/.h files
-# of the current folder (not its sub-folders), plus a test executable from tests/*.cpp.
+# of the current folder (not its sub-folders), plus test programs from tests/.
 function(varno_folder_library name)
   cmake_parse_arguments(ARG "" "" "LINKS;TEST_LINKS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
@@ -29,14 +29,22 @@ function(varno_folder_library name)
   add_library(${name} STATIC ${sources})
   set_target_properties(${name} PROPERTIES LINKER_LANGUAGE CXX)
   target_link_libraries(${name} PUBLIC ${ARG_LINKS})
-  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp
+  # One test program per tests/*_test.cpp, so suites build, link and run independently;
+  # other tests/*.cpp files are shared helpers linked into each of them.
+  file(GLOB test_mains CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*_test.cpp)
+  file(GLOB test_helpers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp
        ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.h)
-  if(VARNO_TESTS AND NOT VARNO_FUZZ AND tests)
-    add_executable(${name}_tests ${tests})
-    target_link_libraries(${name}_tests PRIVATE ${name} ${ARG_TEST_LINKS})
-    gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST
-                         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-                         WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  list(REMOVE_ITEM test_helpers ${test_mains} "")
+  if(VARNO_TESTS AND NOT VARNO_FUZZ)
+    foreach(test_main ${test_mains})
+      get_filename_component(test_name ${test_main} NAME_WE)
+      set(test_target ${name}_${test_name})
+      add_executable(${test_target} ${test_main} ${test_helpers})
+      target_link_libraries(${test_target} PRIVATE ${name} ${ARG_TEST_LINKS})
+      gtest_discover_tests(${test_target} DISCOVERY_MODE PRE_TEST
+                           PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+                           WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    endforeach()
   endif()
   # bench/: Google Benchmark programs, their own targets, never run as tests.
   if(VARNO_BENCHMARKS AND NOT VARNO_FUZZ AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/bench/CMakeLists.txt)
