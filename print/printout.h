@@ -4,6 +4,7 @@
 // hasNextPage(p + 1), stopping when that answers no, when the user cancels, or at the
 // end of the page range the user chose.
 #include <string>
+#include <utility>
 
 #include "print/print_device.h"
 

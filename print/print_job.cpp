@@ -1,0 +1,82 @@
+#include "print/print_job.h"
+
+#include <algorithm>
+
+namespace varno::print {
+
+DialogInfo preparePrintout(Printout& printout, PrintDevice& device) {
+    printout.setPrintParams(device, device.printableSize());
+    return printout.getDialogInfo();
+}
+
+namespace {
+
+PrintError printCopy(Printout& printout, PrintDevice& device, const JobOptions& options,
+                     JobProgress* progress, const Rect& pageRect) {
+    for (int page = std::max(1, options.fromPage);; ++page) {
+        if (progress != nullptr) {
+            progress->printingPage(page);
+            if (progress->cancelled())
+                return PrintError::Canceled;
+        }
+        if (PrintError error = device.beginPage(); error != PrintError::None)
+            return error;
+        printout.printPage(page, pageRect);
+        if (PrintError error = device.endPage(); error != PrintError::None)
+            return error;
+        if (options.toPage > 0 && page >= options.toPage)
+            return PrintError::None;
+        if (!printout.hasNextPage(page + 1))
+            return PrintError::None;
+    }
+}
+
+} // namespace
+
+PrintError printPages(Printout& printout, PrintDevice& device, const JobOptions& options,
+                      JobProgress* progress) {
+    if (PrintError error = device.beginDocument(printout.title()); error != PrintError::None)
+        return error;
+    const Size size = device.printableSize();
+    const Rect pageRect{0, 0, size.width, size.height};
+    for (int copy = 0; copy < std::max(1, options.copies); ++copy) {
+        if (PrintError error = printCopy(printout, device, options, progress, pageRect);
+            error != PrintError::None) {
+            device.abortDocument();
+            return error;
+        }
+    }
+    if (progress != nullptr && progress->cancelled()) {
+        device.abortDocument();
+        return PrintError::Canceled;
+    }
+    return device.endDocument();
+}
+
+std::string printErrorReason(PrintError error) {
+    switch (error) {
+    case PrintError::None:
+        return {};
+    case PrintError::General:
+        return "Error encountered during print.";
+    case PrintError::Canceled:
+        return "Printing canceled.";
+    case PrintError::SpoolerAborted:
+        return "Printing aborted in Print Manager.";
+    case PrintError::DiskFull:
+        return "Out of disk space";
+    case PrintError::OutOfMemory:
+        return "Out of memory";
+    }
+    return "Error encountered during print.";
+}
+
+Message printErrorMessage(const std::string& title, PrintError error) {
+    Message message;
+    message.text = "'" + title + "' not printed. " + printErrorReason(error) + ".";
+    message.caption = PrintErrorCaption;
+    message.icon = MessageIcon::Stop;
+    return message;
+}
+
+} // namespace varno::print

@@ -1,0 +1,41 @@
+#pragma once
+// The page loop of one print job and the messages of a failed job. The Qt print service
+// wraps these in its dialogs; tests drive them with a recording device.
+#include <string>
+
+#include "core/user_port.h"
+#include "print/printout.h"
+
+namespace varno::print {
+
+inline constexpr const char* PrintErrorCaption = "Print Error";
+
+struct JobOptions {
+    int fromPage = 1;
+    int toPage = 0; // 0: up to the printout's last page
+    int copies = 1; // copies the device does not make itself, collated
+};
+
+// What the page loop reports while it runs, and how it learns of a cancel.
+class JobProgress {
+public:
+    virtual ~JobProgress() = default;
+    virtual void printingPage(int page) = 0;
+    virtual bool cancelled() = 0;
+};
+
+// setPrintParams with the device's printable size, then getDialogInfo.
+DialogInfo preparePrintout(Printout& printout, PrintDevice& device);
+
+// One document named after the printout: for each copy, pages fromPage, fromPage + 1, ...
+// while the printout has a next page and the range lasts. On a failure or a cancel the
+// document is aborted and the cause returned.
+PrintError printPages(Printout& printout, PrintDevice& device, const JobOptions& options,
+                      JobProgress* progress = nullptr);
+
+// "Error encountered during print." ... ; empty for None.
+std::string printErrorReason(PrintError error);
+// The "Print Error" box for a job that failed.
+Message printErrorMessage(const std::string& title, PrintError error);
+
+} // namespace varno::print

@@ -1,0 +1,57 @@
+#pragma once
+// What the two sheet print dialogs share: the week shown, an optional bottom message,
+// "Do not print standings", and OK printing the sheet with the dialog as parent. The Qt
+// dialogs bind their controls to this.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/user_port.h"
+#include "print/sheet_printout.h"
+
+namespace varno::print {
+
+namespace sheet_dialog {
+inline constexpr int WeekText = 11;
+inline constexpr int MessageEdit = 235;
+inline constexpr int NoStandingsCheck = 101;
+inline constexpr int Ok = 1;
+inline constexpr int Cancel = 2;
+inline constexpr int Help = 900;
+inline constexpr int PickSheetHelpTopic = 62;
+inline constexpr int TallySheetHelpTopic = 66;
+} // namespace sheet_dialog
+
+struct SheetRequest {
+    int week = 1;
+    std::string message; // at most SheetMessageLimit characters
+    bool noStandings = false;
+};
+
+class SheetPrintDialog {
+public:
+    using Factory = std::function<std::unique_ptr<SheetPrintout>(const SheetRequest&)>;
+
+    SheetPrintDialog(UserPort& port, int week, int helpTopic, Factory makePrintout);
+
+    int week() const { return week_; }
+    // The text of static 11.
+    std::string weekText() const;
+    int helpTopic() const { return helpTopic_; }
+
+    // OK: builds the sheet from the controls and prints it. The dialog closes whatever
+    // the job's outcome; the service has already reported a failure.
+    void ok(const std::string& message, bool noStandings);
+    // Help: the sheet's topic, or "Help not found!".
+    void help();
+    bool helpUsed() const { return helpUsed_; }
+
+private:
+    UserPort& port_;
+    int week_;
+    int helpTopic_;
+    Factory makePrintout_;
+    bool helpUsed_ = false;
+};
+
+} // namespace varno::print
