@@ -55,5 +55,8 @@ enum class OpenMode {
 
 // A file on disk; nullptr when it cannot be opened in the mode asked for.
 std::unique_ptr<ByteDevice> openFileDevice(const std::string& path, OpenMode mode);
+// A device over a file descriptor opened elsewhere; the device closes it. flush()
+// forces the written bytes to the disk.
+std::unique_ptr<ByteDevice> adoptFileDescriptor(int fd);
 
 } // namespace varno

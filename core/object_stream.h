@@ -70,6 +70,10 @@ private:
 class ObjectStream {
 public:
     static constexpr std::size_t BufferSize = 1024;
+    // Objects nested deeper than this (collections in collections) are treated as an
+    // unknown type: no file of the program nests more than two levels, and a damaged
+    // file must not be able to exhaust the stack.
+    static constexpr int MaxNesting = 64;
 
     // A stream over a device the caller owns (memory, or a file opened elsewhere).
     ObjectStream(ByteDevice& device, const TypeRegistry& registry);
@@ -117,6 +121,9 @@ public:
 private:
     void fail(int status);
     bool flushWrites();
+    // Makes the device position the stream's logical position and empties the buffer.
+    bool syncDevice();
+    std::size_t deviceRead(void* data, std::size_t n);
 
     std::unique_ptr<ByteDevice> owned_;
     ByteDevice* device_ = nullptr;
@@ -129,6 +136,7 @@ private:
     std::size_t bufferPos_ = 0;   // next byte within buffer_
     bool writing_ = false;
     bool closed_ = false;
+    int depth_ = 0; // objects being read inside objects
 };
 
 // "UIOGD" as a counted string: the first seven bytes of the schedule and players files.

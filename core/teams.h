@@ -1,9 +1,12 @@
 #pragma once
 // Team numbers and their abbreviations.
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 namespace varno {
+
+class StringCollection;
 
 // 0 = no team, 1..30 = teams in alphabetical order of abbreviation, 31 = "TIE".
 using TeamId = std::uint8_t;
@@ -27,5 +30,11 @@ TeamId TeamIdFromText(std::string_view text);
 // Exact lookup of a typed abbreviation (the sorted abbreviation list); 0 when the
 // text is not one of the 30 team abbreviations.
 TeamId teamIdExact(std::string_view text);
+
+// The sorted list of the 30 abbreviations (capacity 30, growth 2), as the main window
+// builds it at start-up: position p holds the text of TeamId p + 1.
+std::unique_ptr<StringCollection> buildAbbreviationList();
+// One shared list, built on first use; teamIdExact searches it.
+const StringCollection& abbreviationList();
 
 } // namespace varno

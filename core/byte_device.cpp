@@ -1,0 +1,155 @@
+#include "core/byte_device.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace varno {
+
+std::size_t MemoryDevice::read(void* data, std::size_t n) {
+    if (pos_ >= bytes_.size())
+        return 0;
+    std::size_t available = std::size_t(bytes_.size() - pos_);
+    std::size_t count = n < available ? n : available;
+    std::memcpy(data, bytes_.data() + pos_, count);
+    pos_ += count;
+    return count;
+}
+
+std::size_t MemoryDevice::write(const void* data, std::size_t n) {
+    if (n == 0)
+        return 0;
+    if (pos_ + n > bytes_.size())
+        bytes_.resize(std::size_t(pos_ + n));
+    std::memcpy(bytes_.data() + pos_, data, n);
+    pos_ += n;
+    return n;
+}
+
+bool MemoryDevice::seek(std::uint64_t pos) {
+    pos_ = pos;
+    return true;
+}
+
+namespace {
+
+// A file descriptor with the ByteDevice contract: short counts at the end of the file
+// or when the disk is full, error() once the system refused something.
+class FileDevice final : public ByteDevice {
+public:
+    explicit FileDevice(int fd) : fd_(fd) {}
+    ~FileDevice() override { ::close(fd_); }
+    FileDevice(const FileDevice&) = delete;
+    FileDevice& operator=(const FileDevice&) = delete;
+
+    std::size_t read(void* data, std::size_t n) override {
+        auto* out = static_cast<unsigned char*>(data);
+        std::size_t done = 0;
+        while (done < n) {
+            ssize_t got = ::read(fd_, out + done, n - done);
+            if (got < 0) {
+                if (errno == EINTR)
+                    continue;
+                error_ = true;
+                return 0;
+            }
+            if (got == 0)
+                break;
+            done += std::size_t(got);
+        }
+        pos_ += done;
+        return done;
+    }
+
+    std::size_t write(const void* data, std::size_t n) override {
+        const auto* in = static_cast<const unsigned char*>(data);
+        std::size_t done = 0;
+        while (done < n) {
+            ssize_t put = ::write(fd_, in + done, n - done);
+            if (put < 0) {
+                if (errno == EINTR)
+                    continue;
+                // A full disk is a short write; anything else is the system refusing.
+                if (errno != ENOSPC && errno != EDQUOT)
+                    error_ = true;
+                break;
+            }
+            if (put == 0)
+                break;
+            done += std::size_t(put);
+        }
+        pos_ += done;
+        return done;
+    }
+
+    bool seek(std::uint64_t pos) override {
+        if (::lseek(fd_, off_t(pos), SEEK_SET) < 0) {
+            error_ = true;
+            return false;
+        }
+        pos_ = pos;
+        return true;
+    }
+
+    std::uint64_t position() const override { return pos_; }
+
+    std::uint64_t size() const override {
+        struct stat st {};
+        if (::fstat(fd_, &st) != 0)
+            return 0;
+        return std::uint64_t(st.st_size);
+    }
+
+    bool flush() override {
+        if (::fsync(fd_) != 0) {
+            error_ = true;
+            return false;
+        }
+        return true;
+    }
+
+    bool error() const override { return error_; }
+
+private:
+    int fd_;
+    std::uint64_t pos_ = 0;
+    bool error_ = false;
+};
+
+} // namespace
+
+std::unique_ptr<ByteDevice> openFileDevice(const std::string& path, OpenMode mode) {
+    int flags = O_CLOEXEC;
+    switch (mode) {
+    case OpenMode::Read:
+        flags |= O_RDONLY;
+        break;
+    case OpenMode::ReadWrite:
+        flags |= O_RDWR;
+        break;
+    case OpenMode::Create:
+        flags |= O_RDWR | O_CREAT | O_TRUNC;
+        break;
+    }
+    int fd;
+    do {
+        fd = ::open(path.c_str(), flags, 0666);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return nullptr;
+    // A directory opens for reading on this system but is no data file.
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        return nullptr;
+    }
+    return std::make_unique<FileDevice>(fd);
+}
+
+std::unique_ptr<ByteDevice> adoptFileDescriptor(int fd) {
+    return std::make_unique<FileDevice>(fd);
+}
+
+} // namespace varno

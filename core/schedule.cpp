@@ -1,0 +1,169 @@
+#include "core/schedule.h"
+
+#include <algorithm>
+
+#include "core/atomic_file.h"
+#include "core/user_port.h"
+
+namespace varno {
+
+namespace {
+
+std::unique_ptr<Collection> newGames() {
+    auto games = std::make_unique<Collection>(GameCount, 30);
+    for (int i = 0; i < GameCount; ++i)
+        games->append(std::make_unique<GameRecord>());
+    return games;
+}
+
+int gameIndex(int week, int slot) {
+    return (week - 1) * SlotsPerWeek + slot;
+}
+
+bool isGame(const Streamable* item) {
+    return item && item->typeId() == type_id::GameRecord &&
+           dynamic_cast<const GameRecord*>(item) != nullptr;
+}
+
+// A games collection that is short or holds things other than game records is made
+// whole: missing or foreign items become new game records, so every slot of every week
+// can be read. Items past the 270 slots are kept as they are and written back.
+std::unique_ptr<Collection> repairedGames(Collection& stored) {
+    auto games = std::make_unique<Collection>(std::max<std::int16_t>(stored.limit(), GameCount),
+                                              stored.delta());
+    std::vector<std::unique_ptr<Streamable>> items = stored.releaseAll();
+    for (std::size_t i = 0; i < std::max<std::size_t>(items.size(), GameCount); ++i) {
+        if (i < std::size_t(GameCount) && (i >= items.size() || !isGame(items[i].get())))
+            games->append(std::make_unique<GameRecord>());
+        else
+            games->append(std::move(items[i]));
+    }
+    return games;
+}
+
+} // namespace
+
+const TypeRegistry& scheduleTypes() {
+    static const TypeRegistry registry = [] {
+        TypeRegistry r;
+        r.add(type_id::Collection, [] { return std::make_unique<Collection>(); });
+        r.add(type_id::StringCollection, [] { return std::make_unique<StringCollection>(); });
+        r.add(type_id::GameRecord, [] { return std::make_unique<GameRecord>(); });
+        return r;
+    }();
+    return registry;
+}
+
+PoolSchedule::PoolSchedule() : games_(newGames()) {
+    for (int w = 1; w <= WeeksInFile; ++w) {
+        GamesPerWeek[std::size_t(w - 1)] = w <= WeeksOffered ? SlotsPerWeek : 0;
+        WeekSlotTable[std::size_t(w - 1)] = std::int16_t(SlotsPerWeek * std::min(w, WeeksOffered));
+    }
+}
+
+GameRecord& PoolSchedule::game(int week, int slot) {
+    return static_cast<GameRecord&>(*games_->at(std::size_t(gameIndex(week, slot))));
+}
+
+const GameRecord& PoolSchedule::game(int week, int slot) const {
+    return static_cast<const GameRecord&>(*games_->at(std::size_t(gameIndex(week, slot))));
+}
+
+GameRecord* PoolSchedule::lastGame(int week) {
+    int games = gamesPerWeek(week);
+    return games > 0 ? &game(week, games - 1) : nullptr;
+}
+
+const GameRecord* PoolSchedule::lastGame(int week) const {
+    int games = gamesPerWeek(week);
+    return games > 0 ? &game(week, games - 1) : nullptr;
+}
+
+int PoolSchedule::MondayTotal(int week) const {
+    const GameRecord* last = lastGame(week);
+    if (!last || last->winnerValue() == NoTeam)
+        return -1;
+    return int(last->winPoints()) + int(last->losePoints());
+}
+
+bool PoolSchedule::WeekComplete(int week) const {
+    const GameRecord* last = lastGame(week);
+    return last && last->winnerValue() != NoTeam;
+}
+
+bool writeSchedule(const PoolSchedule& schedule, ByteDevice& device) {
+    ObjectStream out(device, scheduleTypes());
+    writeFileSignature(out);
+    out.writeObject(&schedule.games());
+    if (out.status() != stream_status::Ok)
+        return false;
+    out.writeBytes(schedule.GamesPerWeek.data(), schedule.GamesPerWeek.size());
+    for (std::int16_t slots : schedule.WeekSlotTable)
+        out.writeInt16(slots);
+    out.close();
+    // A failure while writing the tables is a failed save too.
+    return out.status() == stream_status::Ok;
+}
+
+bool readSchedule(PoolSchedule& schedule, ByteDevice& device) {
+    ObjectStream in(device, scheduleTypes());
+    if (!readFileSignature(in))
+        return false;
+    std::unique_ptr<Streamable> object = in.readObject();
+    auto* stored = dynamic_cast<Collection*>(object.get());
+    if (!stored || stored->typeId() != type_id::Collection)
+        return false;
+    std::unique_ptr<Collection> games = repairedGames(*stored);
+    std::array<std::uint8_t, WeeksInFile> gamesPerWeek{};
+    in.readBytes(gamesPerWeek.data(), gamesPerWeek.size());
+    // A week never has more games than slots; a larger count would reach into the
+    // next week or past the last game.
+    for (std::uint8_t& count : gamesPerWeek)
+        count = std::min<std::uint8_t>(count, SlotsPerWeek);
+    std::array<std::int16_t, WeeksInFile> weekSlots{};
+    for (std::int16_t& slots : weekSlots)
+        slots = in.readInt16();
+
+    schedule.setGames(std::move(games));
+    schedule.GamesPerWeek = gamesPerWeek;
+    schedule.WeekSlotTable = weekSlots;
+    schedule.ScheduleDirty = false;
+    return true;
+}
+
+bool LoadScheduleFile(PoolSchedule& schedule, const std::string& path, UserPort& port) {
+    std::unique_ptr<ByteDevice> file = openFileDevice(path, OpenMode::Read);
+    if (!file) {
+        port.beep();
+        Message question;
+        question.text = "NFLSCHED.DTW file not found!\nCreate new one?";
+        question.icon = MessageIcon::Question;
+        question.buttons = MessageButtons::YesNo;
+        question.defaultButton = Answer::Yes;
+        if (port.message(question) == Answer::Yes)
+            return CreateScheduleFile(schedule, path);
+        port.say("Click OK to quit, move NFLSCHED.DTW into the same directory as VARNOW.EXE, "
+                 "then restart VARNO.",
+                 MessageIcon::Information);
+        return false;
+    }
+    if (!readSchedule(schedule, *file)) {
+        file.reset();
+        port.say("Invalid NFLSCHED.DTW file. Aborting.", MessageIcon::Stop, MessageButtons::Ok,
+                 true);
+        return false;
+    }
+    return true;
+}
+
+bool CreateScheduleFile(PoolSchedule& schedule, const std::string& path) {
+    schedule = PoolSchedule();
+    return SaveScheduleFile(schedule, path);
+}
+
+bool SaveScheduleFile(const PoolSchedule& schedule, const std::string& path) {
+    return saveFileAtomically(path,
+                              [&](ByteDevice& device) { return writeSchedule(schedule, device); });
+}
+
+} // namespace varno
