@@ -1,0 +1,116 @@
+#include "entry/schedule_session.h"
+
+#include "entry/week_change.h"
+
+namespace varno::entry {
+
+ScheduleSession::ScheduleSession(Pool& pool, UserPort& port, int week)
+    : pool_(pool), port_(port), week_(week) {
+    pool_.CurrentWeek = std::int16_t(week);
+    load(week);
+}
+
+void ScheduleSession::load(int week) {
+    week_ = week;
+    entries_ = loadScheduleWeek(pool_.schedule, week);
+    saved_ = true;
+    show();
+}
+
+void ScheduleSession::show() {
+    teamEnabled_.fill(true);
+    teamEnabled_[NoTeam] = false;
+    currentField_ = sched_ids::FirstBox;
+}
+
+void ScheduleSession::focusBox(int boxId) {
+    if (isTeamBox(boxId))
+        currentField_ = boxId;
+}
+
+void ScheduleSession::editBox(int boxId, std::string text) {
+    if (!isTeamBox(boxId))
+        return;
+    currentField_ = boxId;
+    if (text.size() > TeamBoxLength)
+        text.resize(TeamBoxLength);
+    if (entries_.text(boxId) == text)
+        return;
+    entries_.text(boxId) = std::move(text);
+    saved_ = false;
+}
+
+void ScheduleSession::clickTeam(TeamId team) {
+    if (team < FirstTeam || team > LastTeam || !teamEnabled_[team])
+        return;
+    teamEnabled_[team] = false;
+    const std::string_view caption = teamText(team);
+    entries_.text(currentField_) = std::string(caption.empty() ? NoTeamPlaceholder : caption);
+    currentField_ = nextTeamBox(currentField_, entries_.checkedGames);
+    saved_ = false;
+}
+
+void ScheduleSession::resetTeams() {
+    for (TeamId team = FirstTeam; team <= LastTeam; ++team)
+        teamEnabled_[team] = true;
+}
+
+bool ScheduleSession::chooseGames(int games) {
+    if (games < MinGames || games > MaxGames)
+        return false;
+    // The count reaches the schedule before any store and stays even after Cancel.
+    const int before = pool_.schedule.gamesPerWeek(week_);
+    pool_.schedule.setGamesPerWeek(week_, games);
+    const bool changed = before != games || entries_.checkedGames != games;
+    entries_.checkedGames = games;
+    if (!changed)
+        return false;
+    saved_ = false;
+    show();
+    return true;
+}
+
+bool ScheduleSession::saveWeek() {
+    // A refused store leaves the entries unsaved, so leaving the week still asks.
+    if (!storeScheduleWeek(pool_.schedule, week_, entries_, port_))
+        return false;
+    saved_ = true;
+    return true;
+}
+
+std::optional<int> ScheduleSession::confirm() {
+    if (const auto bad = firstInvalidTeamBox(entries_)) {
+        port_.say(InvalidTeamNameText, MessageIcon::Information, MessageButtons::Ok, true);
+        currentField_ = *bad;
+        return bad;
+    }
+    // Closing after a refused store would drop the week's entries: stay open instead.
+    if (!storeScheduleWeek(pool_.schedule, week_, entries_, port_))
+        return currentField_;
+    saved_ = true;
+    return std::nullopt;
+}
+
+void ScheduleSession::stepWeek(int delta) {
+    pool_.CurrentWeek = std::int16_t(steppedWeek(pool_.CurrentWeek, delta));
+}
+
+WeekMove ScheduleSession::finishWeekChange() {
+    const int target = pool_.CurrentWeek;
+    if (target == week_)
+        return WeekMove::Unchanged;
+    if (!saved_) {
+        const Answer answer = askSaveChangedWeek(port_, week_);
+        // A refused store (no number of games) keeps the old week like Cancel, so its
+        // entries are not dropped after the user asked to keep them.
+        if (answer == Answer::Cancel ||
+            (answer == Answer::Yes && !storeScheduleWeek(pool_.schedule, week_, entries_, port_))) {
+            pool_.CurrentWeek = std::int16_t(week_);
+            return WeekMove::Cancelled;
+        }
+    }
+    load(target);
+    return WeekMove::Moved;
+}
+
+} // namespace varno::entry

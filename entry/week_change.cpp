@@ -1,0 +1,27 @@
+#include "entry/week_change.h"
+
+#include "core/schedule.h"
+
+namespace varno::entry {
+
+int steppedWeek(int week, int delta) {
+    if (week < 1 || week > WeeksOffered)
+        week = 1;
+    week += delta;
+    if (week > WeeksOffered)
+        return 1;
+    if (week < 1)
+        return WeeksOffered;
+    return week;
+}
+
+std::string weekChangedText(int oldWeek) {
+    return "Week " + std::to_string(oldWeek) + " changed.  Save changes?";
+}
+
+Answer askSaveChangedWeek(UserPort& port, int oldWeek) {
+    return port.say(weekChangedText(oldWeek), MessageIcon::Question, MessageButtons::YesNoCancel,
+                    true, Answer::Yes);
+}
+
+} // namespace varno::entry

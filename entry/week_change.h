@@ -1,0 +1,23 @@
+#pragma once
+// Moving the schedule and results dialogs from one week to another with their arrows.
+#include <string>
+
+#include "core/user_port.h"
+
+namespace varno::entry {
+
+// Control ids of the two week arrows.
+inline constexpr int WeekUpId = 1703;
+inline constexpr int WeekDownId = 1702;
+
+// One arrow step from `week`: 17 goes on to 1 and 1 back to 17. A week outside 1..17
+// (a damaged settings file) is first taken as 1.
+int steppedWeek(int week, int delta);
+
+std::string weekChangedText(int oldWeek);
+
+// The question asked when the arrows leave a week with unsaved entries: beep first,
+// Yes/No/Cancel with the question icon.
+Answer askSaveChangedWeek(UserPort& port, int oldWeek);
+
+} // namespace varno::entry
