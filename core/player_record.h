@@ -16,10 +16,15 @@ inline constexpr const char* ConsensusFullName = "Consensus";
 
 // One week of a player's data: 19 bytes on the stream.
 struct WeekPicks {
+    static constexpr std::size_t StoredSize = 19;
     std::array<TeamId, 15> picks{}; // slot 0..14; 0 = no pick
     std::int16_t tiebreaker = -1;   // guessed Monday-night total; -1 = none
     std::int16_t correct = 0;       // correct picks as last scored
     bool operator==(const WeekPicks&) const = default;
+
+    // The 19 stored bytes: picks, then tiebreaker and correct, little-endian.
+    void encode(std::uint8_t* out) const;
+    static WeekPicks decode(const std::uint8_t* in);
 };
 
 class PlayerRecord final : public Streamable {
@@ -35,7 +40,11 @@ public:
     static constexpr Field Fax{175, 15};
     static constexpr Field PoolName{190, 6};
     static constexpr std::size_t TextAreaSize = 196;
-    static constexpr std::size_t WeeksAreaSize = 18 * 19;
+    static constexpr int Weeks = 18;
+    static constexpr std::size_t WeeksAreaSize = Weeks * WeekPicks::StoredSize;
+    // Bytes after the type id: active byte, text area, weeks.
+    static constexpr std::size_t StoredSize = 1 + TextAreaSize + WeeksAreaSize;
+    using TextArea = std::array<std::uint8_t, TextAreaSize>;
 
     // All text zero, every week with no picks, tiebreaker -1, correct 0.
     PlayerRecord() = default;
@@ -50,7 +59,7 @@ public:
     void setActive(bool active) { active_ = active ? 1 : 0; }
 
     // Texts end at their terminator or at the end of the field, never past it.
-    std::string text(Field field) const;
+    std::string text(Field field) const { return fieldText(text_, field); }
     // Non-empty: copies text (cut to width - 1) and terminator, leaving the bytes after
     // it alone. Empty: zero-fills the whole field.
     void setText(Field field, std::string_view value);
@@ -70,13 +79,20 @@ public:
     const WeekPicks& week(int w) const { return weeks_[w - 1]; }
     std::int16_t tiebreaker(int w) const { return weeks_[w - 1].tiebreaker; }
 
-    const std::array<std::uint8_t, TextAreaSize>& textArea() const { return text_; }
+    const TextArea& textArea() const { return text_; }
+
+    // The text of one field of a text area: up to its first zero byte, or the whole
+    // field when it holds none.
+    static std::string fieldText(const TextArea& area, Field field);
 
 private:
     std::uint8_t active_ = 0;
-    std::array<std::uint8_t, TextAreaSize> text_{};
-    std::array<WeekPicks, 18> weeks_{};
+    TextArea text_{};
+    std::array<WeekPicks, Weeks> weeks_{};
 };
+
+// The pseudo-player whose picks are the majority picks: "CONS", "Consensus", active.
+std::unique_ptr<PlayerRecord> makeConsensusPlayer();
 
 // Sorted by pool name, byte-wise and case-sensitive; duplicates flag 0.
 class PlayerList final : public SortedCollection {
@@ -87,10 +103,14 @@ public:
     std::uint16_t typeId() const override { return type_id::PlayerList; }
     std::string keyOf(const Streamable& item) const override;
 
+    // For lists built by insert, which hold PlayerRecords only. A list read straight
+    // from a stream may hold anything (or nothing) in a slot: use record() on those.
     PlayerRecord& player(std::size_t index) { return static_cast<PlayerRecord&>(*at(index)); }
     const PlayerRecord& player(std::size_t index) const {
         return static_cast<const PlayerRecord&>(*at(index));
     }
+    // The record in a slot, nullptr when the slot holds no PlayerRecord.
+    PlayerRecord* record(std::size_t index) const;
     // nullptr when no record has this pool name.
     PlayerRecord* find(std::string_view poolName);
     const PlayerRecord* find(std::string_view poolName) const;

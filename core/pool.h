@@ -15,8 +15,12 @@ struct Pool {
     PoolSchedule schedule;
     // Active players, the consensus player included; null only after a failed load.
     std::unique_ptr<PlayerList> players;
-    // Deleted players of the current players file; null until first needed.
+    // Deleted players of the current players file; null until first needed. Build it
+    // with ensureDeletedList (core/players_file.h), which also drops one that came from
+    // another players file.
     std::unique_ptr<PlayerList> deleted;
+    // The players file `deleted` was read from.
+    std::string DeletedListPath;
     std::string PlayersFilePath = "PLAYERS.DTW";
     bool PlayersDirty = false;
     PoolConfig config;
