@@ -1,0 +1,64 @@
+#pragma once
+// Rules of the three small prompts shared by many commands: the week prompt with its
+// handling of the CurrentWeek, the one-line text prompt and the two-team choice.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/user_port.h"
+
+namespace varno {
+
+// The last week any week prompt offers.
+inline constexpr int LastOfferedWeek = 17;
+
+inline constexpr const char* WeekDialogCaption = "VARNO/Win SelectWeek";
+inline constexpr const char* InvalidWeekText = "Invalid number!";
+inline constexpr const char* TeamsDialogCaption = "COMMON OPPONENTS - Select Teams";
+inline constexpr int WeekRepeatMs = 180;
+
+// The week dialog's control ids.
+namespace week_dialog {
+inline constexpr int Prompt = 100;
+inline constexpr int Week = 101;
+inline constexpr int Up = 1703;
+inline constexpr int Down = 1702;
+inline constexpr int MaxDigits = 2;
+} // namespace week_dialog
+
+// The two-team dialog's control ids: group boxes, and button base + TeamId.
+namespace teams_dialog {
+inline constexpr int Group1 = 100;
+inline constexpr int Group2 = 200;
+inline constexpr int TeamsPerRow = 7;
+} // namespace teams_dialog
+
+// Prompt strings of the week prompts 0..8 with the last offered week filled in; the
+// empty text for another number.
+std::string weekPromptText(int promptNumber);
+
+// The edit text read as an unsigned decimal number (surrounding blanks allowed);
+// nothing when it holds anything else.
+std::optional<unsigned> readUnsigned(std::string_view text);
+
+// One press of an arrow: the text read as a number (0 when it is none), plus delta
+// (+1 up, -1 down), above the last week wraps to 1, 0 or below to the last week.
+int stepWeek(std::string_view editText, int delta);
+
+// OK's check: a number from 1 to the last offered week.
+bool isValidWeekText(std::string_view editText);
+
+// Runs the week prompt through the port and keeps the CurrentWeek as the program does:
+// returns 1 (OK) or 2 (cancelled). A CurrentWeek outside 1..17 is offered as 1; OK sets
+// it from the text (1 when it is not a number); Cancel sets it to 1.
+int weekPrompt(UserPort& port, int promptNumber, std::int16_t& currentWeek);
+
+// The text prompt's result: at most size - 1 characters of the edit text.
+std::string clipToSize(std::string_view text, int size);
+
+// Which buttons of group 2 are enabled after team t of group 1 was clicked: all but t.
+std::array<bool, 31> secondGroupEnabled(int firstGroupTeam);
+
+} // namespace varno
