@@ -1,0 +1,58 @@
+#pragma once
+// The RosterWindow without its widgets: its seven commands, the stacked-button layout
+// with the olive panel behind it, and what happens around each command.
+#include <array>
+
+#include "core/pool.h"
+#include "core/user_port.h"
+
+namespace varno::roster {
+
+namespace command {
+inline constexpr int Add = 371;
+inline constexpr int Edit = 372;
+inline constexpr int Delete = 373;
+inline constexpr int Print = 374;
+inline constexpr int Restore = 375;
+inline constexpr int Purge = 376;
+inline constexpr int Close = 1;
+inline constexpr int Exit = 24340;
+inline constexpr int Help = 900;
+} // namespace command
+
+struct RosterButton {
+    int id;
+    const char* label;
+};
+// Top to bottom; Add is the default button.
+extern const std::array<RosterButton, 7> RosterButtons;
+
+struct Box {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    bool operator==(const Box&) const = default;
+};
+
+struct RosterLayout {
+    std::array<Box, 7> buttons;
+    Box panel; // the olive rectangle, 4 pixels larger than the stack on every side
+};
+
+// Seven buttons of the first one's size, one under the other without gaps, the stack
+// centred in the client area.
+RosterLayout layoutRosterButtons(int clientWidth, int clientHeight, int buttonWidth,
+                                 int buttonHeight);
+
+// The olive of the panel.
+inline constexpr int PanelRed = 128;
+inline constexpr int PanelGreen = 128;
+inline constexpr int PanelBlue = 0;
+
+// The restore command's limit test: false, after message 39, above RosterRecordLimit.
+bool mayOpenRestore(const Pool& pool, UserPort& port);
+// After every command: a changed roster is saved and loaded again.
+void afterRosterCommand(Pool& pool, UserPort& port);
+
+} // namespace varno::roster
