@@ -1,0 +1,100 @@
+// Weekly and season standings through week 17, every player with a full set of picks.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+
+#include "core/player_record.h"
+#include "core/schedule.h"
+#include "core/standings.h"
+#include "core/user_port.h"
+
+namespace varno {
+namespace {
+
+// Standings only beep when the consensus player is missing; it never is here.
+class SilentPort final : public UserPort {
+public:
+    void beep() override {}
+    Answer message(const Message&) override { return Answer::Ok; }
+    int choose(const ChoiceDialog&) override { return 2; }
+    std::optional<std::string> chooseFile(const FileDialog&) override { return std::nullopt; }
+    std::optional<Rgb> chooseColor(const std::string&, Rgb) override { return std::nullopt; }
+    bool showHelp(HelpFile, int) override { return false; }
+    void closeHelp() override {}
+    bool print(print::Printout&) override { return false; }
+    std::optional<std::string> askWeek(const WeekRequest&) override { return std::nullopt; }
+    std::optional<std::string> askText(const TextRequest&) override { return std::nullopt; }
+    std::optional<TeamsChoice> askTeams() override { return std::nullopt; }
+};
+
+struct Season {
+    PoolSchedule schedule;
+    PlayerList players;
+};
+
+// 17 weeks of 15 decided games with half-point and whole-point spreads, and `count`
+// players (plus the consensus player) with random picks and tiebreakers.
+std::unique_ptr<Season> makeSeason(int count) {
+    auto season = std::make_unique<Season>();
+    std::mt19937 random(1995);
+    for (int week = 1; week <= WeeksOffered; ++week) {
+        for (int slot = 0; slot < SlotsPerWeek; ++slot) {
+            GameRecord& game = season->schedule.game(week, slot);
+            game.setVisitor(TeamId(2 * slot + 1));
+            game.setHome(TeamId(2 * slot + 2));
+            const bool visitorWins = random() % 2 == 0;
+            game.setWinner(visitorWins ? game.visitor() : game.home());
+            game.setWinPoints(std::int16_t(17 + random() % 20));
+            game.setLosePoints(std::int16_t(random() % 17));
+            game.setSpread(double(random() % 28) / 2.0 + (random() % 2 ? 100.0 : 0.0));
+        }
+    }
+    season->players.insert(std::make_unique<PlayerRecord>(ConsensusPoolName, true));
+    for (int i = 0; i < count; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "P%04d", i % 10000);
+        auto player = std::make_unique<PlayerRecord>(name, true);
+        for (int week = 1; week <= WeeksOffered; ++week) {
+            WeekPicks& picks = player->week(week);
+            for (int slot = 0; slot < SlotsPerWeek; ++slot)
+                picks.picks[slot] = TeamId(2 * slot + 1 + random() % 2);
+            picks.tiebreaker = std::int16_t(20 + random() % 40);
+        }
+        season->players.insert(std::move(player));
+    }
+    return season;
+}
+
+const ScoringRules rules{true, SpreadMethod::Both};
+
+void weeklyStandings(benchmark::State& state) {
+    const auto season = makeSeason(int(state.range(0)));
+    SilentPort port;
+    for (auto _ : state) {
+        WeeklyStandings standings =
+            WeeklyStandings::compute(season->schedule, season->players, WeeksOffered, rules, port);
+        benchmark::DoNotOptimize(standings);
+    }
+}
+
+void seasonStandings(benchmark::State& state) {
+    const auto season = makeSeason(int(state.range(0)));
+    SilentPort port;
+    for (auto _ : state) {
+        SeasonStandings standings =
+            SeasonStandings::compute(season->schedule, season->players, WeeksOffered, rules, port);
+        benchmark::DoNotOptimize(standings);
+    }
+}
+
+BENCHMARK(weeklyStandings)->Arg(150)->Arg(1500)->Unit(benchmark::kMicrosecond);
+BENCHMARK(seasonStandings)->Arg(150)->Arg(1500)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace varno
+
+BENCHMARK_MAIN();
