@@ -7,9 +7,9 @@ namespace varno {
 int CorrectPicks(PlayerRecord& player, int week, const PoolWinnerSlots& winners, int games) {
     WeekPicks& picks = player.week(week);
     int correct = 0;
+    // Counted without branches: picks are as good as random to the branch predictor.
     for (int slot = 0; slot < games; ++slot)
-        if (pickIsCorrect(winners[slot], picks.picks[slot]))
-            ++correct;
+        correct += int(pickIsCorrect(winners[slot], picks.picks[slot]));
     picks.correct = std::int16_t(correct);
     return correct;
 }

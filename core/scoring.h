@@ -11,7 +11,7 @@ namespace varno {
 // A pick earns credit when the game has a result and the pick is the credited team, or
 // the game is credited to everyone (TieTeam), even when nothing was picked.
 inline bool pickIsCorrect(TeamId credited, TeamId pick) {
-    return credited != NoTeam && (credited == pick || credited == TieTeam);
+    return (credited != NoTeam) & ((credited == pick) | (credited == TieTeam));
 }
 
 // Correct picks of week w over slots 0..games-1; stored in the week's `correct`.

@@ -17,15 +17,21 @@ constexpr int MaxNamedTies = 25;
 } // namespace
 
 std::string formatText(const char* format, ...) {
+    // Nearly every text fits the buffer; only longer ones are formatted a second time.
+    char buffer[256];
     va_list args;
     va_start(args, format);
     va_list again;
     va_copy(again, args);
-    const int length = std::vsnprintf(nullptr, 0, format, args);
+    const int length = std::vsnprintf(buffer, sizeof buffer, format, args);
     va_end(args);
-    std::string text(length > 0 ? std::size_t(length) : 0, '\0');
-    if (length > 0)
+    std::string text;
+    if (length > 0 && std::size_t(length) < sizeof buffer) {
+        text.assign(buffer, std::size_t(length));
+    } else if (length > 0) {
+        text.resize(std::size_t(length));
         std::vsnprintf(text.data(), text.size() + 1, format, again);
+    }
     va_end(again);
     return text;
 }
@@ -36,12 +42,12 @@ std::vector<std::string> standingLines(const std::vector<StandingEntry>& entries
     };
     std::vector<std::string> lines;
     lines.reserve(entries.size());
-    std::string rank;
+    long rank = 0;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const StandingEntry& entry = entries[i];
         if (i == 0 || figure(entry) != figure(entries[i - 1]))
-            rank = formatText("%3ld", long(i + 1));
-        lines.push_back(formatText("%s.\t%s\t%2ld\t%3ld", rank.c_str(), entry.poolName.c_str(),
+            rank = long(i + 1);
+        lines.push_back(formatText("%3ld.\t%s\t%2ld\t%3ld", rank, entry.poolName.c_str(),
                                    long(entry.weekScore), long(entry.seasonTotal)));
     }
     return lines;

@@ -293,6 +293,13 @@ TEST_F(WeeklyPool, WeekWithoutGames) {
     EXPECT_EQ(standings.consensusMessage, "Last week: 0 right\r\nSeason: 0 out of 0 (0%)");
 }
 
+TEST(FormatText, TextsOfAnyLength) {
+    EXPECT_EQ(formatText("%3ld.\t%s", 7L, "ANN"), "  7.\tANN");
+    const std::string names(300, 'x');
+    EXPECT_EQ(formatText("%s!", names.c_str()), names + "!");
+    EXPECT_EQ(formatText("%s", ""), "");
+}
+
 // Weeks of 15 games, every game with a result.
 class SeasonPool : public ::testing::Test {
 protected:
