@@ -14,6 +14,7 @@
 
 #include "ui/arrow_button.h"
 #include "ui/combo_box.h"
+#include "ui/picture_validator.h"
 #include "ui/tab_stop_delegate.h"
 #include "ui/text_codec.h"
 
@@ -117,6 +118,23 @@ QLineEdit* ControlHost::addEdit(int id, int maxLength, bool upperCase, Align ali
     connections_.push_back(QObject::connect(edit, &QLineEdit::textChanged, edit,
                                             [this, id] { notify(id, Notify::Changed); }));
     return edit;
+}
+
+void ControlHost::setPicture(int id, std::string_view picture) {
+    if (auto* edit = qobject_cast<QLineEdit*>(control(id))) {
+        const QValidator* old = edit->validator();
+        edit->setValidator(new PictureValidator(picture, edit));
+        edit->setProperty(UpperCaseProperty, false);
+        delete old;
+    }
+}
+
+bool ControlHost::pictureComplete(int id) const {
+    auto* edit = qobject_cast<QLineEdit*>(control(id));
+    if (!edit)
+        return false;
+    auto* picture = qobject_cast<const PictureValidator*>(edit->validator());
+    return picture ? picture->isComplete(edit->text()) : true;
 }
 
 QLabel* ControlHost::addStatic(int id, std::string_view text, Align align) {

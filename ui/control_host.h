@@ -52,6 +52,10 @@ public:
     // maxLength 0: no limit beyond Qt's. upperCase turns typed letters into capitals.
     QLineEdit* addEdit(int id, int maxLength = 0, bool upperCase = false,
                        Align align = Align::Left);
+    // Gives an edit a picture mask (see ui/picture_mask.h): keystrokes that cannot lead
+    // to a match are refused. pictureComplete tells whether its text matches completely.
+    void setPicture(int id, std::string_view picture);
+    bool pictureComplete(int id) const;
     QLabel* addStatic(int id, std::string_view text, Align align = Align::Left);
     // Radio buttons of the same group number exclude each other (group 0 included).
     QRadioButton* addRadio(int id, std::string_view text, int group = 0);
