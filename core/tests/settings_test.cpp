@@ -1,0 +1,211 @@
+#include "core/settings.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/settings_keys.h"
+
+namespace varno {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Settings : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/varno-settings-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir_ = pattern;
+        path_ = (dir_ / SettingsFileName).string();
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    void put(const std::string& text) {
+        std::ofstream out(path_, std::ios::binary | std::ios::trunc);
+        out << text;
+    }
+    std::string contents() const {
+        std::ifstream in(path_, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    fs::path dir_;
+    std::string path_;
+};
+
+TEST_F(Settings, NoFileGivesTheDefaults) {
+    SettingsFile file(path_);
+    PoolConfig config = loadPoolConfig(file);
+    EXPECT_EQ(config.colors.mainBackground, (Rgb{64, 0, 0}));
+    EXPECT_EQ(config.colors.mainText, (Rgb{191, 191, 0}));
+    EXPECT_EQ(config.colors.dialogBackground, (Rgb{0, 191, 191}));
+    EXPECT_EQ(config.colors.dialogText, (Rgb{0, 0, 0}));
+    EXPECT_EQ(config.colors.editBackground, (Rgb{255, 255, 255}));
+    EXPECT_EQ(config.colors.editText, (Rgb{0, 0, 0}));
+    EXPECT_FALSE(config.pointSpreadOn);
+    EXPECT_EQ(config.spreadMethod, 1);
+    EXPECT_EQ(config.year, "199X");
+    EXPECT_EQ(config.currentWeek, 1);
+    EXPECT_EQ(readDueTime(file), "NOON");
+    EXPECT_EQ(readDueDate(file, 17), "FRIDAY");
+    EXPECT_FALSE(fs::exists(path_));
+}
+
+TEST(SettingsInteger, LeadingDigitsOrTheDefault) {
+    struct Case {
+        std::optional<std::string> value;
+        int expected;
+    } cases[] = {
+        {std::nullopt, 7},
+        {"", 7},
+        {"abc", 7},
+        {"12abc", 12},
+        {"  25 ", 25},
+        {"-3", -3},
+        {"+4", 4},
+        {"- 3", 7},
+        {"0x10", 0},
+        {"99999999999999", 2147483647},
+        {"-99999999999999", -2147483647 - 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(settingsInteger(c.value, 7), c.expected) << c.value.value_or("(none)");
+}
+
+TEST_F(Settings, SectionsAndKeysMatchWithoutRegardToCase) {
+    put("; colours set by hand\r\n"
+        "red=1\r\n" // before any section: belongs to none
+        "[mainbkcolor]\r\n"
+        "  RED = 300 \r\n"
+        "Green=-1\r\n"
+        "blue=x\r\n"
+        "red=5\r\n"
+        "[POINTSPREAD]\r\n"
+        "pointspreadon=1\r\n"
+        "CONFIG=3\r\n"
+        "[Year]\r\n"
+        "YEAR=\"19955\"\r\n"
+        "[duedates]\r\n"
+        "week3=" +
+        std::string(60, 'D') +
+        "\r\n"
+        "[week]\r\n"
+        "weeknumber=25");
+    SettingsFile file(path_);
+    PoolConfig config = loadPoolConfig(file);
+    EXPECT_EQ(config.colors.mainBackground, (Rgb{44, 255, 0}));
+    EXPECT_TRUE(config.pointSpreadOn);
+    EXPECT_EQ(config.spreadMethod, 3);
+    EXPECT_EQ(config.year, "1995");
+    EXPECT_EQ(config.currentWeek, 25);
+    EXPECT_EQ(readDueDate(file, 3), std::string(40, 'D'));
+    EXPECT_EQ(readDueDate(file, 4), "FRIDAY");
+}
+
+TEST_F(Settings, SpreadMethodIsReadOnlyWhenTheFeatureIsExactlyOn) {
+    struct Case {
+        const char* on;
+        const char* method;
+        bool expectedOn;
+        int expectedMethod;
+    } cases[] = {
+        {"1", "0", true, 0},  {"2", "0", false, 1}, {"0", "3", false, 1},
+        {"1x", "2", true, 2}, {"1", "7", true, 1},  {"1", "-1", true, 1},
+    };
+    for (const Case& c : cases) {
+        put(std::string("[PointSpread]\nPointSpreadOn=") + c.on + "\nConfig=" + c.method + "\n");
+        PoolConfig config = loadPoolConfig(SettingsFile(path_));
+        EXPECT_EQ(config.pointSpreadOn, c.expectedOn) << c.on << "/" << c.method;
+        EXPECT_EQ(config.spreadMethod, c.expectedMethod) << c.on << "/" << c.method;
+    }
+}
+
+TEST_F(Settings, WritingAKeyKeepsTheRestOfTheFile) {
+    const std::string original = "; VARNO settings\r\n"
+                                 "[week]\r\n"
+                                 "WeekNumber = 3\r\n"
+                                 "other=keep\r\n"
+                                 "\r\n"
+                                 "[PointSpread]\r\n"
+                                 "PointSpreadOn=1\r\n"
+                                 "\r\n"
+                                 "[year]\r\n"
+                                 "year=1995";
+    struct Case {
+        const char* section;
+        const char* key;
+        const char* value;
+        std::string expected;
+    } cases[] = {
+        {"WEEK", "weeknumber", "12",
+         "; VARNO settings\r\n[week]\r\nweeknumber=12\r\nother=keep\r\n\r\n[PointSpread]\r\n"
+         "PointSpreadOn=1\r\n\r\n[year]\r\nyear=1995"},
+        {"PointSpread", "Config", "2",
+         "; VARNO settings\r\n[week]\r\nWeekNumber = 3\r\nother=keep\r\n\r\n[PointSpread]\r\n"
+         "PointSpreadOn=1\r\nConfig=2\r\n\r\n[year]\r\nyear=1995"},
+        {"year", "extra", "x",
+         "; VARNO settings\r\n[week]\r\nWeekNumber = 3\r\nother=keep\r\n\r\n[PointSpread]\r\n"
+         "PointSpreadOn=1\r\n\r\n[year]\r\nyear=1995\r\nextra=x\r\n"},
+        {"MainBkColor", "red", "9\r\n[evil]", original + "\r\n[MainBkColor]\r\nred=9\r\n"},
+    };
+    for (const Case& c : cases) {
+        put(original);
+        SettingsFile file(path_);
+        EXPECT_TRUE(file.writeText(c.section, c.key, c.value));
+        EXPECT_EQ(contents(), c.expected) << c.section << "/" << c.key;
+    }
+    // Line breaks follow the file's own.
+    put("[week]\nweeknumber=3\n");
+    SettingsFile file(path_);
+    EXPECT_TRUE(file.writeInt("PointSpread", "PointSpreadOn", 0));
+    EXPECT_EQ(contents(), "[week]\nweeknumber=3\n[PointSpread]\nPointSpreadOn=0\n");
+}
+
+TEST_F(Settings, ExitWritesWeekAndSwitchAndColoursOnlyWhenChanged) {
+    SettingsFile file(path_);
+    ASSERT_TRUE(writeExitSettings(file, 5, true, nullptr));
+    EXPECT_EQ(contents(), "[week]\r\nweeknumber=5\r\n[PointSpread]\r\nPointSpreadOn=1\r\n");
+
+    ProgramColors colors;
+    colors.editText = {1, 2, 3};
+    ASSERT_TRUE(writeExitSettings(file, 6, false, &colors));
+    PoolConfig config = loadPoolConfig(file);
+    EXPECT_EQ(config.colors, colors);
+    EXPECT_EQ(config.currentWeek, 6);
+    EXPECT_FALSE(config.pointSpreadOn);
+    // Written in table order: MainBkColor first, EditTxtColor last.
+    std::string text = contents();
+    EXPECT_LT(text.find("[MainBkColor]\r\nred=64\r\ngreen=0\r\nblue=0\r\n"),
+              text.find("[MainTxtColor]"));
+    EXPECT_NE(text.find("[EditTxtColor]\r\nred=1\r\ngreen=2\r\nblue=3\r\n"), std::string::npos);
+
+    ASSERT_TRUE(writeSpreadMethod(file, 0));
+    EXPECT_EQ(readSpreadMethod(file), 0);
+}
+
+TEST_F(Settings, UnwritablePlaceReportsFalseAndLeavesNothingBehind) {
+    SettingsFile file((dir_ / "missing" / SettingsFileName).string());
+    EXPECT_FALSE(file.writeInt("week", "weeknumber", 2));
+    EXPECT_EQ(file.readInt("week", "weeknumber", 1), 1);
+}
+
+TEST_F(Settings, GarbageGivesDefaultsForWhatCannotBeRead) {
+    using namespace std::string_literals;
+    // A very long first line, binary bytes, broken lines and no final line break.
+    std::string garbage(200000, 'x');
+    garbage +=
+        "\0\xff[week\0]\n=\n[]\n[week]\nweeknumber\n==4\n\0\n[year]\nyear=\"\n[deftime]\ntime"s;
+    put(garbage);
+    SettingsFile file(path_);
+    PoolConfig config = loadPoolConfig(file);
+    EXPECT_EQ(config.currentWeek, 1);
+    EXPECT_EQ(config.year, "\"");
+    EXPECT_EQ(readDueTime(file), "NOON");
+    EXPECT_EQ(config.colors, ProgramColors{});
+}
+
+} // namespace
+} // namespace varno
