@@ -1,0 +1,90 @@
+#pragma once
+// The main window without its window: the pool data it owns for the run, start-up and
+// shut-down, the command table's checks and the commands that need no window of their
+// own. The Qt main window forwards every command here.
+#include <cstdint>
+#include <string>
+
+#include "core/pool.h"
+#include "core/settings.h"
+#include "shell/feature_host.h"
+#include "shell/menu_model.h"
+#include "shell/status_bar_model.h"
+
+namespace varno {
+class UserPort;
+}
+
+namespace varno::shell {
+
+inline constexpr const char* NotAvailableText = "This command is not available yet.";
+inline constexpr const char* HelpNotFoundText = "Help not found!";
+inline constexpr const char* SecondInstanceText =
+    "Another copy of VARNO is running.\r\nCannot run multiple copies!";
+inline constexpr const char* ResetPicksQuestion =
+    "This will clear all players' picks for the season. Proceed?";
+inline constexpr const char* ResetPicksDone = "All picks cleared";
+// Topics the help viewer takes as its contents page and as its keyword search.
+inline constexpr int HelpContentsTopic = -1;
+inline constexpr int HelpSearchTopic = -2;
+
+class MainProgram {
+public:
+    // Reads the colours and the point-spread settings (the rest comes with startUp).
+    MainProgram(std::string settingsPath, std::string schedulePath = ScheduleFileName);
+
+    // Loads the players file, then the schedule, then reads the year and the week.
+    // False when the program must end; shutDown still runs then.
+    bool startUp(UserPort& port);
+    // Saves what changed, closes the help viewer if it was used and writes the settings
+    // kept between runs.
+    void shutDown(UserPort& port);
+
+    // Runs command `id`; false for an id the main window does not handle.
+    bool dispatch(int id, UserPort& port, FeatureHost& host);
+
+    // The method dialog was confirmed with this method: kept and written at once.
+    void confirmSpreadMethod(int method);
+    // The colours dialog was confirmed: the colours are written at exit.
+    void confirmColors(const ProgramColors& colors);
+
+    // Shows help topic n, or says "Help not found!".
+    void showHelpTopic(int topic, UserPort& port);
+
+    Pool& pool() { return pool_; }
+    const Pool& pool() const { return pool_; }
+    const PoolConfig& config() const { return pool_.config; }
+    const MenuModel& menus() const { return menus_; }
+    bool colorsChanged() const { return colorsChanged_; }
+    bool helpUsed() const { return helpUsed_; }
+    int playerCount() const { return playerCount_; }
+    const std::string& year() const { return pool_.config.year; }
+    const std::string& schedulePath() const { return schedulePath_; }
+    const std::string& settingsPath() const { return settings_.path(); }
+
+    // Part 0 of the status bar: the year, " NFL Week " and the CurrentWeek.
+    std::string weekText() const;
+
+private:
+    // Players present beyond the consensus player; says string 18 otherwise.
+    bool checkPlayers(UserPort& port) const;
+    void refreshPlayerCount();
+    void refreshFinalStandings();
+    void saveScheduleIfDirty();
+    void savePlayersIfDirty();
+    void resetPicks(UserPort& port, FeatureHost& host);
+    void switchPointSpread();
+    void commonOpponents(UserPort& port, FeatureHost& host);
+    // Runs the feature; on NotAvailable tells the user and gives false.
+    bool open(const FeatureRequest& request, UserPort& port, FeatureHost& host);
+
+    SettingsFile settings_;
+    std::string schedulePath_;
+    Pool pool_;
+    MenuModel menus_;
+    int playerCount_ = 0;
+    bool colorsChanged_ = false;
+    bool helpUsed_ = false;
+};
+
+} // namespace varno::shell

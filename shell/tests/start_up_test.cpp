@@ -1,0 +1,165 @@
+// Start-up and shut-down of the main program: which files it loads or creates, when it
+// gives up, and what reaches the settings file either way.
+#include <gtest/gtest.h>
+
+#include "core/settings.h"
+#include "shell/main_program.h"
+#include "shell/tests/pool_folder.h"
+#include "testing/scripted_port.h"
+
+namespace varno::shell {
+namespace {
+
+using testing::PoolFolder;
+using testing::ScriptedPort;
+
+constexpr const char* NoPlayersAbort = "VARNO requires a PLAYERS.DTW file.  Aborting program.";
+constexpr const char* NoScheduleQuestion = "NFLSCHED.DTW file not found!\nCreate new one?";
+constexpr const char* InvalidSchedule = "Invalid NFLSCHED.DTW file. Aborting.";
+
+class StartUp : public ::testing::Test {
+protected:
+    int iniInt(const char* section, const char* key, int def = -99) const {
+        return SettingsFile(folder.settingsPath()).readInt(section, key, def);
+    }
+    PoolFolder folder;
+    ScriptedPort port;
+};
+
+TEST_F(StartUp, MissingPlayersFileAnsweredYesCreatesAnEmptyPool) {
+    folder.writeSchedule();
+    folder.writeFile("VARNOW.INI", "[year]\nyear=1995\n[week]\nweeknumber=25\n");
+    port.expectChoice("PLAYERS_Q", 6);
+    MainProgram program(folder.settingsPath());
+    ASSERT_TRUE(program.startUp(port));
+    EXPECT_EQ(folder.fileSize("PLAYERS.DTW"), 557u);
+    EXPECT_EQ(program.playerCount(), 0);
+    // The week is not range-checked when read: the status bar shows it as stored.
+    EXPECT_EQ(program.weekText(), "1995 NFL Week 25");
+}
+
+TEST_F(StartUp, MissingScheduleAnsweredYesCreatesANewSeason) {
+    folder.writePlayers({"BOB"});
+    port.expectBeep().expectMessage(NoScheduleQuestion, MessageIcon::Question,
+                                    MessageButtons::YesNo, Answer::Yes, Answer::Yes);
+    MainProgram program(folder.settingsPath());
+    ASSERT_TRUE(program.startUp(port));
+    EXPECT_EQ(folder.fileSize("NFLSCHED.DTW"), 4119u);
+    EXPECT_EQ(program.playerCount(), 1);
+    EXPECT_EQ(program.weekText(), "199X NFL Week 1");
+}
+
+// A start that cannot load its files ends after the normal shut-down, which still
+// writes the week (0: it is read only after the schedule) and the point-spread switch.
+TEST_F(StartUp, FailedLoadEndsButStillWritesWeekAndSwitch) {
+    struct Case {
+        const char* name;
+        void (*prepare)(PoolFolder&, ScriptedPort&);
+    };
+    const Case cases[] = {
+        {"no players file, answered No",
+         [](PoolFolder& f, ScriptedPort& p) {
+             f.writeSchedule();
+             p.expectChoice("PLAYERS_Q", 7).expectMessage(NoPlayersAbort, MessageIcon::Information);
+         }},
+        {"no schedule, answered No",
+         [](PoolFolder& f, ScriptedPort& p) {
+             f.writePlayers({"BOB"});
+             p.expectBeep()
+                 .expectMessage(NoScheduleQuestion, MessageIcon::Question, MessageButtons::YesNo,
+                                Answer::No, Answer::Yes)
+                 .expectMessage("Click OK to quit, move NFLSCHED.DTW into the same directory as "
+                                "VARNOW.EXE, then restart VARNO.",
+                                MessageIcon::Information);
+         }},
+        {"invalid schedule",
+         [](PoolFolder& f, ScriptedPort& p) {
+             f.writePlayers({"BOB"});
+             f.writeFile("NFLSCHED.DTW", "not a schedule");
+             p.expectBeep().expectMessage(InvalidSchedule, MessageIcon::Stop);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PoolFolder f;
+        ScriptedPort p;
+        f.writeFile("VARNOW.INI", "[week]\nweeknumber=9\n[PointSpread]\nPointSpreadOn=1\n");
+        c.prepare(f, p);
+        const auto scheduleBefore = f.fileSize("NFLSCHED.DTW");
+        const auto playersBefore = f.fileSize("PLAYERS.DTW");
+        MainProgram program(f.settingsPath());
+        EXPECT_FALSE(program.startUp(p));
+        program.shutDown(p);
+        const SettingsFile ini(f.settingsPath());
+        EXPECT_EQ(ini.readInt("week", "weeknumber", -1), 0);
+        EXPECT_EQ(ini.readInt("PointSpread", "PointSpreadOn", -1), 1);
+        // Nothing half-loaded is written over the files.
+        EXPECT_EQ(f.fileSize("NFLSCHED.DTW"), scheduleBefore);
+        EXPECT_EQ(f.fileSize("PLAYERS.DTW"), playersBefore);
+        EXPECT_TRUE(p.done());
+    }
+}
+
+TEST_F(StartUp, WeekSeventeenCompleteEnablesFinalStandingsAtOnce) {
+    folder.writePlayers({"BOB"});
+    for (bool complete : {false, true}) {
+        folder.writeSchedule(complete ? std::vector<int>{17} : std::vector<int>{16});
+        MainProgram program(folder.settingsPath());
+        ASSERT_TRUE(program.startUp(port));
+        EXPECT_EQ(program.menus().item(204)->enabled, complete);
+    }
+}
+
+TEST_F(StartUp, PointSpreadSettingShowsInTheMenus) {
+    folder.writePlayers({"BOB"});
+    folder.writeSchedule();
+    for (const char* on : {"0", "1", "2"}) {
+        folder.writeFile("VARNOW.INI",
+                         std::string("[PointSpread]\nConfig=3\nPointSpreadOn=") + on + "\n");
+        MainProgram program(folder.settingsPath());
+        ASSERT_TRUE(program.startUp(port));
+        const bool expected = std::string(on) == "1";
+        EXPECT_EQ(program.menus().item(301)->checked, expected) << on;
+        EXPECT_EQ(program.menus().item(302)->enabled, expected) << on;
+        EXPECT_EQ(program.menus().item(303)->enabled, expected) << on;
+        // The method is read only with the feature on.
+        EXPECT_EQ(program.config().spreadMethod, expected ? 3 : 0) << on;
+    }
+}
+
+TEST_F(StartUp, ExitWritesWeekAndSwitchButColoursOnlyWhenConfirmed) {
+    folder.writePlayers({"BOB"});
+    folder.writeSchedule();
+    for (bool confirmed : {false, true}) {
+        std::filesystem::remove(folder.settingsPath());
+        MainProgram program(folder.settingsPath());
+        ASSERT_TRUE(program.startUp(port));
+        if (confirmed)
+            program.confirmColors(program.config().colors); // OK without a change
+        program.shutDown(port);
+        EXPECT_EQ(iniInt("week", "weeknumber"), 1);
+        EXPECT_EQ(iniInt("PointSpread", "PointSpreadOn"), 0);
+        for (const char* section : {"MainBkColor", "MainTxtColor", "DialogBkColor",
+                                    "DialogTxtColor", "EditBkColor", "EditTxtColor"})
+            for (const char* key : {"red", "green", "blue"})
+                EXPECT_EQ(iniInt(section, key) != -99, confirmed) << section << key;
+        EXPECT_EQ(iniInt("MainBkColor", "red", 64), 64);
+        EXPECT_EQ(iniInt("MainTxtColor", "green", 191), 191);
+    }
+}
+
+TEST_F(StartUp, ExitClosesTheHelpViewerOnlyWhenItWasUsed) {
+    folder.writePlayers({"BOB"});
+    folder.writeSchedule();
+    MainProgram program(folder.settingsPath());
+    ASSERT_TRUE(program.startUp(port));
+    port.expectHelp(HelpFile::Main, 140, false).expectMessage("Help not found!", MessageIcon::None);
+    program.showHelpTopic(140, port);
+    EXPECT_FALSE(program.helpUsed());
+    port.expectHelp(HelpFile::Main, 160).expectCloseHelp();
+    program.showHelpTopic(160, port);
+    program.shutDown(port);
+}
+
+} // namespace
+} // namespace varno::shell
