@@ -114,12 +114,12 @@ bool readSchedule(PoolSchedule& schedule, ByteDevice& device) {
     if (!stored || stored->typeId() != type_id::Collection)
         return false;
     std::unique_ptr<Collection> games = repairedGames(*stored);
-    std::array<std::uint8_t, WeeksInFile> gamesPerWeek{};
-    in.readBytes(gamesPerWeek.data(), gamesPerWeek.size());
+    // One value at a time, so a file that ends inside a table keeps what is there.
     // A week never has more games than slots; a larger count would reach into the
     // next week or past the last game.
+    std::array<std::uint8_t, WeeksInFile> gamesPerWeek{};
     for (std::uint8_t& count : gamesPerWeek)
-        count = std::min<std::uint8_t>(count, SlotsPerWeek);
+        count = std::min<std::uint8_t>(in.readByte(), SlotsPerWeek);
     std::array<std::int16_t, WeeksInFile> weekSlots{};
     for (std::int16_t& slots : weekSlots)
         slots = in.readInt16();

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "core/atomic_file.h"
+
+namespace varno {
+namespace {
+
+namespace fs = std::filesystem;
+
+class AtomicFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("varno_atomic_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        path_ = (dir_ / "DATA.DTW").string();
+        std::ofstream(path_) << "old contents";
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string contents() const {
+        std::ifstream in(path_, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    std::size_t entries() const {
+        return std::size_t(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()));
+    }
+    static bool writeText(ByteDevice& device, const std::string& text) {
+        return device.write(text.data(), text.size()) == text.size();
+    }
+
+    fs::path dir_;
+    std::string path_;
+};
+
+TEST_F(AtomicFileTest, SuccessfulSaveReplacesTheFileAndKeepsItsPermissions) {
+    ::chmod(path_.c_str(), 0640);
+    EXPECT_TRUE(saveFileAtomically(path_, [](ByteDevice& d) { return writeText(d, "new"); }));
+    EXPECT_EQ(contents(), "new");
+    struct stat st {};
+    ASSERT_EQ(::stat(path_.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    EXPECT_EQ(entries(), 1u);
+}
+
+TEST_F(AtomicFileTest, FailedWriterLeavesTheOldFileAndNoTemporary) {
+    const std::function<bool(ByteDevice&)> failures[] = {
+        [](ByteDevice& d) {
+            writeText(d, "half");
+            return false;
+        },
+        [](ByteDevice& d) -> bool {
+            writeText(d, "half");
+            throw std::runtime_error("writer broke");
+        },
+    };
+    for (const auto& failure : failures) {
+        EXPECT_FALSE(saveFileAtomically(path_, failure));
+        EXPECT_EQ(contents(), "old contents");
+        EXPECT_EQ(entries(), 1u);
+    }
+}
+
+TEST_F(AtomicFileTest, NewFileInTheWorkingDirectory) {
+    fs::path here = fs::current_path();
+    fs::current_path(dir_);
+    EXPECT_TRUE(saveFileAtomically("FRESH.DTW", [](ByteDevice& d) { return writeText(d, "x"); }));
+    fs::current_path(here);
+    EXPECT_TRUE(fs::exists(dir_ / "FRESH.DTW"));
+    EXPECT_EQ(entries(), 2u);
+}
+
+} // namespace
+} // namespace varno
