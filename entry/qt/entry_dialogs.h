@@ -1,0 +1,22 @@
+#pragma once
+// The three weekly data-entry dialogs as the main window runs them. Each shows `week`
+// (the week the prompt returned) and returns the id it ended with: 1 OK, 2 Cancel.
+class QWidget;
+
+namespace varno {
+struct Pool;
+class UserPort;
+} // namespace varno
+
+namespace varno::entry {
+
+// SCHED_DLG. OK stores the shown week; the caller saves the schedule when it is dirty.
+int runScheduleDialog(QWidget* parent, Pool& pool, UserPort& port, int week);
+// SCORE_DLG. OK stores the shown week; the caller saves the schedule when it is dirty
+// and offers the final standings when finalStandingsAvailable() says so.
+int runResultsDialog(QWidget* parent, Pool& pool, UserPort& port, int week);
+// SPREAD_DLG. OK stores the spreads and saves the schedule file itself. With the
+// point-spread feature off nothing opens and the result is 2.
+int runSpreadDialog(QWidget* parent, Pool& pool, UserPort& port, int week);
+
+} // namespace varno::entry

@@ -1,0 +1,241 @@
+#include "entry/qt/results_dialog.h"
+
+#include "entry/help_request.h"
+#include "entry/qt/entry_dialogs.h"
+#include "entry/week_change.h"
+#include "ui/arrow_button.h"
+#include "ui/colors.h"
+
+namespace varno::entry {
+
+namespace {
+
+constexpr int ArrowRepeatMs = 250;
+constexpr int FirstRowY = 26;
+constexpr int RowStep = 12;
+
+int rowY(int game) {
+    return FirstRowY + RowStep * (game - 1);
+}
+int visitorLabelId(int game) {
+    return score_ids::FirstVisitorLabel + 2 * (game - 1);
+}
+int homeLabelId(int game) {
+    return visitorLabelId(game) + 1;
+}
+
+} // namespace
+
+ResultsDialog::ResultsDialog(QWidget* parent, Pool& pool, UserPort& port, int week)
+    : ui::Dialog(parent, ResultsCaption), pool_(pool), port_(port), session_(pool, port, week) {
+    build();
+}
+
+void ResultsDialog::build() {
+    for (int game = 1; game <= SlotsPerWeek; ++game) {
+        const int y = rowY(game);
+        addCombo(winnerBoxId(game));
+        place(winnerBoxId(game), 98, y, 36, 11);
+        addEdit(winPointsId(game), int(PointsBoxLength), false, ui::Align::Right);
+        place(winPointsId(game), 138, y, 18, 11);
+        addEdit(losePointsId(game), int(PointsBoxLength));
+        place(losePointsId(game), 172, y, 18, 11);
+    }
+    const struct {
+        int id;
+        const char* text;
+    } buttons[] = {{score_ids::ClearEntry, "Clear &Entry"},
+                   {score_ids::EnterTie, "Enter &Tie"},
+                   {score_ids::SaveResults, "&Save Results"},
+                   {score_ids::Print, "&Print"},
+                   {score_ids::Help, "&Help"},
+                   {score_ids::Cancel, "&Cancel"},
+                   {score_ids::Ok, "&OK"}};
+    int buttonY = FirstRowY;
+    for (const auto& button : buttons) {
+        addButton(button.id, button.text, button.id == score_ids::Ok);
+        place(button.id, 204, buttonY, 60, 14);
+        buttonY += 20;
+    }
+    addArrow(WeekUpId, ui::ArrowDirection::Up, ArrowRepeatMs);
+    place(WeekUpId, 204, 2, 10, 7);
+    addArrow(WeekDownId, ui::ArrowDirection::Down, ArrowRepeatMs);
+    place(WeekDownId, 204, 10, 10, 7);
+
+    addStatic(unnamed(), ResultsHeading);
+    place(unnamedId_, 8, 5, 124, 9);
+    addStatic(unnamed(), "NFL Week");
+    place(unnamedId_, 152, 5, 34, 9);
+    addStatic(score_ids::WeekNumber, "");
+    place(score_ids::WeekNumber, 186, 5, 14, 9);
+    addStatic(unnamed(), "WP", ui::Align::Right);
+    place(unnamedId_, 138, 16, 18, 9);
+    addStatic(unnamed(), "LP");
+    place(unnamedId_, 172, 16, 18, 9);
+    for (int game = 1; game <= SlotsPerWeek; ++game) {
+        const int y = rowY(game) + 1;
+        const bool named = game > 10;
+        const int row = game - 11;
+        const int number = named ? score_ids::FirstNumberLabel + row : unnamed();
+        addStatic(number, std::to_string(game), ui::Align::Right);
+        place(number, 2, y, 12, 9);
+        addStatic(visitorLabelId(game), "", ui::Align::Center);
+        place(visitorLabelId(game), 18, y, 18, 9);
+        const int at = named ? score_ids::FirstAtLabel + row : unnamed();
+        addStatic(at, "at", ui::Align::Center);
+        place(at, 37, y, 10, 9);
+        addStatic(homeLabelId(game), "", ui::Align::Center);
+        place(homeLabelId(game), 48, y, 18, 9);
+        const int wonBy = named ? score_ids::FirstWonByLabel + row : unnamed();
+        addStatic(wonBy, "won by");
+        place(wonBy, 70, y, 26, 9);
+        const int dash = named ? score_ids::FirstDashLabel + row : unnamed();
+        addStatic(dash, "---", ui::Align::Center);
+        place(dash, 157, y, 14, 9);
+    }
+
+    setSizeDlu(270, 212);
+    ui::applyDialogColors(this, pool_.config.colors);
+    for (int game = 1; game <= SlotsPerWeek; ++game)
+        for (int id : {winnerBoxId(game), winPointsId(game), losePointsId(game)})
+            ui::applyEditColors(control(id), pool_.config.colors);
+}
+
+void ResultsDialog::setupDialog() {
+    centerOnScreen();
+    showWeek();
+}
+
+void ResultsDialog::showRow(int game) {
+    filling_ = true;
+    const ResultRow& row = session_.entries().row(game);
+    const int box = winnerBoxId(game);
+    clearItems(box);
+    for (const std::string& choice : row.choices)
+        addItem(box, choice);
+    // A winner that is no entry of the list (the empty text included) shows no selection.
+    setSelectedIndex(box, row.winner.empty() ? -1 : findItem(box, row.winner));
+    setText(winPointsId(game), row.winPoints);
+    setText(losePointsId(game), row.losePoints);
+    filling_ = false;
+}
+
+void ResultsDialog::showWeek() {
+    const int games = session_.games();
+    for (int game = 1; game <= SlotsPerWeek; ++game) {
+        showRow(game);
+        const bool inWeek = game <= games;
+        setText(visitorLabelId(game), inWeek ? session_.visitorLabel(game) : "");
+        setText(homeLabelId(game), inWeek ? session_.homeLabel(game) : "");
+        if (game <= 10)
+            continue;
+        const bool shown = resultRowShown(game, games);
+        for (int id : {visitorLabelId(game), homeLabelId(game), winnerBoxId(game),
+                       winPointsId(game), losePointsId(game)})
+            show(id, shown);
+        const int row = game - 11;
+        setText(score_ids::FirstNumberLabel + row, shown ? std::to_string(game) : "");
+        setText(score_ids::FirstAtLabel + row, shown ? "at" : "");
+        setText(score_ids::FirstWonByLabel + row, shown ? "won by" : "");
+        setText(score_ids::FirstDashLabel + row, shown ? "---" : "");
+    }
+    setText(score_ids::WeekNumber, std::to_string(session_.week()));
+    focus(score_ids::FirstWinnerBox);
+}
+
+void ResultsDialog::command(int id) {
+    const int current = session_.currentGame() - score_ids::FirstWinnerBox + 1;
+    switch (id) {
+    case score_ids::ClearEntry:
+        session_.clearEntry();
+        showRow(current);
+        return;
+    case score_ids::EnterTie: {
+        const int box = winnerBoxId(current);
+        // TIE shows while the points are asked for.
+        filling_ = true;
+        setSelectedIndex(box, findItem(box, std::string(TieText)));
+        filling_ = false;
+        session_.enterTie();
+        showRow(current);
+        return;
+    }
+    case score_ids::SaveResults:
+        session_.saveResults();
+        return;
+    case score_ids::Print:
+        session_.print();
+        return;
+    case score_ids::Help:
+        showHelpTopic(port_, ResultsHelpTopic);
+        return;
+    case WeekUpId:
+    case WeekDownId:
+        session_.stepWeek(id == WeekUpId ? +1 : -1);
+        setText(score_ids::WeekNumber, std::to_string(session_.shownWeekNumber()));
+        return;
+    case score_ids::Ok:
+        onOk();
+        return;
+    case score_ids::Cancel:
+        end(score_ids::Cancel);
+        return;
+    default:
+        return;
+    }
+}
+
+void ResultsDialog::onOk() {
+    // Enter anywhere but on the OK button itself walks on to the next control.
+    if (focusedId() != score_ids::Ok) {
+        focusNextChild();
+        selectAll(focusedId());
+        return;
+    }
+    if (const auto game = session_.confirm()) {
+        focus(winPointsId(*game));
+        selectAll(winPointsId(*game));
+        return;
+    }
+    end(score_ids::Ok);
+}
+
+void ResultsDialog::notify(int id, ui::Notify code) {
+    if (isWinnerBox(id)) {
+        const int game = id - score_ids::FirstWinnerBox + 1;
+        if (code == ui::Notify::SetFocus)
+            session_.focusWinnerBox(id);
+        else if (code == ui::Notify::SelChange && !filling_)
+            session_.chooseWinner(game, text(id));
+        return;
+    }
+    if (code == ui::Notify::Changed && !filling_) {
+        if (id >= score_ids::FirstWinPoints && id < score_ids::FirstWinPoints + SlotsPerWeek)
+            session_.editWinPoints(id - score_ids::FirstWinPoints + 1, text(id));
+        else if (id >= score_ids::FirstLosePoints && id < score_ids::FirstLosePoints + SlotsPerWeek)
+            session_.editLosePoints(id - score_ids::FirstLosePoints + 1, text(id));
+        return;
+    }
+    if (code == ui::Notify::Released && (id == WeekUpId || id == WeekDownId)) {
+        switch (session_.finishWeekChange()) {
+        case WeekMove::Moved:
+            showWeek();
+            break;
+        case WeekMove::Cancelled:
+        case WeekMove::Unchanged:
+            setText(score_ids::WeekNumber, std::to_string(session_.week()));
+            break;
+        }
+    }
+}
+
+int runResultsDialog(QWidget* parent, Pool& pool, UserPort& port, int week) {
+    ResultsDialog dialog(parent, pool, port, week);
+    const int result = dialog.run();
+    // The shown week is stored once more on OK; the caller saves the file.
+    if (result == score_ids::Ok)
+        dialog.session().saveResults();
+    return result;
+}
+
+} // namespace varno::entry
