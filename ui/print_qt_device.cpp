@@ -1,0 +1,239 @@
+#include "ui/print_qt_device.h"
+
+#include <QFontMetrics>
+#include <QPrinter>
+#include <QTextOption>
+#include <algorithm>
+
+#include "print/tab_stops.h"
+#include "ui/text_codec.h"
+
+namespace varno::ui {
+
+QString fontFamilyFor(const print::FontSpec& spec) {
+    if (!spec.face.empty())
+        return toQString(spec.face);
+    switch (spec.family) {
+    case print::FontFamily::Roman:
+        return QStringLiteral("Times New Roman");
+    case print::FontFamily::Swiss:
+        return QStringLiteral("Arial");
+    default:
+        return spec.pitch == print::Pitch::Variable ? QStringLiteral("Arial")
+                                                    : QStringLiteral("Courier New");
+    }
+}
+
+print::FontSpec defaultPrinterFont(int lpy) {
+    print::FontSpec spec;
+    spec.face = "Courier New";
+    spec.height = lpy * 10 / 72 * 2320 / 2048; // ten points of em, as a cell height
+    spec.pitch = print::Pitch::Fixed;
+    spec.family = print::FontFamily::Modern;
+    return spec;
+}
+
+QtPrintDevice::QtPrintDevice(QPrinter& printer) : printer_(printer) {
+    defaultFont_ = qfont(defaultPrinterFont(printer_.resolution()));
+}
+
+QtPrintDevice::~QtPrintDevice() {
+    if (painter_.isActive())
+        painter_.end();
+}
+
+QFont QtPrintDevice::qfont(const print::FontSpec& spec) const {
+    QFont font(fontFamilyFor(spec));
+    font.setStyleHint(spec.pitch == print::Pitch::Fixed || spec.family == print::FontFamily::Modern
+                          ? QFont::TypeWriter
+                      : spec.family == print::FontFamily::Roman ? QFont::Serif
+                                                                : QFont::SansSerif);
+    font.setFixedPitch(spec.pitch == print::Pitch::Fixed);
+    font.setWeight(static_cast<QFont::Weight>(std::clamp(spec.weight, 100, 900)));
+    font.setItalic(spec.italic);
+    font.setUnderline(spec.underline);
+    font.setKerning(false);
+    // A requested height is the cell (ascent plus descent), as the sheets measure lines;
+    // Qt sizes the em, so scale by what the face reports.
+    const int cell = spec.height > 0 ? spec.height : printer_.resolution() / 6;
+    font.setPixelSize(std::max(1, cell));
+    const QFontMetrics probe(font, &printer_);
+    if (probe.height() > 0)
+        font.setPixelSize(std::max(1, cell * cell / probe.height()));
+    if (spec.width > 0) {
+        const QFontMetrics natural(font, &printer_);
+        const int average = natural.averageCharWidth();
+        if (average > 0)
+            font.setStretch(std::clamp(spec.width * 100 / average, 1, 4000));
+    }
+    return font;
+}
+
+QFont QtPrintDevice::currentQFont() const {
+    const auto it = fonts_.find(current_);
+    return it == fonts_.end() ? defaultFont_ : it->second;
+}
+
+int QtPrintDevice::pixelsPerInchX() const {
+    return printer_.logicalDpiX();
+}
+
+int QtPrintDevice::pixelsPerInchY() const {
+    return printer_.logicalDpiY();
+}
+
+print::Size QtPrintDevice::printableSize() const {
+    return {printer_.width(), printer_.height()};
+}
+
+print::FontHandle QtPrintDevice::createFont(const print::FontSpec& spec) {
+    const print::FontHandle handle = nextHandle_++;
+    fonts_[handle] = qfont(spec);
+    return handle;
+}
+
+print::FontHandle QtPrintDevice::selectFont(print::FontHandle font) {
+    const print::FontHandle previous = current_;
+    current_ = (font == print::DefaultFont || fonts_.count(font)) ? font : print::DefaultFont;
+    applyFont();
+    return previous;
+}
+
+void QtPrintDevice::deleteFont(print::FontHandle font) {
+    if (font != current_)
+        fonts_.erase(font);
+}
+
+void QtPrintDevice::applyFont() {
+    if (painter_.isActive())
+        painter_.setFont(currentQFont());
+}
+
+print::FontMetrics QtPrintDevice::fontMetrics() const {
+    const QFontMetrics metrics(currentQFont(), &printer_);
+    return {metrics.height(), std::max(0, metrics.leading()), metrics.averageCharWidth(),
+            metrics.ascent()};
+}
+
+int QtPrintDevice::textWidth(std::string_view text) const {
+    return QFontMetrics(currentQFont(), &printer_).horizontalAdvance(toQString(text));
+}
+
+void QtPrintDevice::drawText(int x, int y, std::string_view text) {
+    const QFontMetrics metrics(currentQFont(), &printer_);
+    painter_.drawText(QPoint(x, y + metrics.ascent()), toQString(text));
+}
+
+void QtPrintDevice::drawTabbedText(int x, int y, std::string_view text,
+                                   const std::vector<int>& stops, int tabOrigin) {
+    const QFontMetrics metrics(currentQFont(), &printer_);
+    const int step = 8 * metrics.averageCharWidth();
+    int penX = x;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t tab = text.find('\t', start);
+        const std::string_view piece = text.substr(
+            start, tab == std::string_view::npos ? std::string_view::npos : tab - start);
+        const QString q = toQString(piece);
+        painter_.drawText(QPoint(penX, y + metrics.ascent()), q);
+        penX += metrics.horizontalAdvance(q);
+        if (tab == std::string_view::npos)
+            break;
+        penX = print::nextTabStop(penX, stops, tabOrigin, step);
+        start = tab + 1;
+    }
+}
+
+void QtPrintDevice::drawTextInRect(const print::Rect& rect, std::string_view text,
+                                   const print::TextBox& box) {
+    const QRect r(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1));
+    Qt::Alignment align = box.horizontal == print::HAlign::Left     ? Qt::AlignLeft
+                          : box.horizontal == print::HAlign::Center ? Qt::AlignHCenter
+                                                                    : Qt::AlignRight;
+    align |= box.vertical == print::VAlign::Top      ? Qt::AlignTop
+             : box.vertical == print::VAlign::Center ? Qt::AlignVCenter
+                                                     : Qt::AlignBottom;
+    int flags = static_cast<int>(align) | Qt::TextSingleLine;
+    if (!box.clip)
+        flags |= Qt::TextDontClip;
+    QString q = toQString(text);
+    if (box.expandTabs) {
+        flags |= Qt::TextExpandTabs;
+        const QFontMetrics metrics(currentQFont(), &printer_);
+        QTextOption option;
+        option.setTabStopDistance(box.tabChars * metrics.averageCharWidth());
+        painter_.save();
+        if (box.clip)
+            painter_.setClipRect(r);
+        option.setAlignment(align);
+        option.setWrapMode(QTextOption::NoWrap);
+        painter_.drawText(QRectF(r), q, option);
+        painter_.restore();
+        return;
+    }
+    painter_.drawText(r, flags, q);
+}
+
+void QtPrintDevice::moveTo(int x, int y) {
+    pen_ = QPoint(x, y);
+}
+
+void QtPrintDevice::lineTo(int x, int y) {
+    painter_.drawLine(pen_, QPoint(x, y));
+    pen_ = QPoint(x, y);
+}
+
+void QtPrintDevice::drawRectangle(const print::Rect& rect) {
+    painter_.save();
+    painter_.setBrush(Qt::white);
+    painter_.drawRect(QRect(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1)));
+    painter_.restore();
+}
+
+void QtPrintDevice::setTransparentBackground() {
+    if (painter_.isActive())
+        painter_.setBackgroundMode(Qt::TransparentMode);
+}
+
+print::PrintError QtPrintDevice::beginDocument(const std::string& name) {
+    printer_.setDocName(toQString(name));
+    if (!painter_.begin(&printer_))
+        return print::PrintError::General;
+    // Lines a hair wide on paper are hard to see: about a third of a point.
+    QPen pen(Qt::black);
+    pen.setWidth(std::max(1, pixelsPerInchX() / 200));
+    painter_.setPen(pen);
+    painter_.setBackgroundMode(Qt::TransparentMode);
+    applyFont();
+    pagesBegun_ = 0;
+    return print::PrintError::None;
+}
+
+print::PrintError QtPrintDevice::beginPage() {
+    // QPainter starts on the first page; every later page needs a new sheet.
+    if (pagesBegun_++ > 0 && !printer_.newPage())
+        return print::PrintError::General;
+    applyFont();
+    return print::PrintError::None;
+}
+
+print::PrintError QtPrintDevice::endPage() {
+    return printer_.printerState() == QPrinter::Error     ? print::PrintError::General
+           : printer_.printerState() == QPrinter::Aborted ? print::PrintError::SpoolerAborted
+                                                          : print::PrintError::None;
+}
+
+print::PrintError QtPrintDevice::endDocument() {
+    if (!painter_.end())
+        return print::PrintError::General;
+    return printer_.printerState() == QPrinter::Error ? print::PrintError::General
+                                                      : print::PrintError::None;
+}
+
+void QtPrintDevice::abortDocument() {
+    printer_.abort();
+    if (painter_.isActive())
+        painter_.end();
+}
+
+} // namespace varno::ui

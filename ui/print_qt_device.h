@@ -1,0 +1,67 @@
+#pragma once
+// The printer device on Qt: draws a printout on a QPrinter (a real printer through the
+// system's print system, a PDF file, or a print preview). Coordinates are the printer's
+// pixels with the origin at the top left of the printable area.
+#include <QFont>
+#include <QPainter>
+#include <map>
+
+#include "print/print_device.h"
+
+class QPrinter;
+
+namespace varno::ui {
+
+// The families asked for: fontconfig resolves the usual Windows names to installed
+// metric-compatible fonts (Courier New to Liberation Mono, and so on).
+QString fontFamilyFor(const print::FontSpec& spec);
+// The printer's default font for line lists: a fixed-pitch ten-point face, since the
+// listings line their columns up with spaces.
+print::FontSpec defaultPrinterFont(int lpy);
+
+class QtPrintDevice : public print::PrintDevice {
+public:
+    explicit QtPrintDevice(QPrinter& printer);
+    ~QtPrintDevice() override;
+
+    // The QFont a description becomes on this printer (for tests and the preview).
+    QFont qfont(const print::FontSpec& spec) const;
+    QFont currentQFont() const;
+
+    int pixelsPerInchX() const override;
+    int pixelsPerInchY() const override;
+    print::Size printableSize() const override;
+    print::FontHandle createFont(const print::FontSpec& spec) override;
+    print::FontHandle selectFont(print::FontHandle font) override;
+    void deleteFont(print::FontHandle font) override;
+    print::FontMetrics fontMetrics() const override;
+    int textWidth(std::string_view text) const override;
+    void drawText(int x, int y, std::string_view text) override;
+    void drawTabbedText(int x, int y, std::string_view text, const std::vector<int>& stops,
+                        int tabOrigin) override;
+    void drawTextInRect(const print::Rect& rect, std::string_view text,
+                        const print::TextBox& box) override;
+    void moveTo(int x, int y) override;
+    void lineTo(int x, int y) override;
+    void drawRectangle(const print::Rect& rect) override;
+    void setTransparentBackground() override;
+    print::PrintError beginDocument(const std::string& name) override;
+    print::PrintError beginPage() override;
+    print::PrintError endPage() override;
+    print::PrintError endDocument() override;
+    void abortDocument() override;
+
+private:
+    void applyFont();
+
+    QPrinter& printer_;
+    QPainter painter_;
+    std::map<print::FontHandle, QFont> fonts_;
+    QFont defaultFont_;
+    print::FontHandle current_ = print::DefaultFont;
+    print::FontHandle nextHandle_ = 1;
+    QPoint pen_;
+    int pagesBegun_ = 0;
+};
+
+} // namespace varno::ui

@@ -1,0 +1,186 @@
+#include "ui/print_service.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "ui/print_qt_device.h"
+#include "ui/text_codec.h"
+
+namespace varno::ui {
+
+namespace {
+
+// The box shown while pages go out; Cancel stops before the next page.
+class ProgressBox : public QDialog, public print::JobProgress {
+public:
+    ProgressBox(QWidget* owner, const std::string& title) : QDialog(owner), title_(title) {
+        setWindowTitle(QStringLiteral("Printing"));
+        setWindowModality(Qt::NonModal);
+        auto* layout = new QVBoxLayout(this);
+        label_ = new QLabel(this);
+        layout->addWidget(label_);
+        auto* cancel = new QPushButton(QStringLiteral("&Cancel"), this);
+        layout->addWidget(cancel, 0, Qt::AlignHCenter);
+        connect(cancel, &QPushButton::clicked, this, [this] { cancelled_ = true; });
+    }
+
+    void printingPage(int page) override {
+        label_->setText(QStringLiteral("Printing '%1', page %2").arg(toQString(title_)).arg(page));
+        if (!isVisible())
+            show();
+        QApplication::processEvents();
+    }
+    bool cancelled() override {
+        QApplication::processEvents();
+        return cancelled_;
+    }
+    void reject() override { cancelled_ = true; }
+
+private:
+    std::string title_;
+    QLabel* label_;
+    bool cancelled_ = false;
+};
+
+// Keeps the window that printed disabled while the job runs.
+class DisabledWhile {
+public:
+    explicit DisabledWhile(QWidget* window) : window_(window) {
+        if (window_)
+            window_->setEnabled(false);
+    }
+    ~DisabledWhile() {
+        if (window_)
+            window_->setEnabled(true);
+    }
+    DisabledWhile(const DisabledWhile&) = delete;
+    DisabledWhile& operator=(const DisabledWhile&) = delete;
+
+private:
+    QPointer<QWidget> window_;
+};
+
+void renderAll(print::Printout& printout, QPrinter& printer) {
+    QtPrintDevice device(printer);
+    print::preparePrintout(printout, device);
+    print::printPages(printout, device, {});
+}
+
+} // namespace
+
+PrintService::PrintService(QWidget* parent, UserPort& port)
+    : parent_(parent), port_(port), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+}
+
+PrintService::~PrintService() = default;
+
+QWidget* PrintService::owner() const {
+    QWidget* active = QApplication::activeWindow();
+    return active ? active : parent_;
+}
+
+bool PrintService::printerSetup() {
+    QPrintDialog dialog(printer_.get(), owner());
+    dialog.setWindowTitle(QStringLiteral("Printer Setup"));
+    dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void PrintService::preview(print::Printout& printout, QWidget* parent) {
+    QPrintPreviewDialog dialog(printer_.get(), parent ? parent : owner());
+    dialog.setWindowTitle(QStringLiteral("Print Preview - %1").arg(toQString(printout.title())));
+    // Paper is spent only through the print dialog, with its page range and progress box.
+    for (QToolBar* bar : dialog.findChildren<QToolBar*>()) {
+        for (QAction* action : bar->actions()) {
+            if (action->text() == QPrintPreviewDialog::tr("Print"))
+                action->setVisible(false);
+        }
+    }
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [&printout](QPrinter* printer) { renderAll(printout, *printer); });
+    dialog.exec();
+}
+
+bool PrintService::run(print::Printout& printout) {
+    QWidget* window = owner();
+    QtPrintDevice probe(*printer_);
+    const print::DialogInfo info = print::preparePrintout(printout, probe);
+    const int dpi = printer_->resolution();
+    const QRect page = printer_->pageLayout().paintRectPixels(dpi);
+
+    print::JobOptions options;
+    if (info.showDialog) {
+        QPrintDialog dialog(printer_.get(), window);
+        dialog.setWindowTitle(QStringLiteral("Print - %1").arg(toQString(printout.title())));
+        dialog.setOptions(
+            QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintCollateCopies |
+            QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+        dialog.setMinMax(1, std::max(1, info.pageCount));
+        dialog.setFromTo(1, std::max(1, info.pageCount));
+        if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
+            QPushButton* previewButton =
+                buttons->addButton(QStringLiteral("Pre&view..."), QDialogButtonBox::ActionRole);
+            QObject::connect(previewButton, &QPushButton::clicked, &dialog,
+                             [&] { preview(printout, &dialog); });
+        }
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        if (dialog.printRange() == QAbstractPrintDialog::PageRange) {
+            options.fromPage = std::max(1, printer_->fromPage());
+            options.toPage = printer_->toPage();
+        }
+    }
+    // A printer chosen in the dialog may measure differently from the one asked first.
+    if (printer_->resolution() != dpi || printer_->pageLayout().paintRectPixels(dpi) != page) {
+        QtPrintDevice device(*printer_);
+        print::preparePrintout(printout, device);
+    }
+    if (!printer_->supportsMultipleCopies() && printer_->copyCount() > 1) {
+        options.copies = printer_->copyCount();
+        printer_->setCopyCount(1);
+        const bool printed = printPagesWithProgress(printout, options, window);
+        printer_->setCopyCount(options.copies);
+        return printed;
+    }
+    return printPagesWithProgress(printout, options, window);
+}
+
+bool PrintService::printPagesWithProgress(print::Printout& printout,
+                                          const print::JobOptions& options, QWidget* window) {
+    print::PrintError error = print::PrintError::None;
+    {
+        QtPrintDevice device(*printer_);
+        ProgressBox progress(window, printout.title());
+        DisabledWhile disabled(window);
+        error = print::printPages(printout, device, options, &progress);
+    }
+    if (error == print::PrintError::None)
+        return true;
+    port_.message(print::printErrorMessage(printout.title(), error));
+    return false;
+}
+
+bool PrintService::printToPdf(print::Printout& printout, const QString& path) {
+    QPrinter pdf(QPrinter::HighResolution);
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    pdf.setOutputFileName(path);
+    pdf.setPageLayout(printer_->pageLayout());
+    QtPrintDevice device(pdf);
+    print::preparePrintout(printout, device);
+    const print::PrintError error = print::printPages(printout, device, {});
+    if (error == print::PrintError::None)
+        return true;
+    port_.message(print::printErrorMessage(printout.title(), error));
+    return false;
+}
+
+} // namespace varno::ui

@@ -1,0 +1,48 @@
+#pragma once
+// The program's printing: one printer object for the whole run, "&PrinterSetup", and
+// print jobs with the print dialog (printer, copies, page range, print to PDF), a print
+// preview, a progress box with Cancel while the window that printed is disabled, and the
+// "Print Error" box. run() is what the Qt user port's print handler calls.
+#include <QString>
+#include <memory>
+
+#include "core/user_port.h"
+#include "print/print_job.h"
+#include "print/printout.h"
+
+class QPrinter;
+class QWidget;
+
+namespace varno::ui {
+
+inline constexpr int PrinterSetupCommand = 353;
+
+class PrintService {
+public:
+    // Dialogs and messages go to the window active when a job starts, else to parent.
+    PrintService(QWidget* parent, UserPort& port);
+    ~PrintService();
+
+    QPrinter& printer() { return *printer_; }
+
+    // "&PrinterSetup": choose the printer and its paper; false when cancelled.
+    bool printerSetup();
+    // A whole job: the print dialog (when the printout asks for one), then the pages.
+    // False when cancelled or failed; failures have been reported.
+    bool run(print::Printout& printout);
+    // The print preview of a printout, all its pages, on the current printer.
+    void preview(print::Printout& printout, QWidget* parent = nullptr);
+    // Writes the printout to a PDF file without any dialog; failures are reported.
+    bool printToPdf(print::Printout& printout, const QString& path);
+
+private:
+    bool printPagesWithProgress(print::Printout& printout, const print::JobOptions& options,
+                                QWidget* owner);
+    QWidget* owner() const;
+
+    QWidget* parent_;
+    UserPort& port_;
+    std::unique_ptr<QPrinter> printer_;
+};
+
+} // namespace varno::ui
