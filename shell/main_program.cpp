@@ -122,7 +122,7 @@ bool MainProgram::dispatch(int id, UserPort& port, FeatureHost& host) {
     const int week = pool_.CurrentWeek;
     FeatureRequest request;
     request.command = id;
-    request.week = week;
+    request.week = spec->weekPrompt == NoWeekPrompt ? 0 : week;
 
     switch (id) {
     case cmd::PicksEntry:
@@ -244,7 +244,8 @@ void MainProgram::commonOpponents(UserPort& port, FeatureHost& host) {
 }
 
 void MainProgram::resetPicks(UserPort& port, FeatureHost& host) {
-    if (port.say(ResetPicksQuestion, MessageIcon::None, MessageButtons::YesNo) != Answer::Yes)
+    if (port.say(ResetPicksQuestion, MessageIcon::None, MessageButtons::YesNo, false,
+                 Answer::Yes) != Answer::Yes)
         return;
     host.setWaitCursor(true);
     if (pool_.players) {

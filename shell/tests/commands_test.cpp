@@ -1,0 +1,296 @@
+// The main window's commands: the checks before each feature, the week prompt, the save
+// points after it, and the commands that need no window of their own.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "core/players_file.h"
+#include "core/settings.h"
+#include "core/week_prompt.h"
+#include "shell/commands.h"
+#include "shell/main_program.h"
+#include "shell/string_table.h"
+#include "shell/tests/pool_folder.h"
+#include "testing/scripted_port.h"
+
+namespace varno::shell {
+namespace {
+
+using testing::PoolFolder;
+using testing::ScriptedPort;
+
+// Records what the program asked of the window layer; a feature may act on the pool.
+class RecordingHost : public FeatureHost {
+public:
+    FeatureResult openFeature(const FeatureRequest& request) override {
+        requests.push_back(request);
+        if (onOpen)
+            onOpen(request);
+        return result;
+    }
+    void setWaitCursor(bool on) override { cursor.push_back(on); }
+    void closeMainWindow() override { ++closes; }
+    void refreshMenus() override { ++menuRefreshes; }
+    void refreshWeekText() override { ++weekRefreshes; }
+
+    FeatureResult result = FeatureResult::Done;
+    std::function<void(const FeatureRequest&)> onOpen;
+    std::vector<FeatureRequest> requests;
+    std::vector<bool> cursor;
+    int closes = 0, menuRefreshes = 0, weekRefreshes = 0;
+};
+
+class Commands : public ::testing::Test {
+protected:
+    // A started program over a pool of the given players.
+    MainProgram& start(const std::vector<std::string>& players,
+                       const std::vector<int>& completeWeeks = {}) {
+        folder.writePlayers(players);
+        folder.writeSchedule(completeWeeks);
+        program = std::make_unique<MainProgram>(folder.settingsPath());
+        EXPECT_TRUE(program->startUp(port));
+        return *program;
+    }
+    void expectWeek(int promptNumber, const char* answer) {
+        port.expectWeek(weekPromptText(promptNumber), std::string(answer));
+    }
+    PoolFolder folder;
+    ScriptedPort port;
+    RecordingHost host;
+    std::unique_ptr<MainProgram> program;
+};
+
+TEST_F(Commands, OnlyTheConsensusPlayerRefusesThePlayerCommands) {
+    MainProgram& p = start({});
+    struct Case {
+        int id;
+        bool refused;
+    };
+    const Case cases[] = {{101, true},  {104, true},  {105, true},  {106, true}, {203, true},
+                          {102, false}, {103, false}, {107, false}, {108, false}};
+    for (const Case c : cases) {
+        SCOPED_TRACE(c.id);
+        host.requests.clear();
+        const CommandSpec* spec = findCommand(c.id);
+        ASSERT_NE(spec, nullptr);
+        if (c.refused)
+            port.expectBeep().expectMessage("No Players in file.  Add them in Roster.",
+                                            MessageIcon::Stop);
+        else if (spec->weekPrompt != NoWeekPrompt)
+            expectWeek(spec->weekPrompt, "3");
+        EXPECT_TRUE(p.dispatch(c.id, port, host));
+        EXPECT_EQ(host.requests.size(), c.refused ? 0u : 1u);
+        if (!c.refused) {
+            EXPECT_EQ(host.requests[0].week, spec->weekPrompt == NoWeekPrompt ? 0 : 3);
+        }
+    }
+    EXPECT_TRUE(port.done());
+}
+
+TEST_F(Commands, CancelledWeekPromptEndsTheCommandWithWeekOne) {
+    MainProgram& p = start({"BOB"});
+    p.pool().CurrentWeek = 9;
+    port.expectWeek(weekPromptText(1), std::nullopt);
+    p.dispatch(cmd::Results, port, host);
+    EXPECT_TRUE(host.requests.empty());
+    EXPECT_EQ(p.pool().CurrentWeek, 1);
+}
+
+TEST_F(Commands, StandingsTitlesTellAPartialWeek) {
+    MainProgram& p = start({"BOB"}, {4});
+    struct Case {
+        int id;
+        const char* week;
+        const char* title;
+    };
+    for (const Case c : {Case{105, "4", "WEEKLY STANDINGS FOR WEEK 4"},
+                         Case{105, "5", "PARTIAL WEEKLY STANDINGS - WEEK 5"},
+                         Case{106, "4", "SEASON STANDINGS THRU WEEK 4"},
+                         Case{106, "12", "PARTIAL SEASON STANDINGS - WEEK 12"}}) {
+        host.requests.clear();
+        expectWeek(findCommand(c.id)->weekPrompt, c.week);
+        p.dispatch(c.id, port, host);
+        ASSERT_EQ(host.requests.size(), 1u);
+        EXPECT_EQ(host.requests[0].title, c.title);
+    }
+}
+
+TEST_F(Commands, PicksSaveKeepsTheFlagAndStandingsSaveClearsIt) {
+    MainProgram& p = start({"BOB"});
+    host.onOpen = [&](const FeatureRequest& r) {
+        if (r.command == cmd::PicksEntry) {
+            p.pool().players->find("BOB")->week(2).picks[0] = 7;
+            p.pool().PlayersDirty = true;
+        }
+    };
+    expectWeek(0, "2");
+    p.dispatch(cmd::PicksEntry, port, host);
+    EXPECT_TRUE(p.pool().PlayersDirty);
+    std::filesystem::remove(folder.path() / "PLAYERS.DTW");
+    expectWeek(2, "2");
+    p.dispatch(cmd::WeeklyStandings, port, host);
+    EXPECT_FALSE(p.pool().PlayersDirty);
+    ASSERT_TRUE(folder.exists("PLAYERS.DTW"));
+    // Exit does not write the file a third time.
+    std::filesystem::remove(folder.path() / "PLAYERS.DTW");
+    p.shutDown(port);
+    EXPECT_FALSE(folder.exists("PLAYERS.DTW"));
+}
+
+TEST_F(Commands, StandingsKeepTheFlagWhenTheSaveFails) {
+    MainProgram& p = start({"BOB"});
+    p.pool().PlayersDirty = true;
+    // A folder where the file should be: the save cannot replace it.
+    std::filesystem::remove(folder.path() / "PLAYERS.DTW");
+    std::filesystem::create_directory(folder.path() / "PLAYERS.DTW");
+    expectWeek(3, "1");
+    p.dispatch(cmd::SeasonStandings, port, host);
+    EXPECT_TRUE(p.pool().PlayersDirty);
+}
+
+TEST_F(Commands, ResultsSaveTheScheduleAndFollowWeekSeventeen) {
+    MainProgram& p = start({"BOB"});
+    host.onOpen = [&](const FeatureRequest&) {
+        testing::decideLastGame(p.pool().schedule, 17);
+        p.pool().schedule.ScheduleDirty = true;
+    };
+    ASSERT_FALSE(p.menus().item(cmd::FinalStandings)->enabled);
+    expectWeek(1, "17");
+    p.dispatch(cmd::Results, port, host);
+    EXPECT_FALSE(p.pool().schedule.ScheduleDirty);
+    EXPECT_TRUE(p.menus().item(cmd::FinalStandings)->enabled);
+    PoolSchedule reread;
+    ASSERT_TRUE(LoadScheduleFile(reread, ScheduleFileName, port));
+    EXPECT_TRUE(reread.WeekComplete(17));
+    EXPECT_GE(host.menuRefreshes, 1);
+    EXPECT_GE(host.weekRefreshes, 1);
+}
+
+TEST_F(Commands, FeatureNotInThisVersionSaysSoAndSkipsItsSavePoint) {
+    MainProgram& p = start({"BOB"});
+    host.result = FeatureResult::NotAvailable;
+    p.pool().schedule.ScheduleDirty = true;
+    expectWeek(6, "3");
+    port.expectMessage(NotAvailableText, MessageIcon::Information);
+    p.dispatch(cmd::Schedule, port, host);
+    EXPECT_TRUE(p.pool().schedule.ScheduleDirty);
+    EXPECT_TRUE(port.done());
+}
+
+TEST_F(Commands, MondayPossibilitiesRefusesAWeekWithItsResult) {
+    MainProgram& p = start({"BOB"}, {6});
+    expectWeek(7, "6");
+    port.expectBeep().expectMessage(
+        "Result for Monday Night Game for Week 6\nalready entered.  Standings known.",
+        MessageIcon::Stop);
+    p.dispatch(cmd::MondayPossibilities, port, host);
+    EXPECT_TRUE(host.requests.empty());
+    expectWeek(7, "7");
+    p.dispatch(cmd::MondayPossibilities, port, host);
+    ASSERT_EQ(host.requests.size(), 1u);
+    EXPECT_EQ(host.requests[0].title, "Possible Winners");
+}
+
+TEST_F(Commands, CommonOpponentsTakesTheFirstTeamOfEachGroup) {
+    MainProgram& p = start({"BOB"});
+    const TeamId ne = TeamIdFromText("NE"), buf = TeamIdFromText("BUF");
+    struct Case {
+        std::vector<TeamId> first, second;
+        const char* refusal; // nullptr: the window opens
+    };
+    const Case cases[] = {
+        {{}, {buf}, "Invalid team name."},
+        {{ne}, {}, "Invalid team name."},
+        {{ne}, {ne}, "Teams cannot be the same!"},
+        {{ne, TeamIdFromText("NYJ")}, {TeamIdFromText("WAS"), buf}, nullptr},
+    };
+    for (const Case& c : cases) {
+        host.requests.clear();
+        TeamsChoice choice;
+        for (TeamId t : c.first)
+            choice.team1[t] = true;
+        for (TeamId t : c.second)
+            choice.team2[t] = true;
+        port.expectTeams(choice);
+        if (c.refusal)
+            port.expectBeep().expectMessage(c.refusal, MessageIcon::Stop);
+        p.dispatch(cmd::CommonOpponents, port, host);
+        ASSERT_EQ(host.requests.size(), c.refusal ? 0u : 1u);
+    }
+    EXPECT_EQ(host.requests[0].title, "Common Opponents of NE and BUF");
+    EXPECT_EQ(host.requests[0].firstTeam, ne);
+    EXPECT_EQ(host.requests[0].secondTeam, buf);
+    port.expectTeams(std::nullopt);
+    host.requests.clear();
+    p.dispatch(cmd::CommonOpponents, port, host);
+    EXPECT_TRUE(host.requests.empty());
+}
+
+TEST_F(Commands, ResetClearsEveryActiveRecordOnYesOnly) {
+    MainProgram& p = start({"AL", "BOB"});
+    p.pool().players->find(ConsensusPoolName)->week(3).tiebreaker = 30;
+    const Message question{ResetPicksQuestion, MainCaption, MessageIcon::None,
+                           MessageButtons::YesNo, Answer::Yes};
+    port.expectMessage(question, Answer::No);
+    p.dispatch(cmd::ResetPicks, port, host);
+    EXPECT_EQ(p.pool().players->find("AL")->week(1).tiebreaker, 41);
+    EXPECT_FALSE(p.pool().PlayersDirty);
+
+    port.expectMessage(question, Answer::Yes)
+        .expectMessage("All picks cleared", MessageIcon::Information);
+    p.dispatch(cmd::ResetPicks, port, host);
+    for (std::size_t i = 0; i < p.pool().players->count(); ++i)
+        for (int w = 1; w <= 18; ++w)
+            EXPECT_EQ(p.pool().players->player(i).week(w), WeekPicks{});
+    EXPECT_TRUE(p.pool().PlayersDirty);
+    EXPECT_EQ(host.cursor, (std::vector<bool>{true, false}));
+}
+
+TEST_F(Commands, SwitchingTheFeatureWritesAndReadsBackTheMethod) {
+    folder.writeFile("VARNOW.INI", "[PointSpread]\nPointSpreadOn=0\nConfig=2\n");
+    MainProgram& p = start({"BOB"});
+    ASSERT_FALSE(p.config().pointSpreadOn);
+    p.dispatch(cmd::PointSpreadSwitch, port, host);
+    EXPECT_TRUE(p.config().pointSpreadOn);
+    EXPECT_EQ(p.config().spreadMethod, 2); // Both (tie)
+    EXPECT_TRUE(p.menus().item(cmd::SpreadMethod)->enabled);
+
+    p.confirmSpreadMethod(0);
+    EXPECT_EQ(SettingsFile(folder.settingsPath()).readInt("PointSpread", "Config", -1), 0);
+    p.dispatch(cmd::PointSpreadSwitch, port, host);
+    EXPECT_FALSE(p.menus().item(cmd::SpreadEntry)->enabled);
+    EXPECT_EQ(SettingsFile(folder.settingsPath()).readInt("PointSpread", "Config", -1), 0);
+    // Someone edits the file while the feature is off: switching on takes the file's value.
+    SettingsFile(folder.settingsPath()).writeText("PointSpread", "Config", "3");
+    p.dispatch(cmd::PointSpreadSwitch, port, host);
+    EXPECT_EQ(p.config().spreadMethod, 3);
+    // Only exit writes the switch itself.
+    EXPECT_EQ(SettingsFile(folder.settingsPath()).readInt("PointSpread", "PointSpreadOn", -1), 0);
+    p.shutDown(port);
+    EXPECT_EQ(SettingsFile(folder.settingsPath()).readInt("PointSpread", "PointSpreadOn", -1), 1);
+}
+
+TEST_F(Commands, HelpCommandsShowTheirTopics) {
+    MainProgram& p = start({"BOB"});
+    struct Case {
+        int id;
+        int topic;
+    };
+    for (const Case c :
+         {Case{903, 10}, Case{905, 130}, Case{906, 120}, Case{901, HelpContentsTopic}}) {
+        port.expectHelp(HelpFile::Main, c.topic);
+        p.dispatch(c.id, port, host);
+    }
+    EXPECT_TRUE(p.helpUsed());
+    EXPECT_TRUE(port.done());
+}
+
+TEST_F(Commands, ExitClosesTheWindowAndUnknownIdsAreNotOurs) {
+    MainProgram& p = start({"BOB"});
+    EXPECT_TRUE(p.dispatch(cmd::Exit, port, host));
+    EXPECT_EQ(host.closes, 1);
+    EXPECT_FALSE(p.dispatch(12345, port, host));
+}
+
+} // namespace
+} // namespace varno::shell
