@@ -1,0 +1,42 @@
+// Any bytes as a players file: reading never goes past what is there, and what is read
+// is written back sorted, one record of 541 bytes each.
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+#include "core/object_stream.h"
+#include "core/players_file.h"
+
+using namespace varno;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::vector<std::uint8_t> bytes(data, data + size);
+    for (bool checkSignature : {true, false}) {
+        MemoryDevice file(bytes);
+        StoredPlayers stored = readStoredPlayers(file, checkSignature);
+        if (!stored.signatureOk)
+            continue;
+        std::vector<std::unique_ptr<PlayerRecord>> copies;
+        for (const auto& record : stored.records)
+            copies.push_back(std::make_unique<PlayerRecord>(*record));
+        auto active = activePlayersOf(std::move(stored.records));
+        auto deleted = deletedPlayersOf(std::move(copies), active.get());
+        (void)active->ActivePlayerCount();
+        auto merged = mergedPlayers(*active, deleted.get(), stored.limit, stored.delta);
+
+        MemoryDevice out;
+        if (!writePlayersFile(out, *merged))
+            std::abort();
+        if (out.bytes().size() != 16 + 541 * merged->count())
+            std::abort();
+        MemoryDevice back(out.bytes());
+        StoredPlayers again = readStoredPlayers(back, true);
+        if (again.records.size() != merged->count())
+            std::abort();
+        for (std::size_t i = 1; i < again.records.size(); ++i)
+            if (SortedCollection::compareKeys(again.records[i - 1]->poolName(),
+                                              again.records[i]->poolName()) >= 0)
+                std::abort();
+    }
+    return 0;
+}
