@@ -1,0 +1,294 @@
+#include "roster/qt/roster_dialogs.h"
+
+#include <QLineEdit>
+
+#include "roster/roster_texts.h"
+#include "ui/combo_box.h"
+
+namespace varno::roster {
+
+namespace {
+
+// Labels have no id of their own in the resources; these stay clear of the real ones.
+constexpr int LabelBase = 2000;
+
+void addIdentityRows(ui::Dialog& d, bool editable) {
+    const struct {
+        int id;
+        const char* label;
+        int limit;
+    } rows[] = {{control::FullName, "Full Name:", 79},
+                {control::Address, "Address/Location:", 79},
+                {control::Phone, "Phone:", 14},
+                {control::Fax, "Fax:", 14},
+                {control::PoolName, "Pool Name (5 chars max):", 5}};
+    int y = 8;
+    for (const auto& row : rows) {
+        d.addStatic(LabelBase + row.id, row.label);
+        d.place(LabelBase + row.id, 8, y + 2, 90, 10);
+        if (editable)
+            d.addEdit(row.id, row.limit);
+        else
+            d.addStatic(row.id, "");
+        d.place(row.id, 100, y, row.id == control::PoolName ? 40 : 160, 12);
+        y += 16;
+    }
+}
+
+void fillList(ui::Dialog& d, int id, const std::vector<std::string>& names) {
+    d.clearItems(id);
+    for (const std::string& name : names)
+        d.addItem(id, name);
+}
+
+} // namespace
+
+RosterDialog::RosterDialog(Pool& pool, UserPort& port, RosterMode mode, QWidget* parent)
+    : ui::Dialog(parent), port_(port), editor_(pool, port, mode) {
+    setCaption(editor_.caption());
+    addIdentityRows(*this, true);
+    addStatic(control::PlayersLabel, "Players");
+    place(control::PlayersLabel, 270, 8, 40, 10);
+    addCombo(control::Players, true);
+    place(control::Players, 270, 20, 60, 80);
+    addStatic(LabelBase + control::Count, "Number of Active Players:");
+    place(LabelBase + control::Count, 8, 92, 100, 10);
+    addStatic(control::Count, std::to_string(editor_.activePlayerCount()));
+    place(control::Count, 110, 92, 30, 10);
+    addStatic(control::Hint, editor_.hint());
+    place(control::Hint, 150, 92, 110, 10);
+    addButton(1, "&OK", true);
+    place(1, 40, 110, 50, 14);
+    addButton(2, "&Cancel");
+    place(2, 100, 110, 50, 14);
+    addButton(control::Clear, "<< C&lear");
+    place(control::Clear, 160, 110, 50, 14);
+    addButton(control::Help, "&Help");
+    place(control::Help, 220, 110, 50, 14);
+    setSizeDlu(340, 132);
+}
+
+void RosterDialog::setupDialog() {
+    if (editor_.mode() == RosterMode::Edit) {
+        fillList(*this, control::Players, editor_.names());
+    } else {
+        enable(control::Players, false);
+        show(control::Players, false);
+        enable(control::PlayersLabel, false);
+        show(control::PlayersLabel, false);
+    }
+    setSelectedIndex(control::Players, -1);
+    centerOnScreen();
+    focus(control::FullName);
+}
+
+void RosterDialog::showBuffer() {
+    const RosterEntryBuffer& b = editor_.buffer();
+    setText(control::FullName, b.fullName);
+    setText(control::Address, b.address);
+    setText(control::Phone, b.phone);
+    setText(control::Fax, b.fax);
+    setText(control::PoolName, b.poolName);
+}
+
+void RosterDialog::clearAll() {
+    editor_.clear();
+    showBuffer();
+    setSelectedIndex(control::Players, -1);
+}
+
+void RosterDialog::command(int id) {
+    switch (id) {
+    case 1: {
+        const RosterEntryBuffer entered{text(control::FullName), text(control::Address),
+                                        text(control::Phone), text(control::Fax),
+                                        text(control::PoolName)};
+        if (editor_.ok(entered)) {
+            clearAll();
+            setText(control::Count, std::to_string(editor_.activePlayerCount()));
+            end(1);
+        } else if (editor_.mode() == RosterMode::Add) {
+            setSelectedIndex(control::Players, -1);
+        }
+        break;
+    }
+    case 2:
+        clearAll();
+        end(2);
+        break;
+    case control::Clear:
+        clearAll();
+        break;
+    case control::Help:
+        showHelp(port_, RosterHelpTopic);
+        break;
+    default:
+        break;
+    }
+}
+
+void RosterDialog::notify(int id, ui::Notify code) {
+    if (id != control::Players)
+        return;
+    if (code == ui::Notify::SelChange) {
+        selectAll(control::FullName);
+        focus(control::FullName);
+        return;
+    }
+    const int index = selectedIndex(control::Players);
+    if (index < 0 || code == ui::Notify::SetFocus)
+        return;
+    const std::string name = itemText(control::Players, index);
+    if (!editor_.choose(name))
+        return;
+    showBuffer();
+    selectAll(control::FullName);
+    focus(control::FullName);
+    setSelectedIndex(control::Players, findItem(control::Players, name));
+}
+
+DeleteDialog::DeleteDialog(Pool& pool, UserPort& port, QWidget* parent)
+    : ui::Dialog(parent, DeleteCaption), port_(port), session_(pool, port) {
+    addIdentityRows(*this, false);
+    addCombo(control::Players, true);
+    place(control::Players, 270, 8, 60, 80);
+    addStatic(LabelBase + control::Count, "Active Players:");
+    place(LabelBase + control::Count, 8, 92, 60, 10);
+    addStatic(control::Count, "");
+    place(control::Count, 70, 92, 30, 10);
+    addStatic(LabelBase + 1, "Select Player,");
+    place(LabelBase + 1, 270, 40, 70, 10);
+    addStatic(LabelBase + 2, "then click Delete.");
+    place(LabelBase + 2, 270, 50, 70, 10);
+    addButton(control::Delete, "&Delete", true);
+    place(control::Delete, 60, 110, 50, 14);
+    addButton(2, "&Cancel");
+    place(2, 130, 110, 50, 14);
+    addButton(control::Help, "&Help");
+    place(control::Help, 200, 110, 50, 14);
+    setSizeDlu(340, 132);
+}
+
+void DeleteDialog::refill() {
+    fillList(*this, control::Players, session_.names());
+    setSelectedIndex(control::Players, -1);
+    setText(control::Count, std::to_string(session_.activePlayerCount()));
+    for (int id :
+         {control::FullName, control::Address, control::Phone, control::Fax, control::PoolName})
+        setText(id, "");
+    shown_ = false;
+}
+
+void DeleteDialog::setupDialog() {
+    refill();
+    centerOnScreen();
+}
+
+void DeleteDialog::command(int id) {
+    if (id == control::Delete) {
+        // The shown pool name is what is deleted, as the static holds it.
+        if (session_.deleteShown())
+            refill();
+        return;
+    }
+    if (id == control::Help) {
+        showHelp(port_, DeleteHelpTopic);
+        return;
+    }
+    ui::Dialog::command(id);
+}
+
+void DeleteDialog::notify(int id, ui::Notify code) {
+    if (id != control::Players || (code != ui::Notify::SelChange && shown_))
+        return;
+    const int index = selectedIndex(control::Players);
+    if (index < 0 || !session_.choose(itemText(control::Players, index)))
+        return;
+    const RosterEntryBuffer& b = session_.shown();
+    setText(control::FullName, b.fullName);
+    setText(control::Address, b.address);
+    setText(control::Phone, b.phone);
+    setText(control::Fax, b.fax);
+    setText(control::PoolName, b.poolName);
+    setSelectedIndex(control::Players, findItem(control::Players, b.poolName));
+    shown_ = true;
+}
+
+DeletedPlayersDialog::DeletedPlayersDialog(std::unique_ptr<DeletedPlayersSession> session,
+                                           UserPort& port, Kind kind, QWidget* parent)
+    : ui::Dialog(parent, kind == Kind::Restore ? RestoreCaption : PurgeCaption),
+      session_(std::move(session)), port_(port), kind_(kind) {
+    addCombo(control::DeletedPlayers, true);
+    place(control::DeletedPlayers, 8, 8, 70, 80);
+    addStatic(LabelBase + control::Count, "Deleted players:");
+    place(LabelBase + control::Count, 90, 8, 60, 10);
+    addStatic(control::Count, "");
+    place(control::Count, 152, 8, 20, 10);
+    const bool restore = kind_ == Kind::Restore;
+    addStatic(LabelBase + 1,
+              restore ? "Select name of Player to restore," : "Select name of Player to purge,");
+    place(LabelBase + 1, 8, 30, 170, 10);
+    addStatic(LabelBase + 2, restore ? "then click \"RESTORE>>.\"" : "then click  \"PURGE>>.\"");
+    place(LabelBase + 2, 8, 40, 170, 10);
+    addButton(control::Restore, "&Restore>>");
+    place(control::Restore, 8, 60, 50, 14);
+    if (!restore) {
+        enable(control::Restore, false);
+        show(control::Restore, false);
+        addButton(control::Purge, "&Purge>>");
+        place(control::Purge, 8, 60, 50, 14);
+    }
+    addButton(2, "&Close", true);
+    place(2, 68, 60, 50, 14);
+    addButton(control::Help, "&Help");
+    place(control::Help, 128, 60, 50, 14);
+    setSizeDlu(186, 82);
+}
+
+void DeletedPlayersDialog::refill() {
+    fillList(*this, control::DeletedPlayers, session_->names());
+    setSelectedIndex(control::DeletedPlayers, session_->names().empty() ? -1 : 0);
+    setText(control::Count, std::to_string(session_->deletedCount()));
+}
+
+void DeletedPlayersDialog::setupDialog() {
+    refill();
+    centerOnScreen();
+}
+
+void DeletedPlayersDialog::command(int id) {
+    const int index = selectedIndex(control::DeletedPlayers);
+    const std::optional<std::string> selected =
+        index < 0 ? std::nullopt : std::optional(itemText(control::DeletedPlayers, index));
+    if (id == control::Restore && kind_ == Kind::Restore) {
+        if (session_->restore(selected))
+            refill();
+        else
+            end(2);
+        return;
+    }
+    if (id == control::Purge && kind_ == Kind::Purge) {
+        if (session_->purge(selected))
+            refill();
+        else
+            end(2);
+        return;
+    }
+    if (id == control::Help) {
+        showHelp(port_, kind_ == Kind::Restore ? RestoreHelpTopic : PurgeHelpTopic);
+        return;
+    }
+    if (id == 2)
+        end(2);
+}
+
+void runDeletedPlayersDialog(Pool& pool, UserPort& port, DeletedPlayersDialog::Kind kind,
+                             QWidget* parent) {
+    auto session = std::make_unique<DeletedPlayersSession>(pool, port);
+    if (!session->open())
+        return;
+    DeletedPlayersDialog dialog(std::move(session), port, kind, parent);
+    dialog.run();
+}
+
+} // namespace varno::roster
