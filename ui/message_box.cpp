@@ -1,0 +1,111 @@
+#include "ui/message_box.h"
+
+#include <QAbstractButton>
+
+#include "ui/text_codec.h"
+
+namespace varno::ui {
+
+QMessageBox::Icon toQtIcon(MessageIcon icon) {
+    switch (icon) {
+    case MessageIcon::Information:
+        return QMessageBox::Information;
+    case MessageIcon::Exclamation:
+        return QMessageBox::Warning;
+    case MessageIcon::Question:
+        return QMessageBox::Question;
+    case MessageIcon::Stop:
+        return QMessageBox::Critical;
+    case MessageIcon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons toQtButtons(MessageButtons buttons) {
+    switch (buttons) {
+    case MessageButtons::OkCancel:
+        return QMessageBox::Ok | QMessageBox::Cancel;
+    case MessageButtons::YesNo:
+        return QMessageBox::Yes | QMessageBox::No;
+    case MessageButtons::YesNoCancel:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case MessageButtons::Ok:
+        break;
+    }
+    return QMessageBox::Ok;
+}
+
+QMessageBox::StandardButton toQtButton(Answer answer) {
+    switch (answer) {
+    case Answer::Cancel:
+        return QMessageBox::Cancel;
+    case Answer::Yes:
+        return QMessageBox::Yes;
+    case Answer::No:
+        return QMessageBox::No;
+    case Answer::Ok:
+        break;
+    }
+    return QMessageBox::Ok;
+}
+
+Answer answerFor(QMessageBox::StandardButton button, MessageButtons buttons) {
+    switch (button) {
+    case QMessageBox::Ok:
+        return Answer::Ok;
+    case QMessageBox::Cancel:
+        return Answer::Cancel;
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        break;
+    }
+    switch (buttons) {
+    case MessageButtons::OkCancel:
+    case MessageButtons::YesNoCancel:
+        return Answer::Cancel;
+    case MessageButtons::YesNo:
+        return Answer::No;
+    case MessageButtons::Ok:
+        break;
+    }
+    return Answer::Ok;
+}
+
+std::unique_ptr<QMessageBox> buildMessageBox(const Message& message, QWidget* parent) {
+    auto box = std::make_unique<QMessageBox>(parent);
+    box->setWindowTitle(toQString(message.caption));
+    QString text = toQString(message.text);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    box->setTextFormat(Qt::PlainText);
+    box->setText(text);
+    box->setIcon(toQtIcon(message.icon));
+    const QMessageBox::StandardButtons buttons = toQtButtons(message.buttons);
+    box->setStandardButtons(buttons);
+    // A default the box does not have falls back to its first button, as on any box.
+    QMessageBox::StandardButton def = toQtButton(message.defaultButton);
+    if (!(buttons & def))
+        def = message.buttons == MessageButtons::YesNo ||
+                      message.buttons == MessageButtons::YesNoCancel
+                  ? QMessageBox::Yes
+                  : QMessageBox::Ok;
+    box->setDefaultButton(def);
+    if (buttons & QMessageBox::Cancel)
+        box->setEscapeButton(QMessageBox::Cancel);
+    else if (message.buttons == MessageButtons::Ok)
+        box->setEscapeButton(QMessageBox::Ok);
+    return box;
+}
+
+Answer runMessageBox(const Message& message, QWidget* parent) {
+    auto box = buildMessageBox(message, parent);
+    box->exec();
+    QAbstractButton* clicked = box->clickedButton();
+    return answerFor(clicked ? box->standardButton(clicked) : QMessageBox::NoButton,
+                     message.buttons);
+}
+
+} // namespace varno::ui

@@ -1,0 +1,130 @@
+#include "ui/qt_user_port.h"
+
+#include <QApplication>
+#include <QColorDialog>
+
+#include "ui/choice_box.h"
+#include "ui/colors.h"
+#include "ui/file_chooser.h"
+#include "ui/help_viewer.h"
+#include "ui/message_box.h"
+#include "ui/teams_dialog.h"
+#include "ui/text_codec.h"
+#include "ui/text_dialog.h"
+#include "ui/week_dialog.h"
+
+namespace varno::ui {
+
+void resetCustomColors() {
+    static const int greys[16] = {255, 224, 208, 192, 176, 160, 144, 128,
+                                  112, 96,  80,  64,  48,  32,  16,  0};
+    for (int i = 0; i < 16; ++i)
+        QColorDialog::setCustomColor(i, QColor(greys[i], greys[i], greys[i]));
+}
+
+QtUserPort::QtUserPort(QWidget* parent) : parent_(parent) {
+    static bool customColorsSet = false;
+    if (!customColorsSet) {
+        customColorsSet = true;
+        resetCustomColors();
+    }
+}
+
+QtUserPort::~QtUserPort() = default;
+
+HelpViewer* QtUserPort::helpViewer() const {
+    return help_.get();
+}
+
+void QtUserPort::beep() {
+    QApplication::beep();
+}
+
+Answer QtUserPort::message(const Message& message) {
+    return runMessageBox(message, parent_);
+}
+
+int QtUserPort::choose(const ChoiceDialog& request) {
+    ChoiceBox box(request, parent_);
+    return box.run();
+}
+
+std::optional<std::string> QtUserPort::chooseFile(const FileDialog& request) {
+    auto dialog = buildFileDialog(request, parent_);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        return std::nullopt;
+    auto path = acceptedPath(request, dialog->selectedFiles().first());
+    if (!path)
+        beep(); // a refused name counts as cancelled
+    return path;
+}
+
+std::optional<Rgb> QtUserPort::chooseColor(const std::string& title, Rgb initial) {
+    QColorDialog dialog(toQColor(initial), parent_);
+    dialog.setWindowTitle(toQString(title));
+    dialog.setOption(QColorDialog::DontUseNativeDialog, true);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return fromQColor(dialog.selectedColor());
+}
+
+bool QtUserPort::showHelp(HelpFile file, int topic) {
+    const QString path = findHelpFile(helpFileName(file), helpDirs_);
+    if (path.isEmpty())
+        return false;
+    if (!help_)
+        help_ = std::make_unique<HelpViewer>();
+    if (!help_->open(path))
+        return false;
+    if (topic == HelpSearch) {
+        help_->showContentsPage();
+        help_->startSearch(QString());
+    } else if (topic == HelpContents) {
+        help_->showContentsPage();
+    } else {
+        help_->showTopic(topic);
+    }
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
+    return true;
+}
+
+void QtUserPort::closeHelp() {
+    if (help_)
+        help_->close();
+}
+
+bool QtUserPort::print(print::Printout& printout) {
+    if (printHandler_)
+        return printHandler_(printout);
+    beep();
+    Message m;
+    m.text = PrintingUnavailableText;
+    m.icon = MessageIcon::Exclamation;
+    message(m);
+    return false;
+}
+
+std::optional<std::string> QtUserPort::askWeek(const WeekRequest& request) {
+    WeekDialog dialog(*this, request, colors_, parent_);
+    if (dialog.run() != 1)
+        return std::nullopt;
+    return dialog.result();
+}
+
+std::optional<std::string> QtUserPort::askText(const TextRequest& request) {
+    TextDialog dialog(request, colors_, parent_);
+    if (dialog.run() != 1)
+        return std::nullopt;
+    return dialog.result();
+}
+
+std::optional<TeamsChoice> QtUserPort::askTeams() {
+    TeamsDialog dialog(colors_, parent_);
+    if (dialog.run() != 1)
+        return std::nullopt;
+    return dialog.result();
+}
+
+} // namespace varno::ui

@@ -1,0 +1,63 @@
+#include "ui/teams_dialog.h"
+
+#include <QRadioButton>
+
+#include "core/teams.h"
+#include "core/week_prompt.h"
+#include "ui/colors.h"
+
+namespace varno::ui {
+
+using namespace teams_dialog;
+
+namespace {
+constexpr int ButtonWidth = 30, ButtonHeight = 12, Margin = 8;
+constexpr int Rows = (TeamCount + TeamsPerRow - 1) / TeamsPerRow;
+constexpr int GroupHeight = 14 + Rows * ButtonHeight;
+} // namespace
+
+TeamsDialog::TeamsDialog(const ProgramColors& colors, QWidget* parent)
+    : Dialog(parent, TeamsDialogCaption) {
+    const int groupWidth = TeamsPerRow * ButtonWidth + 8;
+    for (int g = 0; g < 2; ++g) {
+        const int base = g == 0 ? Group1 : Group2;
+        const int top = Margin + g * (GroupHeight + 6);
+        addGroup(base, g == 0 ? "TEAM 1" : "TEAM 2");
+        place(base, Margin, top, groupWidth, GroupHeight);
+        for (int t = FirstTeam; t <= LastTeam; ++t) {
+            addRadio(base + t, teamText(static_cast<TeamId>(t)), base);
+            const int i = t - 1;
+            place(base + t, Margin + 4 + (i % TeamsPerRow) * ButtonWidth,
+                  top + 11 + (i / TeamsPerRow) * ButtonHeight, ButtonWidth - 2, ButtonHeight - 1);
+        }
+    }
+    const int buttonsTop = Margin + 2 * GroupHeight + 12;
+    addButton(1, "&OK", true);
+    addButton(2, "&Cancel");
+    place(1, Margin + groupWidth / 2 - 50, buttonsTop, 44, 14);
+    place(2, Margin + groupWidth / 2 + 6, buttonsTop, 44, 14);
+    setSizeDlu(groupWidth + 2 * Margin, buttonsTop + 14 + Margin);
+    applyDialogBackground(this, colors);
+}
+
+void TeamsDialog::setupDialog() {
+    centerOnScreen();
+}
+
+void TeamsDialog::notify(int id, Notify code) {
+    if (code != Notify::Clicked || id <= Group1 || id > Group1 + LastTeam)
+        return;
+    const auto enabled = secondGroupEnabled(id - Group1);
+    for (int t = FirstTeam; t <= LastTeam; ++t)
+        enable(Group2 + t, enabled[static_cast<std::size_t>(t)]);
+}
+
+bool TeamsDialog::canClose() {
+    for (int t = FirstTeam; t <= LastTeam; ++t) {
+        result_.team1[static_cast<std::size_t>(t)] = isChecked(Group1 + t);
+        result_.team2[static_cast<std::size_t>(t)] = isChecked(Group2 + t);
+    }
+    return true;
+}
+
+} // namespace varno::ui

@@ -1,0 +1,111 @@
+#include "ui/print_qt_device.h"
+
+#include <cstdio>
+
+#include <QFile>
+#include <QFontInfo>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "core/player_record.h"
+#include "print/line_list_printout.h"
+#include "print/sheet_printout.h"
+#include "testing/scripted_port.h"
+#include "ui/print_service.h"
+
+namespace varno::ui {
+namespace {
+
+// Listing lines that look like a roster.
+inline std::vector<std::string> testLines(int players) {
+    std::vector<std::string> lines{"                       *** VARNO PLAYER ROSTER ***", " ",
+                                   "  Player   Name                      Address/Location"
+                                   "          Phone",
+                                   " "};
+    for (int i = 1; i <= players; ++i) {
+        char line[128];
+        std::snprintf(line, sizeof line, "%3d. P%-4d Player number %-11d Room %-20d 555-%04d", i, i,
+                      i, i, i);
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+struct PdfPrinter {
+    QTemporaryDir dir;
+    QPrinter printer{QPrinter::HighResolution};
+    PdfPrinter() {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath("probe.pdf"));
+    }
+};
+
+TEST(QtPrintDevice, WindowsFaceNamesResolveToMetricCompatibleFonts) {
+    PdfPrinter pdf;
+    QtPrintDevice device(pdf.printer);
+    const struct {
+        const char* face;
+        const char* family;
+    } cases[] = {{"Courier New", "Liberation Mono"},
+                 {"Times New Roman", "Liberation Serif"},
+                 {"Arial", "Liberation Sans"}};
+    for (const auto& c : cases) {
+        print::FontSpec spec;
+        spec.face = c.face;
+        spec.height = 50;
+        EXPECT_EQ(QFontInfo(device.qfont(spec)).family(), c.family) << c.face;
+    }
+    // The listings' default font is fixed-pitch as well.
+    EXPECT_EQ(QFontInfo(device.currentQFont()).family(), "Liberation Mono");
+    EXPECT_TRUE(QFontInfo(device.currentQFont()).fixedPitch());
+}
+
+TEST(QtPrintDevice, SheetFontMeasuresAboutWhatWasAskedFor) {
+    PdfPrinter pdf;
+    QtPrintDevice device(pdf.printer);
+    const int lpx = device.pixelsPerInchX();
+    const int lpy = device.pixelsPerInchY();
+    ASSERT_GT(lpy, 0);
+    const print::FontHandle font = device.createFont(print::SheetFont(lpx, lpy));
+    device.selectFont(font);
+    const print::FontMetrics metrics = device.fontMetrics();
+    // A sixth of an inch high, ten characters to the inch, within a few percent.
+    EXPECT_NEAR(metrics.height, lpy / 6, lpy / 6 / 20);
+    EXPECT_NEAR(metrics.averageCharWidth, lpx / 10, lpx / 10 / 20);
+    EXPECT_EQ(device.textWidth("0123456789"), 10 * device.textWidth("0"));
+    device.selectFont(print::DefaultFont);
+    device.deleteFont(font);
+}
+
+TEST(PrintService, WritesAListingToPdf) {
+    QTemporaryDir dir;
+    testing::ScriptedPort port;
+    PrintService service(nullptr, port);
+    const std::vector<std::string> lines = testLines(130); // three pages
+    print::LineListPrintout printout("VARNO ROSTER", lines);
+    const QString path = dir.filePath("roster.pdf");
+    ASSERT_TRUE(service.printToPdf(printout, path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") +
+                  bytes.count("/Type /Page "),
+              printout.getDialogInfo().pageCount);
+    if (const QByteArray keep = qgetenv("VARNO_KEEP_PDF"); !keep.isEmpty())
+        QFile::copy(path, QString::fromLocal8Bit(keep));
+}
+
+TEST(PrintService, FailedJobShowsThePrintErrorBox) {
+    testing::ScriptedPort port;
+    PrintService service(nullptr, port);
+    const std::vector<std::string> lines = testLines(3);
+    print::LineListPrintout printout("VARNO ROSTER", lines);
+    port.expectMessage({"'VARNO ROSTER' not printed. Error encountered during print..",
+                        "Print Error", MessageIcon::Stop});
+    EXPECT_FALSE(service.printToPdf(printout, "/nonexistent-folder/roster.pdf"));
+}
+
+} // namespace
+} // namespace varno::ui
