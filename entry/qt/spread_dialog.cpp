@@ -39,8 +39,10 @@ void SpreadDialog::build() {
         place(homeRadioId(game), 66, y, 34, 10);
         addRadio(pickEmRadioId(game), PickEmCaption, game);
         place(pickEmRadioId(game), 104, y, 44, 10);
+        // The picture keeps typed entries within four characters; the box itself takes
+        // one more so that a stored 100.0 shows whole instead of cut to "100.".
         QLineEdit* points =
-            addEdit(pointsBoxId(game), int(PointsBoxChars), false, ui::Align::Right);
+            addEdit(pointsBoxId(game), int(PointsBoxChars) + 1, false, ui::Align::Right);
         points->setValidator(new SpreadPointsValidator(points));
         points->setText(QStringLiteral("0.0"));
         points->installEventFilter(this);
