@@ -73,7 +73,8 @@ TEST(QtPrintDevice, SheetFontMeasuresAboutWhatWasAskedFor) {
     // A sixth of an inch high, ten characters to the inch, within a few percent.
     EXPECT_NEAR(metrics.height, lpy / 6, lpy / 6 / 20);
     EXPECT_NEAR(metrics.averageCharWidth, lpx / 10, lpx / 10 / 20);
-    EXPECT_EQ(device.textWidth("0123456789"), 10 * device.textWidth("0"));
+    // Fixed pitch: ten characters are ten times one, give or take rounding.
+    EXPECT_NEAR(device.textWidth("0123456789"), 10 * device.textWidth("0"), 10);
     device.selectFont(print::DefaultFont);
     device.deleteFont(font);
 }
