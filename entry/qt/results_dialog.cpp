@@ -35,11 +35,11 @@ void ResultsDialog::build() {
     for (int game = 1; game <= SlotsPerWeek; ++game) {
         const int y = rowY(game);
         addCombo(winnerBoxId(game));
-        place(winnerBoxId(game), 98, y, 36, 11);
+        place(winnerBoxId(game), 104, y, 38, 11);
         addEdit(winPointsId(game), int(PointsBoxLength), false, ui::Align::Right);
-        place(winPointsId(game), 138, y, 18, 11);
+        place(winPointsId(game), 146, y, 20, 11);
         addEdit(losePointsId(game), int(PointsBoxLength));
-        place(losePointsId(game), 172, y, 18, 11);
+        place(losePointsId(game), 182, y, 20, 11);
     }
     const struct {
         int id;
@@ -54,24 +54,24 @@ void ResultsDialog::build() {
     int buttonY = FirstRowY;
     for (const auto& button : buttons) {
         addButton(button.id, button.text, button.id == score_ids::Ok);
-        place(button.id, 204, buttonY, 60, 14);
+        place(button.id, 214, buttonY, 64, 14);
         buttonY += 20;
     }
     addArrow(WeekUpId, ui::ArrowDirection::Up, ArrowRepeatMs);
-    place(WeekUpId, 204, 2, 10, 7);
+    place(WeekUpId, 214, 2, 10, 7);
     addArrow(WeekDownId, ui::ArrowDirection::Down, ArrowRepeatMs);
-    place(WeekDownId, 204, 10, 10, 7);
+    place(WeekDownId, 214, 10, 10, 7);
 
     addStatic(unnamed(), ResultsHeading);
-    place(unnamedId_, 8, 5, 124, 9);
+    place(unnamedId_, 8, 5, 140, 9);
     addStatic(unnamed(), "NFL Week");
-    place(unnamedId_, 152, 5, 34, 9);
+    place(unnamedId_, 158, 5, 38, 9);
     addStatic(score_ids::WeekNumber, "");
-    place(score_ids::WeekNumber, 186, 5, 14, 9);
+    place(score_ids::WeekNumber, 199, 5, 14, 9);
     addStatic(unnamed(), "WP", ui::Align::Right);
-    place(unnamedId_, 138, 16, 18, 9);
+    place(unnamedId_, 146, 16, 20, 9);
     addStatic(unnamed(), "LP");
-    place(unnamedId_, 172, 16, 18, 9);
+    place(unnamedId_, 182, 16, 20, 9);
     for (int game = 1; game <= SlotsPerWeek; ++game) {
         const int y = rowY(game) + 1;
         const bool named = game > 10;
@@ -80,21 +80,21 @@ void ResultsDialog::build() {
         addStatic(number, std::to_string(game), ui::Align::Right);
         place(number, 2, y, 12, 9);
         addStatic(visitorLabelId(game), "", ui::Align::Center);
-        place(visitorLabelId(game), 18, y, 18, 9);
+        place(visitorLabelId(game), 17, y, 22, 9);
         const int at = named ? score_ids::FirstAtLabel + row : unnamed();
         addStatic(at, "at", ui::Align::Center);
-        place(at, 37, y, 10, 9);
+        place(at, 39, y, 10, 9);
         addStatic(homeLabelId(game), "", ui::Align::Center);
-        place(homeLabelId(game), 48, y, 18, 9);
+        place(homeLabelId(game), 49, y, 22, 9);
         const int wonBy = named ? score_ids::FirstWonByLabel + row : unnamed();
         addStatic(wonBy, "won by");
-        place(wonBy, 70, y, 26, 9);
+        place(wonBy, 73, y, 30, 9);
         const int dash = named ? score_ids::FirstDashLabel + row : unnamed();
         addStatic(dash, "---", ui::Align::Center);
-        place(dash, 157, y, 14, 9);
+        place(dash, 167, y, 14, 9);
     }
 
-    setSizeDlu(270, 212);
+    setSizeDlu(286, 212);
     ui::applyDialogColors(this, pool_.config.colors);
     for (int game = 1; game <= SlotsPerWeek; ++game)
         for (int id : {winnerBoxId(game), winPointsId(game), losePointsId(game)})

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int ArrowRepeatMs = 200;
 constexpr int ColumnX = 40;    // dialog units of column 1
-constexpr int ColumnStep = 20; // between columns
+constexpr int ColumnStep = 23; // between columns
 
 int columnX(int game) {
     return ColumnX + ColumnStep * (game - 1);
@@ -32,38 +32,38 @@ void ScheduleDialog::build() {
     // Creation order is the tab order: the boxes game by game, then the rest.
     for (int game = 1; game <= SlotsPerWeek; ++game) {
         addEdit(visitorBoxId(game), int(TeamBoxLength), true, ui::Align::Center);
-        place(visitorBoxId(game), columnX(game), 34, 18, 12);
+        place(visitorBoxId(game), columnX(game), 34, 22, 12);
         addEdit(homeBoxId(game), int(TeamBoxLength), true);
-        place(homeBoxId(game), columnX(game), 57, 18, 12);
+        place(homeBoxId(game), columnX(game), 57, 22, 12);
     }
     for (int radio = sched_ids::FirstGamesRadio; radio <= sched_ids::LastGamesRadio; ++radio) {
         addRadio(radio, std::to_string(gamesOfRadio(radio)), 1);
-        place(radio, 98 + 27 * (radio - sched_ids::FirstGamesRadio), 175, 25, 10);
+        place(radio, 98 + 30 * (radio - sched_ids::FirstGamesRadio), 175, 28, 10);
     }
     addButton(sched_ids::SaveWeek, "&Save Week");
     place(sched_ids::SaveWeek, 8, 198, 56, 14);
     addButton(sched_ids::Help, "&Help");
-    place(sched_ids::Help, 150, 198, 50, 14);
+    place(sched_ids::Help, 190, 198, 56, 14);
     addButton(sched_ids::Cancel, "&Cancel");
-    place(sched_ids::Cancel, 220, 198, 50, 14);
+    place(sched_ids::Cancel, 260, 198, 56, 14);
     addButton(sched_ids::Ok, "&OK", true);
-    place(sched_ids::Ok, 290, 198, 50, 14);
+    place(sched_ids::Ok, 328, 198, 56, 14);
     for (TeamId team = FirstTeam; team <= LastTeam; ++team) {
         const int id = sched_ids::FirstTeamButton - 1 + team;
         addButton(id, teamText(team));
-        place(id, 14 + 40 * ((team - 1) % 8), 88 + 17 * ((team - 1) / 8), 36, 14);
+        place(id, 14 + 46 * ((team - 1) % 8), 88 + 17 * ((team - 1) / 8), 40, 14);
     }
     addButton(sched_ids::ResetTeams, "&Reset Teams");
-    place(sched_ids::ResetTeams, 14, 165, 60, 14);
+    place(sched_ids::ResetTeams, 14, 165, 66, 14);
 
     addStatic(unnamed(), "SCHEDULE FOR NFL WEEK");
-    place(unnamedId_, 8, 6, 92, 10);
+    place(unnamedId_, 8, 6, 110, 10);
     addStatic(sched_ids::WeekNumber, "");
-    place(sched_ids::WeekNumber, 100, 6, 14, 10);
+    place(sched_ids::WeekNumber, 120, 6, 14, 10);
     addArrow(WeekUpId, ui::ArrowDirection::Up, ArrowRepeatMs);
-    place(WeekUpId, 118, 2, 10, 7);
+    place(WeekUpId, 136, 2, 10, 7);
     addArrow(WeekDownId, ui::ArrowDirection::Down, ArrowRepeatMs);
-    place(WeekDownId, 118, 10, 10, 7);
+    place(WeekDownId, 136, 10, 10, 7);
 
     const struct {
         const char* text;
@@ -77,17 +77,17 @@ void ScheduleDialog::build() {
         const bool named = game > MinGames;
         const int number = named ? sched_ids::FirstNumberLabel + game - 11 : unnamed();
         addStatic(number, std::to_string(game), ui::Align::Center);
-        place(number, columnX(game), 24, 18, 9);
+        place(number, columnX(game), 24, 22, 9);
         const int at = named ? sched_ids::FirstAtLabel + game - 11 : unnamed();
         addStatic(at, "at", ui::Align::Center);
-        place(at, columnX(game), 47, 18, 9);
+        place(at, columnX(game), 47, 22, 9);
     }
     addGroup(unnamed(), "Teams:");
-    place(unnamedId_, 6, 77, 338, 84);
+    place(unnamedId_, 6, 77, 378, 84);
     addGroup(unnamed(), "Number of Games This Week");
-    place(unnamedId_, 90, 163, 170, 27);
+    place(unnamedId_, 90, 163, 190, 27);
 
-    setSizeDlu(350, 220);
+    setSizeDlu(392, 220);
     ui::applyDialogColors(this, pool_.config.colors);
     for (int id = sched_ids::FirstBox; id <= sched_ids::LastBox; ++id)
         ui::applyEditColors(control(id), pool_.config.colors);

@@ -34,11 +34,11 @@ void SpreadDialog::build() {
     for (int game = 1; game <= SlotsPerWeek; ++game) {
         const int y = rowY(game);
         addRadio(visitorRadioId(game), "", game);
-        place(visitorRadioId(game), 20, y, 34, 10);
+        place(visitorRadioId(game), 20, y, 38, 10);
         addRadio(homeRadioId(game), "", game);
-        place(homeRadioId(game), 66, y, 34, 10);
+        place(homeRadioId(game), 70, y, 38, 10);
         addRadio(pickEmRadioId(game), PickEmCaption, game);
-        place(pickEmRadioId(game), 104, y, 44, 10);
+        place(pickEmRadioId(game), 110, y, 52, 10);
         // The picture keeps typed entries within four characters; the box itself takes
         // one more so that a stored 100.0 shows whole instead of cut to "100.".
         QLineEdit* points =
@@ -46,31 +46,31 @@ void SpreadDialog::build() {
         points->setValidator(new SpreadPointsValidator(points));
         points->setText(QStringLiteral("0.0"));
         points->installEventFilter(this);
-        place(pointsBoxId(game), 150, y, 24, 10);
+        place(pointsBoxId(game), 164, y, 26, 10);
     }
     addButton(spread_ids::Help, "&Help");
-    place(spread_ids::Help, 230, 150, 50, 14);
+    place(spread_ids::Help, 236, 150, 56, 14);
     addButton(spread_ids::Cancel, "&Cancel");
-    place(spread_ids::Cancel, 230, 168, 50, 14);
+    place(spread_ids::Cancel, 236, 168, 56, 14);
     addButton(spread_ids::Ok, "&OK", true);
-    place(spread_ids::Ok, 230, 186, 50, 14);
+    place(spread_ids::Ok, 236, 186, 56, 14);
 
     addStatic(unnamed(), SpreadHeading)->setWordWrap(true);
     place(unnamedId_, 8, 3, 200, 16);
     addStatic(unnamed(), "NFL Week");
-    place(unnamedId_, 230, 4, 34, 9);
+    place(unnamedId_, 234, 4, 38, 9);
     addStatic(spread_ids::WeekNumber, "");
-    place(spread_ids::WeekNumber, 266, 4, 14, 9);
+    place(spread_ids::WeekNumber, 275, 4, 14, 9);
     const struct {
         const char* text;
         int x;
-    } headings[] = {{"Vis", 20}, {"Home", 66}, {"Points", 150}};
+    } headings[] = {{"Vis", 20}, {"Home", 70}, {"Points", 164}};
     for (const auto& heading : headings) {
         addStatic(unnamed(), heading.text);
         place(unnamedId_, heading.x, 21, 30, 8);
     }
     addStatic(unnamed(), SpreadCaution)->setWordWrap(true);
-    place(unnamedId_, 190, 30, 100, 64);
+    place(unnamedId_, 200, 30, 100, 70);
     for (int game = 1; game <= SlotsPerWeek; ++game) {
         const bool named = game > 10;
         const int number = named ? spread_ids::FirstNumberLabel + game - 11 : unnamed();
@@ -78,10 +78,10 @@ void SpreadDialog::build() {
         place(number, 2, rowY(game), 14, 10);
         const int at = named ? spread_ids::FirstAtLabel + game - 11 : unnamed();
         addStatic(at, "at", ui::Align::Center);
-        place(at, 55, rowY(game), 10, 10);
+        place(at, 59, rowY(game), 10, 10);
     }
 
-    setSizeDlu(296, 208);
+    setSizeDlu(308, 208);
     ui::applyDialogColors(this, pool_.config.colors);
     for (int game = 1; game <= SlotsPerWeek; ++game)
         ui::applyEditColors(control(pointsBoxId(game)), pool_.config.colors);
