@@ -37,8 +37,15 @@ void Collection::readFields(ObjectStream& in) {
     int n = std::max<int>(count, 0);
     limit_ = std::int16_t(std::max<int>({limit, n, 0}));
     items_.reserve(std::size_t(limit_));
-    for (int i = 0; i < n; ++i)
+    for (int i = 0; i < n; ++i) {
+        // Once the stream has failed every further item reads as absent; say so at
+        // once rather than item by item (a damaged count may claim 32767 of them).
+        if (in.status() != stream_status::Ok) {
+            items_.resize(std::size_t(n));
+            break;
+        }
         items_.push_back(readItem(in));
+    }
 }
 
 void Collection::writeItem(ObjectStream& out, const Streamable& item) const {
@@ -68,6 +75,20 @@ std::unique_ptr<Streamable> Collection::takeAt(std::size_t index) {
     std::unique_ptr<Streamable> item = std::move(items_.at(index));
     items_.erase(items_.begin() + std::ptrdiff_t(index));
     return item;
+}
+
+std::unique_ptr<Streamable> Collection::replaceAt(std::size_t index,
+                                                  std::unique_ptr<Streamable> item) {
+    std::unique_ptr<Streamable> old = std::move(items_.at(index));
+    items_[index] = std::move(item);
+    return old;
+}
+
+void Collection::growTo(std::int16_t limit) {
+    if (limit > limit_) {
+        limit_ = limit;
+        items_.reserve(std::size_t(limit_));
+    }
 }
 
 void Collection::clear() {

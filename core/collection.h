@@ -18,10 +18,13 @@ public:
     std::uint16_t typeId() const override { return type_id::Collection; }
     void writeFields(ObjectStream& out) const override;
     // Count, limit and delta, then count items placed in the order read (no sorting,
-    // no duplicate check, even for sorted kinds).
+    // no duplicate check, even for sorted kinds). A negative count reads as 0; a count
+    // above the limit grows the limit to it. Items that could not be read (absent
+    // objects, or anything after the stream failed) are nullptr.
     void readFields(ObjectStream& in) override;
 
     std::size_t count() const { return items_.size(); }
+    // nullptr for an absent item of a damaged file.
     Streamable* at(std::size_t index) const { return items_[index].get(); }
     std::int16_t limit() const { return limit_; }
     std::int16_t delta() const { return delta_; }
@@ -30,6 +33,10 @@ public:
     void append(std::unique_ptr<Streamable> item);
     void insertAt(std::size_t index, std::unique_ptr<Streamable> item);
     std::unique_ptr<Streamable> takeAt(std::size_t index);
+    // Puts `item` at an existing position and hands back what was there.
+    std::unique_ptr<Streamable> replaceAt(std::size_t index, std::unique_ptr<Streamable> item);
+    // Raises the capacity to at least `limit` (never lowers it).
+    void growTo(std::int16_t limit);
     // Frees every item.
     void clear();
     // Gives up the items without freeing them: the caller owns them afterwards.

@@ -28,30 +28,22 @@ bool isGame(const Streamable* item) {
 // A games collection that is short or holds things other than game records is made
 // whole: missing or foreign items become new game records, so every slot of every week
 // can be read. Items past the 270 slots are kept as they are and written back.
-std::unique_ptr<Collection> repairedGames(Collection& stored) {
-    auto games = std::make_unique<Collection>(std::max<std::int16_t>(stored.limit(), GameCount),
-                                              stored.delta());
-    std::vector<std::unique_ptr<Streamable>> items = stored.releaseAll();
-    for (std::size_t i = 0; i < std::max<std::size_t>(items.size(), GameCount); ++i) {
-        if (i < std::size_t(GameCount) && (i >= items.size() || !isGame(items[i].get())))
-            games->append(std::make_unique<GameRecord>());
-        else
-            games->append(std::move(items[i]));
+void repairGames(Collection& games) {
+    games.growTo(GameCount);
+    for (std::size_t i = 0; i < std::size_t(GameCount); ++i) {
+        if (i >= games.count())
+            games.append(std::make_unique<GameRecord>());
+        else if (!isGame(games.at(i)))
+            games.replaceAt(i, std::make_unique<GameRecord>());
     }
-    return games;
 }
 
 } // namespace
 
 const TypeRegistry& scheduleTypes() {
-    static const TypeRegistry registry = [] {
-        TypeRegistry r;
-        r.add(type_id::Collection, [] { return std::make_unique<Collection>(); });
-        r.add(type_id::StringCollection, [] { return std::make_unique<StringCollection>(); });
-        r.add(type_id::GameRecord, [] { return std::make_unique<GameRecord>(); });
-        return r;
-    }();
-    return registry;
+    // The program reads its schedule with every type registered, so a damaged file
+    // behaves the same in tests and tools as in the program.
+    return TypeRegistry::mainProgram();
 }
 
 PoolSchedule::PoolSchedule() : games_(newGames()) {
@@ -113,7 +105,9 @@ bool readSchedule(PoolSchedule& schedule, ByteDevice& device) {
     auto* stored = dynamic_cast<Collection*>(object.get());
     if (!stored || stored->typeId() != type_id::Collection)
         return false;
-    std::unique_ptr<Collection> games = repairedGames(*stored);
+    std::unique_ptr<Collection> games(stored);
+    object.release();
+    repairGames(*games);
     // One value at a time, so a file that ends inside a table keeps what is there.
     // A week never has more games than slots; a larger count would reach into the
     // next week or past the last game.

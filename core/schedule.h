@@ -66,7 +66,7 @@ bool writeSchedule(const PoolSchedule& schedule, ByteDevice& device);
 // rejected (or the file is otherwise refused); the message is the caller's.
 bool readSchedule(PoolSchedule& schedule, ByteDevice& device);
 
-// The types a schedule file can hold: collections (50, 69) and game records (1004).
+// The registry the schedule file is read and written with: the main program's.
 const TypeRegistry& scheduleTypes();
 
 } // namespace varno
