@@ -21,12 +21,14 @@ QString helpFileName(HelpFile file) {
     return file == HelpFile::Main ? QStringLiteral("VARNO30.HLP") : QStringLiteral("VARTIP.HLP");
 }
 
-QString findHelpFile(const QString& fileName, const QStringList& extraDirs) {
+QString findHelpFile(const QString& fileName, const QStringList& extraDirs, bool usualPlaces) {
     QStringList dirs = extraDirs;
-    dirs << QCoreApplication::applicationDirPath() << QDir::currentPath();
+    if (usualPlaces) {
+        dirs << QCoreApplication::applicationDirPath() << QDir::currentPath();
 #ifdef VARNO_HELP_DIR
-    dirs << QStringLiteral(VARNO_HELP_DIR);
+        dirs << QStringLiteral(VARNO_HELP_DIR);
 #endif
+    }
     for (const QString& dir : dirs) {
         const QString path = QDir(dir).filePath(fileName);
         if (QFileInfo(path).isFile())

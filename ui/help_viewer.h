@@ -26,9 +26,10 @@ inline constexpr int HelpContents = 0;
 inline constexpr int HelpSearch = -1;
 
 QString helpFileName(HelpFile file);
-// The first existing file of that name in the places above and extraDirs (searched
-// first); empty when there is none.
-QString findHelpFile(const QString& fileName, const QStringList& extraDirs = {});
+// The first existing file of that name in extraDirs and then (when usualPlaces) the
+// places above; empty when there is none.
+QString findHelpFile(const QString& fileName, const QStringList& extraDirs = {},
+                     bool usualPlaces = true);
 
 class HelpViewer : public QWidget {
     Q_OBJECT

@@ -69,7 +69,7 @@ std::optional<Rgb> QtUserPort::chooseColor(const std::string& title, Rgb initial
 }
 
 bool QtUserPort::showHelp(HelpFile file, int topic) {
-    const QString path = findHelpFile(helpFileName(file), helpDirs_);
+    const QString path = findHelpFile(helpFileName(file), helpDirs_, usualHelpPlaces_);
     if (path.isEmpty())
         return false;
     if (!help_)

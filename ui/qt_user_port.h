@@ -30,8 +30,12 @@ public:
     void setPrintHandler(std::function<bool(print::Printout&)> handler) {
         printHandler_ = std::move(handler);
     }
-    // Directories searched for help files before the usual places.
-    void setHelpDirectories(QStringList dirs) { helpDirs_ = std::move(dirs); }
+    // Directories searched for help files before (or, without usualPlaces, instead of)
+    // the usual places of ui/help_viewer.h.
+    void setHelpDirectories(QStringList dirs, bool usualPlaces = true) {
+        helpDirs_ = std::move(dirs);
+        usualHelpPlaces_ = usualPlaces;
+    }
     HelpViewer* helpViewer() const;
 
     void beep() override;
@@ -53,6 +57,7 @@ private:
     ProgramColors colors_;
     std::function<bool(print::Printout&)> printHandler_;
     QStringList helpDirs_;
+    bool usualHelpPlaces_ = true;
     std::unique_ptr<HelpViewer> help_;
 };
 

@@ -1,0 +1,171 @@
+// Help files: assembling a folder of topics, reading the result back, looking topics
+// up, and the viewer the port opens.
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <gtest/gtest.h>
+
+#include "ui/help_book.h"
+#include "ui/help_viewer.h"
+#include "ui/qt_user_port.h"
+
+namespace varno::ui {
+namespace {
+
+void write(const QString& path, const std::string& text) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(text.data(), static_cast<qint64>(text.size()));
+}
+
+// A help folder of three topics and a contents page, and its assembled file.
+class HelpFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(QDir(dir.path()).mkpath("VARNO30"));
+        folder = dir.filePath("VARNO30");
+        write(folder + "/contents.html", "<h1>Contents</h1>\n<a href=\"#topic-30\">Results</a>\n");
+        write(folder + "/30.html", "<h1>Entering NFL results</h1>\n"
+                                   "<!-- keywords: results, scores, Tie -->\n"
+                                   "<p>See <a href=\"#topic-90\">schedule</a>.</p>\n");
+        write(folder + "/90.html", "<h1>Schedule <b>maintenance</b></h1>\n"
+                                   "<section><p>a section of its own</p>\n</section>\n");
+        write(folder + "/10.html", "<h1>How do I \"start\" & go</h1>\n<p>x</p>\n");
+    }
+
+    HelpBook assembled() {
+        std::string error;
+        auto book = readHelpFolder(folder.toStdString(), error);
+        EXPECT_TRUE(book) << error;
+        const std::string doc = assembleHelpBook(*book);
+        auto back = parseHelpBook(doc);
+        EXPECT_TRUE(back);
+        return back ? *back : HelpBook{};
+    }
+
+    QString assembledFile() {
+        const std::string doc = assembleHelpBook(assembled());
+        const QString path = dir.filePath("VARNO30.HLP");
+        write(path, doc);
+        return path;
+    }
+
+    QTemporaryDir dir;
+    QString folder;
+};
+
+TEST_F(HelpFolder, AssemblyKeepsEveryTopicWithTitleKeywordsAndBody) {
+    const HelpBook book = assembled();
+    EXPECT_EQ(book.name, "VARNO30");
+    EXPECT_NE(book.contents.find("href=\"#topic-30\""), std::string::npos);
+    ASSERT_EQ(book.topics.size(), 3u);
+    EXPECT_EQ(book.topics[0].number, 10);
+    EXPECT_EQ(book.topics[0].title, "How do I \"start\" & go");
+    const HelpTopic* results = book.find(30);
+    ASSERT_NE(results, nullptr);
+    EXPECT_EQ(results->title, "Entering NFL results");
+    EXPECT_EQ(results->keywords, (std::vector<std::string>{"results", "scores", "Tie"}));
+    const HelpTopic* schedule = book.find(90);
+    ASSERT_NE(schedule, nullptr);
+    EXPECT_EQ(schedule->title, "Schedule maintenance");
+    EXPECT_NE(schedule->body.find("a section of its own</p>\n</section>"), std::string::npos)
+        << "a fragment's own section survives";
+    EXPECT_EQ(book.find(11), nullptr);
+}
+
+TEST_F(HelpFolder, SearchMatchesTitlesAndKeywordsInAnyCase) {
+    const HelpBook book = assembled();
+    auto numbers = [&book](std::string_view word) {
+        std::vector<int> n;
+        for (const HelpTopic* t : book.search(word))
+            n.push_back(t->number);
+        return n;
+    };
+    EXPECT_EQ(numbers("SCORE"), std::vector<int>{30});
+    EXPECT_EQ(numbers("tie"), std::vector<int>{30});
+    EXPECT_EQ(numbers("schedule"), std::vector<int>{90});
+    EXPECT_EQ(numbers("nothing like it"), std::vector<int>{});
+    EXPECT_EQ(numbers(""), (std::vector<int>{30, 10, 90})) << "all topics, by title";
+}
+
+TEST_F(HelpFolder, BrokenFoldersAndFilesAreRefused) {
+    std::string error;
+    EXPECT_FALSE(readHelpFolder(dir.filePath("missing").toStdString(), error));
+    EXPECT_FALSE(error.empty());
+    write(folder + "/notes.html", "<h1>x</h1>");
+    EXPECT_FALSE(readHelpFolder(folder.toStdString(), error));
+    EXPECT_NE(error.find("notes.html"), std::string::npos);
+    EXPECT_FALSE(parseHelpBook("<html>just a page</html>"));
+}
+
+TEST_F(HelpFolder, ViewerShowsTopicsAndKeepsTheContentsTopic) {
+    HelpViewer viewer;
+    EXPECT_FALSE(viewer.open(dir.filePath("none.HLP")));
+    ASSERT_TRUE(viewer.open(assembledFile()));
+    viewer.showTopic(30);
+    EXPECT_EQ(viewer.shownTopic(), 30);
+    EXPECT_EQ(viewer.contentsTopic(), 30);
+    EXPECT_TRUE(viewer.browser()->toPlainText().contains("Entering NFL results"));
+
+    emit viewer.browser()->anchorClicked(QUrl("#topic-90"));
+    EXPECT_EQ(viewer.shownTopic(), 90);
+    viewer.goToContents();
+    EXPECT_EQ(viewer.shownTopic(), 30) << "Contents goes to the topic the program asked for";
+    viewer.back();
+    EXPECT_EQ(viewer.shownTopic(), 90);
+
+    viewer.showContentsPage();
+    EXPECT_EQ(viewer.shownTopic(), 0);
+    EXPECT_EQ(viewer.contentsTopic(), -1);
+    viewer.showTopic(55); // not written: the contents page instead
+    EXPECT_EQ(viewer.shownTopic(), 0);
+
+    viewer.startSearch("scores");
+    ASSERT_EQ(viewer.searchResults()->count(), 1);
+    EXPECT_EQ(viewer.searchResults()->item(0)->text(), "Entering NFL results");
+    viewer.searchField()->setText("");
+    EXPECT_EQ(viewer.searchResults()->count(), 3);
+}
+
+TEST_F(HelpFolder, PortOpensTheViewerOrReportsAMissingFile) {
+    QtUserPort port;
+    QTemporaryDir empty;
+    port.setHelpDirectories({empty.path()}, false);
+    EXPECT_FALSE(port.showHelp(HelpFile::Companion, 10)) << "no VARTIP.HLP anywhere";
+
+    port.setHelpDirectories({QFileInfo(assembledFile()).path()});
+    ASSERT_TRUE(port.showHelp(HelpFile::Main, 90));
+    ASSERT_NE(port.helpViewer(), nullptr);
+    EXPECT_TRUE(port.helpViewer()->isVisible());
+    EXPECT_EQ(port.helpViewer()->shownTopic(), 90);
+    EXPECT_EQ(port.helpViewer()->contentsTopic(), 90);
+    ASSERT_TRUE(port.showHelp(HelpFile::Main, HelpContents));
+    EXPECT_EQ(port.helpViewer()->shownTopic(), 0);
+    EXPECT_EQ(port.helpViewer()->contentsTopic(), -1);
+    ASSERT_TRUE(port.showHelp(HelpFile::Main, HelpSearch));
+    EXPECT_TRUE(port.helpViewer()->searchResults()->isVisibleTo(port.helpViewer()));
+    port.closeHelp();
+    EXPECT_FALSE(port.helpViewer()->isVisible());
+}
+
+// The build assembles help/VARNO30 into the build tree; the viewer finds it there.
+TEST(BuiltHelp, MainHelpFileIsAssembledAndReadable) {
+    const QString path = findHelpFile("VARNO30.HLP");
+    ASSERT_FALSE(path.isEmpty());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    auto book = parseHelpBook(std::string_view(bytes.constData(), bytes.size()));
+    ASSERT_TRUE(book);
+    EXPECT_EQ(book->name, "VARNO30");
+    EXPECT_NE(book->contents.find("VARNO for Windows Help"), std::string::npos);
+    for (const auto& topic : book->topics)
+        EXPECT_FALSE(topic.title.empty()) << topic.number;
+}
+
+} // namespace
+} // namespace varno::ui
