@@ -7,12 +7,21 @@ class QWidget;
 namespace varno {
 class UserPort;
 }
+namespace varno::ui {
+class PrintService;
+}
 
 namespace varno::shell {
 
 class MainProgram;
 
-FeatureResult openFeatureWindow(QWidget* mainWindow, MainProgram& program, UserPort& port,
-                                const FeatureRequest& request);
+struct FeatureContext {
+    QWidget* mainWindow;
+    MainProgram& program;
+    UserPort& port;
+    ui::PrintService& printing;
+};
+
+FeatureResult openFeatureWindow(const FeatureContext& context, const FeatureRequest& request);
 
 } // namespace varno::shell

@@ -17,6 +17,7 @@
 #include "shell/qt/status_bar.h"
 #include "shell/string_table.h"
 #include "ui/colors.h"
+#include "ui/print_service.h"
 #include "ui/text_codec.h"
 
 namespace varno::shell {
@@ -41,6 +42,7 @@ MainWindow::MainWindow(MainProgram& program, UserPort& port, const ui::ScreenMet
     }
 
     statusBar_ = new StatusBar(client(), {statusPartZeroWidth(frame.width()), 0});
+    printing_ = std::make_unique<ui::PrintService>(this, port_);
     client()->setMouseTracking(true);
     client()->installEventFilter(this);
 
@@ -117,7 +119,10 @@ void MainWindow::shutDown() {
 }
 
 void MainWindow::command(int id) {
+    const ProgramColors before = program_.config().colors;
     program_.dispatch(id, port_, *this);
+    if (colorsChanged_ && !(program_.config().colors == before))
+        colorsChanged_(program_.config().colors);
     // Dialogs may have changed the colours; the frame and title are drawn afresh.
     if (!shutDown_) {
         applyColors();
@@ -222,7 +227,7 @@ void MainWindow::setWaitCursor(bool on) {
 }
 
 FeatureResult MainWindow::openFeature(const FeatureRequest& request) {
-    return openFeatureWindow(this, program_, port_, request);
+    return openFeatureWindow(FeatureContext{this, program_, port_, *printing_}, request);
 }
 
 } // namespace varno::shell

@@ -3,6 +3,7 @@
 // menu bar and the status bar. Every command goes to the MainProgram; the dialogs and
 // windows that commands open are made here.
 #include <QFont>
+#include <functional>
 #include <memory>
 
 #include "shell/feature_host.h"
@@ -12,6 +13,9 @@
 
 namespace varno {
 class UserPort;
+}
+namespace varno::ui {
+class PrintService;
 }
 
 namespace varno::shell {
@@ -34,6 +38,12 @@ public:
     MainProgram& program() { return program_; }
     // The button of command id (101..108, 24340).
     QWidget* commandButton(int id) const { return control(id); }
+    // The program's printer, for Printer Setup and every printout.
+    ui::PrintService& printing() { return *printing_; }
+    // Called after a command that confirmed new colours.
+    void onColorsChanged(std::function<void(const ProgramColors&)> callback) {
+        colorsChanged_ = std::move(callback);
+    }
     // The font the title is drawn in.
     const QFont& titleFont() const { return titleFont_; }
 
@@ -64,7 +74,9 @@ private:
     UserPort& port_;
     ui::ScreenMetrics screen_;
     StatusBar* statusBar_ = nullptr;
+    std::unique_ptr<ui::PrintService> printing_;
     QFont titleFont_;
+    std::function<void(const ProgramColors&)> colorsChanged_;
     bool hintShown_ = false;
     bool shutDown_ = false;
 };

@@ -1,0 +1,51 @@
+// VARNOW: the pool administrator's program.
+#include <QApplication>
+#include <QDir>
+#include <QStandardPaths>
+
+#include "core/user_port.h"
+#include "shell/main_program.h"
+#include "shell/qt/main_window.h"
+#include "shell/qt/single_instance.h"
+#include "ui/print_service.h"
+#include "ui/qt_user_port.h"
+#include "ui/screen_metrics.h"
+
+int main(int argc, char** argv) {
+    using namespace varno;
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("VARNOW"));
+    shell::catchTerminationSignals();
+
+    // VARNOW.INI lives in the user's settings folder; the pool files in the working
+    // directory.
+    const QString settingsDir =
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+        QStringLiteral("/VARNO");
+    QDir().mkpath(settingsDir);
+
+    ui::QtUserPort port;
+    shell::SingleInstance instance(settingsDir);
+    if (!instance.acquire()) {
+        port.say(shell::SecondInstanceText, MessageIcon::Stop, MessageButtons::Ok, true);
+        return 1;
+    }
+
+    const ui::ScreenMetrics screen = ui::measureScreen();
+    shell::MainProgram program(
+        QDir(settingsDir).filePath(QStringLiteral("VARNOW.INI")).toStdString());
+    shell::MainWindow window(program, port, screen);
+    port.setParent(&window);
+    port.setColors(program.config().colors);
+    window.onColorsChanged([&port](const ProgramColors& colors) { port.setColors(colors); });
+    port.setPrintHandler(
+        [&window](print::Printout& printout) { return window.printing().run(printout); });
+
+    if (!window.setUp()) {
+        window.shutDown();
+        return 0;
+    }
+    shell::closeOnTerminationSignals(&window);
+    window.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,101 @@
+// Starts the real program offscreen in a pool folder of its own, closes it from outside
+// as the desktop does at log-out, and checks that it shut down with its saves.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+#include "core/settings.h"
+#include "shell/tests/pool_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using varno::testing::PoolFolder;
+
+// Runs the program in the current directory with its own settings folder.
+pid_t startProgram(const fs::path& configHome) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        setenv("XDG_CONFIG_HOME", configHome.c_str(), 1);
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        execl(VARNOW_PATH, VARNOW_PATH, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    return pid;
+}
+
+// Waits for the child to end; its exit status, or -1 when it did not end in time.
+int waitFor(pid_t pid, std::chrono::seconds limit) {
+    const auto until = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < until) {
+        int status = 0;
+        if (waitpid(pid, &status, WNOHANG) == pid)
+            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    return -1;
+}
+
+// Polls for a file the program makes.
+bool waitForFile(const fs::path& path, std::chrono::seconds limit) {
+    const auto until = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < until) {
+        if (fs::exists(path))
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
+
+TEST(VarnowProgram, ClosesNormallyOnTerminationAndWritesItsSettings) {
+    PoolFolder folder;
+    folder.writePlayers({"BOB", "JOE"});
+    folder.writeSchedule({1, 2});
+    const fs::path config = folder.path() / "config";
+    fs::create_directories(config / "VARNO");
+    folder.writeFile("config/VARNO/VARNOW.INI", "[week]\nweeknumber=7\n");
+    const fs::path ini = config / "VARNO" / "VARNOW.INI";
+
+    const pid_t pid = startProgram(config);
+    ASSERT_GT(pid, 0);
+    // Termination is caught before the lock is taken; a signal that comes while the pool
+    // still loads is handled once the window is up.
+    ASSERT_TRUE(waitForFile(config / "VARNO" / "VARNOW.lock", std::chrono::seconds(20)));
+    kill(pid, SIGTERM);
+    EXPECT_EQ(waitFor(pid, std::chrono::seconds(20)), 0);
+
+    const varno::SettingsFile settings(ini.string());
+    EXPECT_EQ(settings.readInt("week", "weeknumber", -1), 7);
+    EXPECT_EQ(settings.readInt("PointSpread", "PointSpreadOn", -1), 0);
+    EXPECT_FALSE(fs::exists(config / "VARNO" / "VARNOW.lock"));
+}
+
+TEST(VarnowProgram, SecondCopyIsRefusedWhileTheFirstRuns) {
+    PoolFolder folder;
+    folder.writePlayers({"BOB"});
+    folder.writeSchedule();
+    const fs::path config = folder.path() / "config";
+    const fs::path ini = config / "VARNO" / "VARNOW.INI";
+    const pid_t first = startProgram(config);
+    ASSERT_TRUE(waitForFile(config / "VARNO" / "VARNOW.lock", std::chrono::seconds(20)));
+    // The second copy stops at its refusal box, which nobody answers offscreen: asked to
+    // close, it does not get to the shut-down that writes the settings.
+    const pid_t second = startProgram(config);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    kill(second, SIGTERM);
+    EXPECT_EQ(waitFor(second, std::chrono::seconds(2)), -1) << "the second copy ran";
+    EXPECT_FALSE(fs::exists(ini));
+    kill(first, SIGTERM);
+    EXPECT_EQ(waitFor(first, std::chrono::seconds(20)), 0);
+    EXPECT_TRUE(fs::exists(ini));
+}
+
+} // namespace
