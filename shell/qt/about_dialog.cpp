@@ -33,8 +33,10 @@ EasterWindow::EasterWindow(QWidget* box) : QWidget(box, Qt::Window | Qt::Tool) {
     setPalette(pal);
     setAutoFillBackground(true);
     const int line = fontMetrics().height();
-    const QRect frame = box->geometry();
-    setGeometry(frame.left() + 30, frame.top() + 60, frame.width() - 60, 16 * line);
+    // Measured from the box's outer edges, as the box appears on the screen.
+    const QRect frame = box->frameGeometry();
+    resize(frame.width() - 60, 16 * line);
+    move(frame.left() + 30, frame.top() + 60);
 }
 
 void EasterWindow::paintEvent(QPaintEvent*) {

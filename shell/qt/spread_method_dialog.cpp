@@ -32,13 +32,16 @@ SpreadMethodDialog::SpreadMethodDialog(QWidget* parent, MainProgram& program, Us
     auto* grid = new QGridLayout;
     int row = 0;
     for (const SpreadMethodChoice& choice : spreadMethodChoices()) {
-        grid->addWidget(addRadio(choice.radioId, choice.label), row, 0, Qt::AlignTop);
+        QRadioButton* radio = addRadio(choice.radioId, choice.label);
+        radio->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        grid->addWidget(radio, row, 0, Qt::AlignTop);
         QLabel* explanation = addStatic(choice.radioId + ExplanationOffset, choice.explanation);
         explanation->setWordWrap(true);
         explanation->setMinimumWidth(360);
         grid->addWidget(explanation, row, 1);
         ++row;
     }
+    grid->setColumnStretch(1, 1);
     layout->addLayout(grid);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(addButton(cfgps_dlg::Ok, "&OK", true));

@@ -1,0 +1,142 @@
+// The main window on the offscreen platform: buttons, keyboard, hints, menus, layout.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include "core/week_prompt.h"
+#include "shell/commands.h"
+#include "shell/main_layout.h"
+#include "shell/qt/main_window.h"
+#include "shell/qt/status_bar.h"
+#include "shell/tests/pool_folder.h"
+#include "testing/qt/dialog_driver.h"
+#include "testing/scripted_port.h"
+
+namespace varno::shell {
+namespace {
+
+using testing::PoolFolder;
+using testing::ScriptedPort;
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder.writePlayers({"BOB"});
+        folder.writeSchedule();
+        folder.writeFile("VARNOW.INI", "[year]\nyear=1995\n[week]\nweeknumber=4\n");
+        program = std::make_unique<MainProgram>(folder.settingsPath());
+        ui::ScreenMetrics screen;
+        screen.screenWidth = 1024;
+        screen.screenHeight = 768;
+        screen.captionHeight = 20;
+        window = std::make_unique<MainWindow>(*program, port, screen);
+        ASSERT_TRUE(window->setUp());
+        window->show();
+        testing::processEventsFor(20);
+    }
+    void TearDown() override {
+        window->shutDown();
+        window.reset();
+    }
+    QPushButton* button(int id) const {
+        return qobject_cast<QPushButton*>(window->commandButton(id));
+    }
+
+    PoolFolder folder;
+    ScriptedPort port;
+    std::unique_ptr<MainProgram> program;
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(MainWindowTest, NineButtonsInTheirColumnUnderTheTitle) {
+    EXPECT_EQ(window->windowTitle(), "VARNO for Windows");
+    EXPECT_EQ(window->width(), 512);
+    const MainLayout layout =
+        layoutMainWindow(window->client()->width(), QFontMetrics(window->titleFont()).height());
+    const char* captions[] = {"&Enter Players' Picks", "Enter &NFL Results",    "&Print Pick Sheet",
+                              "Print &Tally Sheet",    "&Weekly Standings",     "&Season Standings",
+                              "&Roster Maintenance",   "Schedule &Maintenance", "E&xit VARNO"};
+    for (int row = 0; row < ButtonRows; ++row) {
+        QPushButton* b = button(commandButtons()[std::size_t(row)].id);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->text(), captions[row]);
+        const Rect r = layout.button(row);
+        EXPECT_EQ(b->geometry(), QRect(r.left, r.top, ButtonWidth, ButtonHeight)) << row;
+    }
+    EXPECT_EQ(window->titleFont().pixelSize(), 46);
+    EXPECT_TRUE(button(101)->isDefault());
+    EXPECT_EQ(window->statusBar()->model().text(0), "1995 NFL Week 4");
+}
+
+TEST_F(MainWindowTest, TabMovesBetweenButtonsAndEnterPressesTheFocusedOne) {
+    QApplication::setActiveWindow(window.get());
+    button(101)->setFocus();
+    testing::pressKey(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), button(102));
+    // Enter on the second button starts the results command: its week prompt, cancelled.
+    port.expectWeek(weekPromptText(1), std::nullopt);
+    testing::pressKey(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(port.done());
+    testing::pressKey(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), button(101));
+}
+
+TEST_F(MainWindowTest, ButtonHintStaysUntilTheMouseMovesOverTheWindow) {
+    StatusBar* bar = window->statusBar();
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(button(107), &enter);
+    EXPECT_EQ(bar->model().text(1), "Add, delete, edit player info");
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(window->client(), &move);
+    EXPECT_EQ(bar->model().text(1), "");
+}
+
+TEST_F(MainWindowTest, MenuHintIsDrawnButNotStored) {
+    StatusBar* bar = window->statusBar();
+    bar->setText(1, "Quit Varno");
+    window->menuItem(cmd::NflStandings)->hover();
+    EXPECT_EQ(bar->shownText(1), "Display NFL Standings");
+    EXPECT_EQ(bar->model().text(1), "Quit Varno");
+    bar->repaint();
+    EXPECT_EQ(bar->shownText(1), "Quit Varno");
+}
+
+TEST_F(MainWindowTest, PointSpreadItemsFollowTheSwitch) {
+    EXPECT_FALSE(window->isMenuItemChecked(cmd::PointSpreadSwitch));
+    EXPECT_FALSE(window->isMenuItemEnabled(cmd::SpreadEntry));
+    EXPECT_FALSE(window->isMenuItemEnabled(cmd::SpreadMethod));
+    EXPECT_FALSE(window->isMenuItemEnabled(cmd::FinalStandings));
+    window->chooseMenuItem(cmd::PointSpreadSwitch);
+    EXPECT_TRUE(window->isMenuItemChecked(cmd::PointSpreadSwitch));
+    EXPECT_EQ(window->menuItemText(cmd::PointSpreadSwitch), "Use Point-Spread Feature");
+    EXPECT_TRUE(window->isMenuItemEnabled(cmd::SpreadEntry));
+    EXPECT_TRUE(window->isMenuItemEnabled(cmd::SpreadMethod));
+}
+
+TEST_F(MainWindowTest, StatusBarStaysAlongTheBottomEdge) {
+    StatusBar* bar = window->statusBar();
+    const int partZero = bar->model().partRect(0, bar->width(), bar->height()).width();
+    for (int width : {400, 700}) {
+        window->resize(width, 440);
+        testing::processEventsFor(10);
+        const QWidget* client = window->client();
+        EXPECT_EQ(bar->geometry(),
+                  QRect(0, client->height() - bar->barHeight(), client->width(), bar->barHeight()));
+        EXPECT_EQ(bar->model().partRect(0, bar->width(), bar->height()).width(), partZero);
+    }
+}
+
+TEST_F(MainWindowTest, CommandsOfLaterVersionsSaySoPlainly) {
+    port.expectWeek(weekPromptText(4), std::string("3"))
+        .expectMessage("This command is not available yet.", MessageIcon::Information);
+    window->sendCommand(cmd::PickSheet);
+    EXPECT_TRUE(port.done());
+}
+
+} // namespace
+} // namespace varno::shell

@@ -1,0 +1,2 @@
+// The pool folder helper of the Qt-free shell tests, shared with the window tests.
+#include "shell/tests/pool_folder.cpp"

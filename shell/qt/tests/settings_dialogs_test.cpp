@@ -1,0 +1,169 @@
+// The colours dialog, the point-spread method dialog and the About box.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QRadioButton>
+
+#include "core/settings.h"
+#include "shell/main_program.h"
+#include "shell/qt/about_dialog.h"
+#include "shell/qt/color_dialog.h"
+#include "shell/qt/spread_method_dialog.h"
+#include "shell/tests/pool_folder.h"
+#include "testing/qt/dialog_driver.h"
+#include "testing/scripted_port.h"
+#include "ui/colors.h"
+
+namespace varno::shell {
+namespace {
+
+using testing::PoolFolder;
+using testing::ScriptedPort;
+
+class SettingsDialogs : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder.writePlayers({"BOB"});
+        folder.writeSchedule();
+    }
+    MainProgram& start(const std::string& ini = {}) {
+        if (!ini.empty())
+            folder.writeFile("VARNOW.INI", ini);
+        program = std::make_unique<MainProgram>(folder.settingsPath());
+        EXPECT_TRUE(program->startUp(port));
+        return *program;
+    }
+    PoolFolder folder;
+    ScriptedPort port;
+    std::unique_ptr<MainProgram> program;
+};
+
+TEST_F(SettingsDialogs, ColoursChangeOnlyWhenTheDialogIsConfirmed) {
+    MainProgram& p = start();
+    const ProgramColors before = p.config().colors;
+    const Rgb chosen{10, 20, 30};
+    for (int end : {2, 1}) {
+        ColorDialog dialog(nullptr, p, port);
+        dialog.start();
+        // A chooser that is cancelled leaves its colour; a confirmed one changes the pane.
+        port.expectColor(std::nullopt).expectColor(chosen);
+        testing::click(dialog, 103);
+        testing::click(dialog, 202);
+        EXPECT_EQ(dialog.model().working().mainText, before.mainText);
+        EXPECT_EQ(dialog.model().working().dialogBackground, chosen);
+        EXPECT_EQ(dialog.control(201)->palette().color(QPalette::Window), ui::toQColor(chosen));
+        testing::click(dialog, end);
+        ASSERT_TRUE(dialog.finished());
+        EXPECT_EQ(p.colorsChanged(), end == 1);
+        EXPECT_EQ(p.config().colors.dialogBackground, end == 1 ? chosen : before.dialogBackground);
+    }
+    p.shutDown(port);
+    EXPECT_EQ(SettingsFile(folder.settingsPath()).readInt("DialogBkColor", "blue", -1), 30);
+}
+
+TEST_F(SettingsDialogs, ColoursCancelledWriteNothingAtExit) {
+    MainProgram& p = start();
+    ColorDialog dialog(nullptr, p, port);
+    dialog.start();
+    port.expectColor(Rgb{1, 2, 3});
+    testing::click(dialog, 302);
+    testing::click(dialog, 2);
+    p.shutDown(port);
+    EXPECT_EQ(SettingsFile(folder.settingsPath()).readInt("EditBkColor", "red", -1), -1);
+}
+
+TEST_F(SettingsDialogs, MethodDialogShowsTheMethodAndWritesTheChoice) {
+    MainProgram& p = start("[PointSpread]\nPointSpreadOn=0\nConfig=2\n");
+    struct NoWindows : FeatureHost {
+        FeatureResult openFeature(const FeatureRequest&) override { return FeatureResult::Done; }
+        void setWaitCursor(bool) override {}
+        void closeMainWindow() override {}
+        void refreshMenus() override {}
+        void refreshWeekText() override {}
+    } host;
+    p.dispatch(301, port, host); // on: the method comes from the file
+    SpreadMethodDialog dialog(nullptr, p, port);
+    dialog.start();
+    EXPECT_TRUE(dialog.isChecked(103)); // "Both (tie)"
+    EXPECT_EQ(dialog.text(103), "Both (tie)");
+    testing::click(dialog, 104);
+    EXPECT_TRUE(dialog.isChecked(104));
+    testing::click(dialog, 1);
+    EXPECT_EQ(p.config().spreadMethod, 3);
+    EXPECT_EQ(SettingsFile(folder.settingsPath()).readInt("PointSpread", "Config", -1), 3);
+
+    SpreadMethodDialog again(nullptr, p, port);
+    again.start();
+    testing::click(again, 101);
+    testing::click(again, 2);
+    EXPECT_EQ(p.config().spreadMethod, 3);
+}
+
+TEST_F(SettingsDialogs, HelpButtonsShowTheirTopics) {
+    MainProgram& p = start();
+    ColorDialog colors(nullptr, p, port);
+    colors.start();
+    port.expectHelp(HelpFile::Main, 140);
+    testing::click(colors, 900);
+    SpreadMethodDialog method(nullptr, p, port);
+    method.start();
+    port.expectHelp(HelpFile::Main, 160, false).expectMessage("Help not found!", MessageIcon::None);
+    testing::click(method, 900);
+    EXPECT_TRUE(p.helpUsed());
+    EXPECT_FALSE(colors.finished());
+    EXPECT_FALSE(method.finished());
+    port.expectCloseHelp();
+    p.shutDown(port);
+}
+
+TEST(AboutBox, PlatformLinesAndTheHiddenWindow) {
+    PlatformFacts facts;
+    facts.systemVersion = "Debian GNU/Linux 12 (bookworm)";
+    facts.cpu = "x86_64";
+    facts.freeMemoryPercent = 63;
+    AboutDialog box(nullptr, facts);
+    box.start();
+    EXPECT_EQ(box.caption(), "About VARNO for Windows");
+    EXPECT_EQ(box.text(202), "Running under Windows ver. Debian GNU/Linux 12 (bookworm)");
+    EXPECT_EQ(box.text(203), "in Enhanced mode");
+    EXPECT_EQ(box.text(204), "on a x86_64 CPU");
+    EXPECT_EQ(box.text(205), "Free System Resources: 63%");
+
+    const QPoint centre = box.icon()->rect().center();
+    for (auto modifiers : {Qt::KeyboardModifiers(Qt::ShiftModifier),
+                           Qt::KeyboardModifiers(Qt::ShiftModifier | Qt::ControlModifier)}) {
+        QMouseEvent press(QEvent::MouseButtonPress, centre, box.icon()->mapToGlobal(centre),
+                          Qt::LeftButton, Qt::LeftButton, modifiers);
+        QApplication::sendEvent(box.icon(), &press);
+    }
+    ASSERT_NE(box.easterWindow(), nullptr);
+    EasterWindow* easter = box.easterWindow();
+    EXPECT_EQ(easter->width(), box.frameGeometry().width() - 60);
+    EXPECT_EQ(easter->height(), 16 * easter->fontMetrics().height());
+    EXPECT_EQ(easter->frameGeometry().topLeft(), box.frameGeometry().topLeft() + QPoint(30, 60));
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(easter, &escape);
+    testing::processEventsFor(10);
+    EXPECT_EQ(box.easterWindow(), nullptr);
+    testing::click(box, 1);
+    EXPECT_TRUE(box.finished());
+}
+
+TEST(AboutBox, FreeMemoryFromTheSystemsTable) {
+    struct Case {
+        const char* meminfo;
+        int percent;
+    };
+    for (const Case c : {Case{"MemTotal: 1000 kB\nMemFree: 10 kB\nMemAvailable: 250 kB\n", 25},
+                         Case{"MemTotal: 1000 kB\n", -1}, Case{"", -1},
+                         Case{"MemTotal: 0 kB\nMemAvailable: 0 kB\n", -1}})
+        EXPECT_EQ(freeMemoryPercent(c.meminfo), c.percent) << c.meminfo;
+    EXPECT_EQ(aboutLine(205, PlatformFacts{}), "Free System Resources: Unk");
+    EXPECT_EQ(aboutLine(204, PlatformFacts{}), "on a Unk CPU");
+}
+
+} // namespace
+} // namespace varno::shell
