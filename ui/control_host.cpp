@@ -359,7 +359,8 @@ void ControlHost::selectAll(int id) {
 }
 
 int ControlHost::focusedId() const {
-    QWidget* f = QApplication::focusWidget();
+    // The window's own focus child: also right while the window is not the active one.
+    QWidget* f = controlParent()->window()->focusWidget();
     while (f) {
         if (int id = idOf(f))
             return id;

@@ -8,13 +8,17 @@
 
 namespace varno::ui {
 
+QFont fixedFont() {
+    return QFontDatabase::systemFont(QFontDatabase::FixedFont);
+}
+
 ScreenMetrics measureScreen() {
     ScreenMetrics m;
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         m.screenWidth = screen->geometry().width();
         m.screenHeight = screen->geometry().height();
     }
-    const QFontMetrics fm(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    const QFontMetrics fm(fixedFont());
     m.averageCharWidth = fm.averageCharWidth();
     m.lineHeight = fm.height() + fm.leading();
     m.doubleCharHeight = 2 * fm.height();

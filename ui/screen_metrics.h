@@ -1,5 +1,7 @@
 #pragma once
 // Sizes other windows derive from: the screen and the fixed-pitch system font.
+#include <QFont>
+
 namespace varno::ui {
 
 struct ScreenMetrics {
@@ -15,5 +17,8 @@ struct ScreenMetrics {
 
 // Measured from the primary screen and QFontDatabase's fixed font.
 ScreenMetrics measureScreen();
+
+// The fixed-pitch font the listings and all-picks lines use.
+QFont fixedFont();
 
 } // namespace varno::ui

@@ -1,8 +1,10 @@
 #include "testing/qt/dialog_driver.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -83,7 +85,20 @@ void whenModal(std::function<void(QWidget*)> drive, int timeoutMs) {
         if (QWidget* modal = QApplication::activeModalWidget()) {
             timer->stop();
             timer->deleteLater();
+            QPointer<QWidget> watched = modal;
+            // As on screen, the new dialog is the active window, so focus events flow.
+            QApplication::setActiveWindow(modal);
             drive(modal);
+            // A drive that left its dialog open would leave the test waiting forever.
+            QTimer::singleShot(timeoutMs, qApp, [watched] {
+                if (watched && watched->isVisible() &&
+                    QApplication::activeModalWidget() == watched) {
+                    ADD_FAILURE() << "the driven dialog was left open";
+                    watched->close();
+                    if (auto* dialog = qobject_cast<QDialog*>(watched.data()))
+                        dialog->done(0);
+                }
+            });
             return;
         }
         if (clock->elapsed() > timeoutMs) {

@@ -33,8 +33,9 @@ void hold(const ui::ControlHost& host, int id, int ms);
 void processEventsFor(int ms);
 
 // For code that runs a modal dialog (exec): call this first; as soon as a modal widget
-// is active, drive is called with it (drive must close it, or the test's own timeout
-// closes it and fails). Returns at once; the drive happens inside the later exec().
+// is active, drive is called with it. drive must close it; one left open is closed
+// after timeoutMs and fails the test. Returns at once; the drive happens inside the
+// later exec(). For several dialogs in a row, call it again from inside drive.
 void whenModal(std::function<void(QWidget*)> drive, int timeoutMs = 5000);
 
 } // namespace varno::testing
