@@ -2,12 +2,18 @@
 // the refusal of names, printing without a print service, the colour chooser's slots.
 #include <QApplication>
 #include <QColorDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "print/printout.h"
 #include "testing/qt/dialog_driver.h"
+#include "ui/choice_box.h"
 #include "ui/file_chooser.h"
 #include "ui/message_box.h"
 #include "ui/qt_user_port.h"
@@ -122,6 +128,55 @@ public:
     void printPage(int, const print::Rect&) override {}
     bool hasNextPage(int) override { return false; }
 };
+
+TEST(FileDialogs, PortReturnsTheChosenPathOrNothingForARefusedName) {
+    QtUserPort port;
+    QTemporaryDir dir;
+    FileDialog request;
+    request.title = "Open Players File";
+    request.initialDirectory = toNativePath(dir.path());
+    request.refusedNames = {"PLAYERS.OLD"};
+    struct Case {
+        const char* name;
+        bool accepted;
+    };
+    for (const Case c : {Case{"mine.dtw", true}, Case{"players.old", false}}) {
+        const QString path = QDir(dir.path()).filePath(c.name);
+        QFile(path).open(QIODevice::WriteOnly);
+        varno::testing::whenModal([path](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->windowTitle(), "Open Players File");
+            // Typed into the name box, as a person does.
+            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_NE(name, nullptr);
+            name->setText(QFileInfo(path).fileName());
+            static_cast<QDialog*>(dialog)->accept(); // as the Open button does
+        });
+        const auto chosen = port.chooseFile(request);
+        EXPECT_EQ(chosen,
+                  c.accepted ? std::optional<std::string>(toNativePath(path)) : std::nullopt)
+            << c.name;
+    }
+}
+
+TEST(ChoiceDialogs, ButtonsEndWithTheirIdsAndClosingGivesTwo) {
+    QtUserPort port;
+    const ChoiceDialog request{"PLAYERS_Q",
+                               "VARNO for Windows",
+                               {"No players file.", "Create one?"},
+                               {{6, "&Create"}, {7, "&Browse"}, {2, "&Quit"}}};
+    varno::testing::whenModal([](QWidget* modal) {
+        auto* box = dynamic_cast<ChoiceBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->caption(), "VARNO for Windows");
+        varno::testing::click(*box, 7);
+    });
+    EXPECT_EQ(port.choose(request), 7);
+    varno::testing::whenModal(
+        [](QWidget* modal) { varno::testing::pressKey(modal, Qt::Key_Escape); });
+    EXPECT_EQ(port.choose(request), 2);
+}
 
 TEST(Printing, WithoutAPrintServiceTheUserIsTold) {
     QtUserPort port;
