@@ -11,7 +11,7 @@ namespace varno::ui {
 using namespace teams_dialog;
 
 namespace {
-constexpr int ButtonWidth = 30, ButtonHeight = 12, Margin = 8;
+constexpr int ButtonWidth = 38, ButtonHeight = 12, Margin = 8;
 constexpr int Rows = (TeamCount + TeamsPerRow - 1) / TeamsPerRow;
 constexpr int GroupHeight = 14 + Rows * ButtonHeight;
 } // namespace
