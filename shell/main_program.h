@@ -25,8 +25,8 @@ inline constexpr const char* ResetPicksQuestion =
     "This will clear all players' picks for the season. Proceed?";
 inline constexpr const char* ResetPicksDone = "All picks cleared";
 // Topics the help viewer takes as its contents page and as its keyword search.
-inline constexpr int HelpContentsTopic = -1;
-inline constexpr int HelpSearchTopic = -2;
+inline constexpr int HelpContentsTopic = 0;
+inline constexpr int HelpSearchTopic = -1;
 
 class MainProgram {
 public:
@@ -47,6 +47,9 @@ public:
     void confirmSpreadMethod(int method);
     // The colours dialog was confirmed: the colours are written at exit.
     void confirmColors(const ProgramColors& colors);
+
+    // The roster changed the players: the count shown elsewhere follows.
+    void playersChanged() { refreshPlayerCount(); }
 
     // Shows help topic n, or says "Help not found!".
     void showHelpTopic(int topic, UserPort& port);

@@ -1,6 +1,7 @@
 #include "shell/qt/feature_windows.h"
 
 #include "entry/qt/entry_dialogs.h"
+#include "roster/qt/roster_window.h"
 #include "shell/commands.h"
 #include "shell/main_program.h"
 #include "shell/qt/about_dialog.h"
@@ -18,6 +19,12 @@ FeatureResult openFeatureWindow(const FeatureContext& context, const FeatureRequ
     QWidget* parent = context.mainWindow;
     Pool& pool = context.program.pool();
     switch (request.command) {
+    case cmd::Roster: {
+        MainProgram* program = &context.program;
+        roster::openRosterWindow(parent, pool, context.port,
+                                 [program] { program->playersChanged(); });
+        return FeatureResult::Done;
+    }
     case cmd::Results:
         entry::runResultsDialog(parent, pool, context.port, request.week);
         return FeatureResult::Done;

@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "core/week_prompt.h"
+#include "roster/qt/roster_window.h"
 #include "shell/commands.h"
 #include "shell/main_layout.h"
 #include "shell/qt/main_window.h"
@@ -129,6 +130,17 @@ TEST_F(MainWindowTest, StatusBarStaysAlongTheBottomEdge) {
                   QRect(0, client->height() - bar->barHeight(), client->width(), bar->barHeight()));
         EXPECT_EQ(bar->model().partRect(0, bar->width(), bar->height()).width(), partZero);
     }
+}
+
+TEST_F(MainWindowTest, RosterMaintenanceOpensTheRosterBesideTheWindow) {
+    window->sendCommand(cmd::Roster);
+    QWidget* roster = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<roster::RosterWindow*>(w) && w->isVisible())
+            roster = w;
+    ASSERT_NE(roster, nullptr);
+    EXPECT_EQ(roster->windowTitle(), "PLAYER ROSTER MAINTENANCE");
+    roster->close();
 }
 
 TEST_F(MainWindowTest, CommandsOfLaterVersionsSaySoPlainly) {
