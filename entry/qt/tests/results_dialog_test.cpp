@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <gtest/gtest.h>
 
+#include "entry/qt/entry_dialogs.h"
 #include "entry/week_change.h"
 #include "print/printout.h"
 #include "testing/qt/dialog_driver.h"
@@ -159,6 +160,19 @@ TEST_F(ResultsDialogTest, PrintSendsTheShownResults) {
     });
     click(d, score_ids::Print);
     EXPECT_FALSE(pool.schedule.ScheduleDirty);
+}
+
+TEST_F(ResultsDialogTest, RunStoresTheShownWeekOnOkOnly) {
+    for (const int button : {score_ids::Cancel, score_ids::Ok}) {
+        pool.schedule.ScheduleDirty = false;
+        varno::testing::whenModal([button](QWidget* modal) {
+            auto* d = dynamic_cast<ResultsDialog*>(modal);
+            ASSERT_NE(d, nullptr);
+            click(*d, button);
+        });
+        EXPECT_EQ(runResultsDialog(nullptr, pool, port, 5), button);
+        EXPECT_EQ(pool.schedule.ScheduleDirty, button == score_ids::Ok);
+    }
 }
 
 } // namespace
