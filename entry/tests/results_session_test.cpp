@@ -13,7 +13,7 @@ using testing::ScriptedPort;
 
 constexpr TeamId NE = 18, WAS = 30;
 
-class ResultsTest : public ::testing::Test {
+class ResultsEntryTest : public ::testing::Test {
 protected:
     // Teams for every game of the week, as after schedule maintenance.
     void scheduleWeek(int week, int games) {
@@ -28,7 +28,7 @@ protected:
     ScriptedPort port;
 };
 
-TEST_F(ResultsTest, NewScheduleWeekPreparesEmptyResultsAndStoresNone) {
+TEST_F(ResultsEntryTest, NewScheduleWeekPreparesEmptyResultsAndStoresNone) {
     scheduleWeek(1, 15);
     ResultsSession session(pool, port, 1);
     for (const ResultRow& row : session.entries().rows) {
@@ -47,7 +47,7 @@ TEST_F(ResultsTest, NewScheduleWeekPreparesEmptyResultsAndStoresNone) {
     EXPECT_EQ(game(1, 0).losePoints(), -1);
 }
 
-TEST_F(ResultsTest, PreparingCorrectsWinnersThatAreNeitherTeam) {
+TEST_F(ResultsEntryTest, PreparingCorrectsWinnersThatAreNeitherTeam) {
     scheduleWeek(2, 10);
     game(2, 0).setWinner(game(2, 0).home());
     game(2, 0).setWinPoints(24);
@@ -80,7 +80,7 @@ TEST_F(ResultsTest, PreparingCorrectsWinnersThatAreNeitherTeam) {
     EXPECT_FALSE(pool.schedule.ScheduleDirty);
 }
 
-TEST(ResultChecks, RefuseInconsistentScores) {
+TEST(ResultsEntryChecks, RefuseInconsistentScores) {
     const std::string tie42 = "Winning and losing points for tie in game 4 must be equal!";
     const std::string lose32 = "Game 4 error: Losing points\ncannot exceed winning points.";
     const std::string same33 =
@@ -110,7 +110,7 @@ TEST(ResultChecks, RefuseInconsistentScores) {
     }
 }
 
-TEST(ResultChecks, OnlyGamesOfTheWeekAreCheckedAndTheFirstFailureWins) {
+TEST(ResultsEntryChecks, OnlyGamesOfTheWeekAreCheckedAndTheFirstFailureWins) {
     ResultsWeek week;
     week.row(13) = ResultRow{{}, "ATL", "3", "9"};
     EXPECT_EQ(checkResults(week, 12), std::nullopt);
@@ -120,7 +120,7 @@ TEST(ResultChecks, OnlyGamesOfTheWeekAreCheckedAndTheFirstFailureWins) {
     EXPECT_EQ(checkResults(week, 12)->game, 5);
 }
 
-TEST(ResultPoints, StoredAndCheckedReadings) {
+TEST(ResultsEntryPoints, StoredAndCheckedReadings) {
     const struct {
         const char* text;
         int stored;
@@ -133,7 +133,7 @@ TEST(ResultPoints, StoredAndCheckedReadings) {
     }
 }
 
-TEST_F(ResultsTest, OkStoresTiesAndFocusesTheFailingGame) {
+TEST_F(ResultsEntryTest, OkStoresTiesAndFocusesTheFailingGame) {
     scheduleWeek(3, 12);
     game(3, 13).setWinner(game(3, 13).visitor()); // beyond the week's games: kept as loaded
     ResultsSession session(pool, port, 3);
@@ -158,7 +158,7 @@ TEST_F(ResultsTest, OkStoresTiesAndFocusesTheFailingGame) {
     EXPECT_EQ(game(3, 13).winnerValue(), game(3, 13).visitor());
 }
 
-TEST_F(ResultsTest, TieWithNegativePointsIsStoredAndShowsEmptyNextTime) {
+TEST_F(ResultsEntryTest, TieWithNegativePointsIsStoredAndShowsEmptyNextTime) {
     scheduleWeek(4, 10);
     ResultsSession session(pool, port, 4);
     session.chooseWinner(2, "TIE");
@@ -172,7 +172,7 @@ TEST_F(ResultsTest, TieWithNegativePointsIsStoredAndShowsEmptyNextTime) {
     EXPECT_EQ(again.entries().row(2).winPoints, "");
 }
 
-TEST_F(ResultsTest, EnterTieAsksForThePointsOfTheCurrentGame) {
+TEST_F(ResultsEntryTest, EnterTieAsksForThePointsOfTheCurrentGame) {
     scheduleWeek(5, 15);
     ResultsSession session(pool, port, 5);
     session.focusWinnerBox(winnerBoxId(15));
@@ -189,7 +189,7 @@ TEST_F(ResultsTest, EnterTieAsksForThePointsOfTheCurrentGame) {
     EXPECT_TRUE(session.changed());
 }
 
-TEST_F(ResultsTest, EnterTieCancelledOrUnreadable) {
+TEST_F(ResultsEntryTest, EnterTieCancelledOrUnreadable) {
     scheduleWeek(5, 15);
     ResultsSession session(pool, port, 5);
     session.focusWinnerBox(winnerBoxId(2));
@@ -211,7 +211,7 @@ TEST_F(ResultsTest, EnterTieCancelledOrUnreadable) {
     }
 }
 
-TEST_F(ResultsTest, ClearEntryEmptiesTheCurrentGame) {
+TEST_F(ResultsEntryTest, ClearEntryEmptiesTheCurrentGame) {
     scheduleWeek(6, 10);
     game(6, 2).setWinner(game(6, 2).visitor());
     game(6, 2).setWinPoints(30);
@@ -226,7 +226,7 @@ TEST_F(ResultsTest, ClearEntryEmptiesTheCurrentGame) {
     EXPECT_EQ(game(6, 2).winPoints(), 30); // nothing stored yet
 }
 
-TEST_F(ResultsTest, PrintsTheShownEntriesAsALineList) {
+TEST_F(ResultsEntryTest, PrintsTheShownEntriesAsALineList) {
     scheduleWeek(7, 14);
     ResultsSession session(pool, port, 7);
     session.chooseWinner(7, "OAK");
@@ -259,7 +259,7 @@ TEST_F(ResultsTest, PrintsTheShownEntriesAsALineList) {
     EXPECT_FALSE(pool.schedule.ScheduleDirty); // printing stores nothing
 }
 
-class ResultsWeekChangeTest : public ResultsTest {
+class ResultsEntryWeekChangeTest : public ResultsEntryTest {
 protected:
     Message question(int week) {
         Message m;
@@ -271,7 +271,7 @@ protected:
     }
 };
 
-TEST_F(ResultsWeekChangeTest, DownFromWeekOneShowsSeventeen) {
+TEST_F(ResultsEntryWeekChangeTest, DownFromWeekOneShowsSeventeen) {
     ResultsSession session(pool, port, 1);
     session.stepWeek(-1);
     EXPECT_EQ(session.finishWeekChange(), WeekMove::Moved);
@@ -279,7 +279,7 @@ TEST_F(ResultsWeekChangeTest, DownFromWeekOneShowsSeventeen) {
     EXPECT_EQ(pool.CurrentWeek, 17);
 }
 
-TEST_F(ResultsWeekChangeTest, CancelKeepsThePendingEditAndAsksAgain) {
+TEST_F(ResultsEntryWeekChangeTest, CancelKeepsThePendingEditAndAsksAgain) {
     scheduleWeek(5, 10);
     ResultsSession session(pool, port, 5);
     session.chooseWinner(1, "ATL");
@@ -302,7 +302,7 @@ TEST_F(ResultsWeekChangeTest, CancelKeepsThePendingEditAndAsksAgain) {
     EXPECT_TRUE(pool.schedule.ScheduleDirty);
 }
 
-TEST_F(ResultsWeekChangeTest, NoDropsTheEdits) {
+TEST_F(ResultsEntryWeekChangeTest, NoDropsTheEdits) {
     scheduleWeek(5, 10);
     ResultsSession session(pool, port, 5);
     session.editWinPoints(1, "17");
@@ -313,7 +313,7 @@ TEST_F(ResultsWeekChangeTest, NoDropsTheEdits) {
     EXPECT_FALSE(pool.schedule.ScheduleDirty);
 }
 
-TEST_F(ResultsTest, FinalStandingsFollowTheLastGameOfWeek17) {
+TEST_F(ResultsEntryTest, FinalStandingsFollowTheLastGameOfWeek17) {
     scheduleWeek(17, 13);
     EXPECT_FALSE(finalStandingsAvailable(pool.schedule));
     game(17, 13).setWinner(NE); // beyond the week's games

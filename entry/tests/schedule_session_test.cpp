@@ -116,7 +116,7 @@ TEST_F(ScheduleSessionTest, OkChecksTeamNamesButSaveWeekStoresByPrefix) {
     EXPECT_EQ(pool.schedule.game(1, 2).visitor(), NoTeam);
 }
 
-TEST(TeamNameCheck, AcceptsOnlyWholeAbbreviationsPlaceholderOrNothing) {
+TEST(ScheduleTeamNameCheck, AcceptsOnlyWholeAbbreviationsPlaceholderOrNothing) {
     const struct {
         const char* text;
         bool accepted;
@@ -156,7 +156,7 @@ TEST_F(ScheduleSessionTest, NewScheduleWeekShowsEmptyBoxesAndFifteenGames) {
     EXPECT_EQ(session.entries().checkedGames, 15);
 }
 
-TEST(WeekStep, WrapsAtBothEnds) {
+TEST(EntryWeekStep, WrapsAtBothEnds) {
     const struct {
         int week, delta, expected;
     } cases[] = {{1, 1, 2},  {16, 1, 17}, {17, 1, 1},  {1, -1, 17},

@@ -5,7 +5,7 @@
 namespace varno::entry {
 namespace {
 
-TEST(SpreadPicture, AcceptsOneOrTwoDigitsAPointAndAHalf) {
+TEST(SpreadEntryPicture, AcceptsOneOrTwoDigitsAPointAndAHalf) {
     const struct {
         const char* text;
         bool possible, complete;
@@ -25,7 +25,7 @@ TEST(SpreadPicture, AcceptsOneOrTwoDigitsAPointAndAHalf) {
     EXPECT_FALSE(spreadPointsAcceptable("100.0"));
 }
 
-TEST(SpreadEncoding, StoresHomeFavouritesWithHundredAddedAndZeroAsPickEm) {
+TEST(SpreadEntryEncoding, StoresHomeFavouritesWithHundredAddedAndZeroAsPickEm) {
     const struct {
         Favourite favourite;
         const char* points;
@@ -43,7 +43,7 @@ TEST(SpreadEncoding, StoresHomeFavouritesWithHundredAddedAndZeroAsPickEm) {
     }
 }
 
-TEST(SpreadEncoding, StoredValuesOpenAsTheyWereEntered) {
+TEST(SpreadEntryEncoding, StoredValuesOpenAsTheyWereEntered) {
     const struct {
         double stored;
         Favourite favourite;
@@ -63,7 +63,7 @@ TEST(SpreadEncoding, StoredValuesOpenAsTheyWereEntered) {
     EXPECT_FALSE(spreadPointsAcceptable(spreadRowFromStored(100.0).points));
 }
 
-TEST(SpreadRows, OnlyTheWeeksGamesAreLoadedAndStored) {
+TEST(SpreadEntryRows, OnlyTheWeeksGamesAreLoadedAndStored) {
     PoolSchedule schedule;
     schedule.setGamesPerWeek(9, 13);
     schedule.game(9, 13).setSpread(104.5);

@@ -41,7 +41,7 @@ template <class D> void activate(D& dialog) {
     QApplication::setActiveWindow(&dialog);
 }
 
-TEST(SeasonWeek, ScheduleResultsAndSpreadsReachTheFile) {
+TEST(EntrySeasonWeek, ScheduleResultsAndSpreadsReachTheFile) {
     constexpr int week = 4; // twelve games in 1995
     const PoolSchedule season = season1995();
     ASSERT_EQ(season.gamesPerWeek(week), 12);
