@@ -7,6 +7,7 @@
 #include "core/user_port.h"
 #include "core/week_prompt.h"
 #include "shell/commands.h"
+#include "shell/players_file_commands.h"
 #include "shell/program_settings.h"
 #include "shell/string_table.h"
 

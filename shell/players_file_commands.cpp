@@ -1,0 +1,107 @@
+#include "shell/players_file_commands.h"
+
+#include <optional>
+
+#include "core/players_file.h"
+#include "core/user_port.h"
+
+namespace varno::shell {
+namespace {
+
+FileDialog writeDialog(const char* title) {
+    FileDialog dialog = findPlayersFileDialog();
+    dialog.title = title;
+    dialog.kind = FileDialog::Kind::Save;
+    dialog.fileMustExist = false;
+    dialog.pathMustExist = true;
+    dialog.confirmOverwrite = true;
+    return dialog;
+}
+
+// The chosen path, or nothing; the schedule file is refused whatever the port did.
+std::optional<std::string> choose(const FileDialog& dialog, UserPort& port) {
+    std::optional<std::string> chosen = port.chooseFile(dialog);
+    if (chosen && isRefusedPlayersFileName(*chosen)) {
+        port.beep();
+        return std::nullopt;
+    }
+    return chosen;
+}
+
+void saveIfDirty(Pool& pool) {
+    if (pool.PlayersDirty && pool.players)
+        SavePlayersFile(pool);
+}
+
+// Back to the remembered file. Should it not load again, the list in memory is kept and
+// marked unsaved, so that nothing the user entered is lost.
+void reloadPrevious(Pool& pool, UserPort& port, std::string previousPath,
+                    std::unique_ptr<PlayerList> previousList) {
+    pool.PlayersFilePath = std::move(previousPath);
+    if (LoadPlayersFile(pool, port)) {
+        pool.players = std::move(previousList);
+        pool.PlayersDirty = true;
+        return;
+    }
+    pool.PlayersDirty = false;
+}
+
+} // namespace
+
+FileDialog newPlayersFileDialog() {
+    return writeDialog("Save New Players File As");
+}
+FileDialog saveAsPlayersFileDialog() {
+    return writeDialog("Save Players File As");
+}
+
+void newPlayersFile(Pool& pool, UserPort& port) {
+    std::string previous = pool.PlayersFilePath;
+    saveIfDirty(pool);
+    std::unique_ptr<PlayerList> previousList = std::move(pool.players);
+    if (auto chosen = choose(newPlayersFileDialog(), port)) {
+        pool.PlayersFilePath = *chosen;
+        if (CreatePlayersFile(pool)) {
+            pool.PlayersDirty = false;
+            return;
+        }
+    }
+    reloadPrevious(pool, port, std::move(previous), std::move(previousList));
+}
+
+bool openPlayersFile(Pool& pool, UserPort& port) {
+    std::string previous = pool.PlayersFilePath;
+    saveIfDirty(pool);
+    std::unique_ptr<PlayerList> previousList = std::move(pool.players);
+    if (auto chosen = choose(findPlayersFileDialog(), port)) {
+        pool.PlayersFilePath = *chosen;
+        // Loading reports true when it could not give a list.
+        const bool loaded = !LoadPlayersFile(pool, port);
+        pool.PlayersDirty = false;
+        return loaded;
+    }
+    reloadPrevious(pool, port, std::move(previous), std::move(previousList));
+    return true;
+}
+
+void savePlayersFile(Pool& pool) {
+    saveIfDirty(pool);
+}
+
+void savePlayersFileAs(Pool& pool, UserPort& port) {
+    std::string previous = pool.PlayersFilePath;
+    saveIfDirty(pool);
+    auto chosen = choose(saveAsPlayersFileDialog(), port);
+    if (!chosen)
+        return;
+    if (port.say(SaveAsWarning, MessageIcon::Question, MessageButtons::YesNo, false, Answer::Yes) !=
+        Answer::Yes)
+        return;
+    pool.PlayersFilePath = *chosen;
+    if (!WritePlayersFileAs(pool, port)) {
+        port.say(SaveAsFailed, MessageIcon::Information);
+        pool.PlayersFilePath = std::move(previous);
+    }
+}
+
+} // namespace varno::shell

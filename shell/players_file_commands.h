@@ -1,0 +1,26 @@
+#pragma once
+// The File menu's players-file commands: New, Open, Save and Save As, each falling back
+// to the previous file when the new one cannot be had.
+#include "core/pool.h"
+#include "core/user_port.h"
+
+namespace varno::shell {
+
+inline constexpr const char* SaveAsWarning =
+    "New players file will not contain inactive players from existing file. Continue anyway?";
+inline constexpr const char* SaveAsFailed =
+    "SaveAs function failed. Retaining existing players file.";
+
+FileDialog newPlayersFileDialog();
+FileDialog saveAsPlayersFileDialog();
+
+// New: the current file is saved when dirty, then a new file holding only the consensus
+// player becomes current; cancelled or failed, the previous file is read again.
+void newPlayersFile(Pool& pool, UserPort& port);
+// Open: false when the chosen file cannot be loaded and the program must end.
+// Cancelled, the previous file is read again.
+bool openPlayersFile(Pool& pool, UserPort& port);
+void savePlayersFile(Pool& pool);
+void savePlayersFileAs(Pool& pool, UserPort& port);
+
+} // namespace varno::shell

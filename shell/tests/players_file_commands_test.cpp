@@ -1,0 +1,95 @@
+// New, Open, Save As of the File menu: which file ends up current, and the fall-back to
+// the previous file.
+#include <gtest/gtest.h>
+
+#include "core/players_file.h"
+#include "shell/players_file_commands.h"
+#include "shell/tests/pool_folder.h"
+#include "testing/scripted_port.h"
+
+namespace varno::shell {
+namespace {
+
+using testing::PoolFolder;
+using testing::ScriptedPort;
+
+class PlayersFileCommands : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder.writePlayers({"AL", "BOB"});
+        ASSERT_FALSE(LoadPlayersFile(pool, port));
+    }
+    std::string inFolder(const char* name) const { return (folder.path() / name).string(); }
+    PoolFolder folder;
+    ScriptedPort port;
+    Pool pool;
+};
+
+TEST_F(PlayersFileCommands, CancelledNewSavesThenReadsThePreviousFileBack) {
+    pool.players->find("AL")->week(5).tiebreaker = 33;
+    pool.PlayersDirty = true;
+    port.expectFile("Save New Players File As", std::nullopt);
+    newPlayersFile(pool, port);
+    EXPECT_EQ(pool.PlayersFilePath, "PLAYERS.DTW");
+    ASSERT_TRUE(pool.players);
+    EXPECT_EQ(pool.players->count(), 3u);
+    EXPECT_EQ(pool.players->find("AL")->tiebreaker(5), 33);
+    EXPECT_FALSE(pool.PlayersDirty);
+}
+
+TEST_F(PlayersFileCommands, NewFileHoldsOnlyTheConsensusPlayer) {
+    port.expectFile("Save New Players File As", inFolder("OTHER.DTW"));
+    newPlayersFile(pool, port);
+    EXPECT_EQ(pool.PlayersFilePath, inFolder("OTHER.DTW"));
+    EXPECT_EQ(pool.players->count(), 1u);
+    EXPECT_EQ(folder.fileSize("OTHER.DTW"), 557u);
+}
+
+TEST_F(PlayersFileCommands, TheScheduleFileIsNeverTakenForAPlayersFile) {
+    folder.writeSchedule();
+    const auto scheduleSize = folder.fileSize("NFLSCHED.DTW");
+    port.expectFile("Find Players File", inFolder("nflsched.dtw")).expectBeep();
+    EXPECT_TRUE(openPlayersFile(pool, port));
+    EXPECT_EQ(pool.PlayersFilePath, "PLAYERS.DTW");
+    EXPECT_EQ(pool.players->count(), 3u);
+    port.expectFile("Save Players File As", inFolder("NFLSCHED.DTW")).expectBeep();
+    savePlayersFileAs(pool, port);
+    EXPECT_EQ(folder.fileSize("NFLSCHED.DTW"), scheduleSize);
+}
+
+TEST_F(PlayersFileCommands, OpenMakesTheChosenFileCurrentOrEndsTheProgram) {
+    Pool other;
+    other.PlayersFilePath = inFolder("OTHER.DTW");
+    ASSERT_TRUE(CreatePlayersFile(other));
+    port.expectFile("Find Players File", inFolder("OTHER.DTW"));
+    EXPECT_TRUE(openPlayersFile(pool, port));
+    EXPECT_EQ(pool.players->count(), 1u);
+
+    // A file that vanished between choosing and reading: the start-up question, No.
+    port.expectFile("Find Players File", inFolder("GONE.DTW"))
+        .expectChoice("PLAYERS_Q", 7)
+        .expectMessage("VARNO requires a PLAYERS.DTW file.  Aborting program.",
+                       MessageIcon::Information);
+    pool.PlayersDirty = true;
+    EXPECT_FALSE(openPlayersFile(pool, port));
+    EXPECT_FALSE(pool.PlayersDirty);
+}
+
+TEST_F(PlayersFileCommands, SaveAsRefusedKeepsTheCurrentFile) {
+    const Message warning{SaveAsWarning, MainCaption, MessageIcon::Question, MessageButtons::YesNo,
+                          Answer::Yes};
+    port.expectFile("Save Players File As", inFolder("COPY.DTW"))
+        .expectMessage(warning, Answer::No);
+    savePlayersFileAs(pool, port);
+    EXPECT_EQ(pool.PlayersFilePath, "PLAYERS.DTW");
+    EXPECT_FALSE(folder.exists("COPY.DTW"));
+
+    port.expectFile("Save Players File As", inFolder("COPY.DTW"))
+        .expectMessage(warning, Answer::Yes);
+    savePlayersFileAs(pool, port);
+    EXPECT_EQ(pool.PlayersFilePath, inFolder("COPY.DTW"));
+    EXPECT_EQ(folder.fileSize("COPY.DTW"), 16u + 541u * 3u);
+}
+
+} // namespace
+} // namespace varno::shell
