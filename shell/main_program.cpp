@@ -60,8 +60,14 @@ bool MainProgram::startUp(UserPort& port) {
 }
 
 void MainProgram::shutDown(UserPort& port) {
+    // The run's changes exist nowhere else once the program has ended: a save that fails
+    // here is told, not dropped.
     saveScheduleIfDirty();
-    savePlayersIfDirty();
+    if (pool_.schedule.ScheduleDirty)
+        port.say(ScheduleNotSavedText, MessageIcon::Stop, MessageButtons::Ok, true);
+    if (pool_.PlayersDirty && pool_.players && !SavePlayersFile(pool_))
+        port.say(pool_.PlayersFilePath + PlayersNotSavedText, MessageIcon::Stop, MessageButtons::Ok,
+                 true);
     if (helpUsed_)
         port.closeHelp();
     writeExitSettings(settings_, pool_.config, pool_.CurrentWeek, colorsChanged_);

@@ -24,6 +24,10 @@ inline constexpr const char* SecondInstanceText =
 inline constexpr const char* ResetPicksQuestion =
     "This will clear all players' picks for the season. Proceed?";
 inline constexpr const char* ResetPicksDone = "All picks cleared";
+inline constexpr const char* ScheduleNotSavedText =
+    "NFLSCHED.DTW could not be saved. The changes of this session are lost.";
+inline constexpr const char* PlayersNotSavedText =
+    " could not be saved. The changes of this session are lost.";
 // Topics the help viewer takes as its contents page and as its keyword search.
 inline constexpr int HelpContentsTopic = 0;
 inline constexpr int HelpSearchTopic = -1;

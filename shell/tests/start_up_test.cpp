@@ -148,6 +148,26 @@ TEST_F(StartUp, ExitWritesWeekAndSwitchButColoursOnlyWhenConfirmed) {
     }
 }
 
+TEST_F(StartUp, ExitTellsWhenItCannotSaveTheChanges) {
+    folder.writePlayers({"BOB"});
+    folder.writeSchedule();
+    MainProgram program(folder.settingsPath());
+    ASSERT_TRUE(program.startUp(port));
+    program.pool().PlayersDirty = true;
+    program.pool().schedule.ScheduleDirty = true;
+    // Folders where the files should be: neither can be replaced.
+    for (const char* name : {"PLAYERS.DTW", "NFLSCHED.DTW"}) {
+        std::filesystem::remove(folder.path() / name);
+        std::filesystem::create_directory(folder.path() / name);
+    }
+    port.expectBeep()
+        .expectMessage(ScheduleNotSavedText, MessageIcon::Stop)
+        .expectBeep()
+        .expectMessage(std::string("PLAYERS.DTW") + PlayersNotSavedText, MessageIcon::Stop);
+    program.shutDown(port);
+    EXPECT_EQ(iniInt("week", "weeknumber"), 1);
+}
+
 TEST_F(StartUp, ExitClosesTheHelpViewerOnlyWhenItWasUsed) {
     folder.writePlayers({"BOB"});
     folder.writeSchedule();
