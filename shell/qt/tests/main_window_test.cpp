@@ -143,6 +143,18 @@ TEST_F(MainWindowTest, RosterMaintenanceOpensTheRosterBesideTheWindow) {
     roster->close();
 }
 
+TEST_F(MainWindowTest, ScheduleMaintenanceRunsItsDialogAndRefreshesTheWeek) {
+    port.expectWeek(weekPromptText(6), std::string("9"));
+    bool shown = false;
+    testing::whenModal([&shown](QWidget* dialog) {
+        shown = true;
+        dialog->close();
+    });
+    window->sendCommand(cmd::Schedule);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(window->statusBar()->model().text(0), "1995 NFL Week 9");
+}
+
 TEST_F(MainWindowTest, CommandsOfLaterVersionsSaySoPlainly) {
     port.expectWeek(weekPromptText(4), std::string("3"))
         .expectMessage("This command is not available yet.", MessageIcon::Information);
