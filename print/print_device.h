@@ -75,7 +75,7 @@ public:
     virtual int pixelsPerInchY() const = 0; // LPY
     virtual Size printableSize() const = 0;
 
-    virtual FontHandle createFont(const FontSpec& spec) = 0;
+    virtual FontHandle createFont(const FontSpec& fontSpec) = 0;
     // Makes the font current and returns the one it replaces.
     virtual FontHandle selectFont(FontHandle font) = 0;
     virtual void deleteFont(FontHandle font) = 0;

@@ -4,9 +4,9 @@ namespace varno::print {
 
 namespace {
 
-FontMetrics defaultMetricsFor(const FontSpec& spec) {
-    const int height = spec.height > 0 ? spec.height : 50;
-    const int width = spec.width > 0 ? spec.width : height * 3 / 5;
+FontMetrics defaultMetricsFor(const FontSpec& fontSpec) {
+    const int height = fontSpec.height > 0 ? fontSpec.height : 50;
+    const int width = fontSpec.width > 0 ? fontSpec.width : height * 3 / 5;
     return {height, height / 10, width, height * 4 / 5};
 }
 
@@ -39,10 +39,10 @@ FontSpec RecordingDevice::currentFontSpec() const {
     return it == fonts_.end() ? FontSpec{} : it->second;
 }
 
-FontHandle RecordingDevice::createFont(const FontSpec& spec) {
+FontHandle RecordingDevice::createFont(const FontSpec& fontSpec) {
     const FontHandle handle = nextHandle_++;
-    fonts_[handle] = spec;
-    created_.push_back(spec);
+    fonts_[handle] = fontSpec;
+    created_.push_back(fontSpec);
     return handle;
 }
 

@@ -54,7 +54,7 @@ public:
     bool documentEnded() const { return documentEnded_; }
     bool aborted() const { return aborted_; }
     bool transparent() const { return transparent_; }
-    // Fonts created and not yet deleted; each created spec in order.
+    // Fonts created and not yet deleted; each font asked for, in order.
     int liveFonts() const { return static_cast<int>(fonts_.size()); }
     const std::vector<FontSpec>& createdFonts() const { return created_; }
     FontHandle currentFont() const { return current_; }
@@ -65,7 +65,7 @@ public:
     int pixelsPerInchX() const override { return lpx_; }
     int pixelsPerInchY() const override { return lpy_; }
     Size printableSize() const override { return printable_; }
-    FontHandle createFont(const FontSpec& spec) override;
+    FontHandle createFont(const FontSpec& fontSpec) override;
     FontHandle selectFont(FontHandle font) override;
     void deleteFont(FontHandle font) override;
     FontMetrics fontMetrics() const override;

@@ -5,14 +5,14 @@
 namespace varno::print {
 
 FontSpec SheetFont(int lpx, int lpy) {
-    FontSpec spec;
-    spec.face = "Courier New";
-    spec.height = lpy / 6;
-    spec.width = lpx / 10;
-    spec.weight = 600;
-    spec.pitch = Pitch::Fixed;
-    spec.family = FontFamily::Modern;
-    return spec;
+    FontSpec fontSpec;
+    fontSpec.face = "Courier New";
+    fontSpec.height = lpy / 6;
+    fontSpec.width = lpx / 10;
+    fontSpec.weight = 600;
+    fontSpec.pitch = Pitch::Fixed;
+    fontSpec.family = FontFamily::Modern;
+    return fontSpec;
 }
 
 SheetPrintout::SheetPrintout(std::string title, int week, std::string message, bool noStandings,

@@ -10,27 +10,27 @@
 
 namespace varno::ui {
 
-QString fontFamilyFor(const print::FontSpec& spec) {
-    if (!spec.face.empty())
-        return toQString(spec.face);
-    switch (spec.family) {
+QString fontFamilyFor(const print::FontSpec& fontSpec) {
+    if (!fontSpec.face.empty())
+        return toQString(fontSpec.face);
+    switch (fontSpec.family) {
     case print::FontFamily::Roman:
         return QStringLiteral("Times New Roman");
     case print::FontFamily::Swiss:
         return QStringLiteral("Arial");
     default:
-        return spec.pitch == print::Pitch::Variable ? QStringLiteral("Arial")
-                                                    : QStringLiteral("Courier New");
+        return fontSpec.pitch == print::Pitch::Variable ? QStringLiteral("Arial")
+                                                        : QStringLiteral("Courier New");
     }
 }
 
 print::FontSpec defaultPrinterFont(int lpy) {
-    print::FontSpec spec;
-    spec.face = "Courier New";
-    spec.height = lpy * 10 / 72 * 2320 / 2048; // ten points of em, as a cell height
-    spec.pitch = print::Pitch::Fixed;
-    spec.family = print::FontFamily::Modern;
-    return spec;
+    print::FontSpec fontSpec;
+    fontSpec.face = "Courier New";
+    fontSpec.height = lpy * 10 / 72 * 2320 / 2048; // ten points of em, as a cell height
+    fontSpec.pitch = print::Pitch::Fixed;
+    fontSpec.family = print::FontFamily::Modern;
+    return fontSpec;
 }
 
 QtPrintDevice::QtPrintDevice(QPrinter& printer) : printer_(printer) {
@@ -42,29 +42,30 @@ QtPrintDevice::~QtPrintDevice() {
         painter_.end();
 }
 
-QFont QtPrintDevice::qfont(const print::FontSpec& spec) const {
-    QFont font(fontFamilyFor(spec));
-    font.setStyleHint(spec.pitch == print::Pitch::Fixed || spec.family == print::FontFamily::Modern
+QFont QtPrintDevice::qfont(const print::FontSpec& fontSpec) const {
+    QFont font(fontFamilyFor(fontSpec));
+    font.setStyleHint(fontSpec.pitch == print::Pitch::Fixed ||
+                              fontSpec.family == print::FontFamily::Modern
                           ? QFont::TypeWriter
-                      : spec.family == print::FontFamily::Roman ? QFont::Serif
-                                                                : QFont::SansSerif);
-    font.setFixedPitch(spec.pitch == print::Pitch::Fixed);
-    font.setWeight(static_cast<QFont::Weight>(std::clamp(spec.weight, 100, 900)));
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
+                      : fontSpec.family == print::FontFamily::Roman ? QFont::Serif
+                                                                    : QFont::SansSerif);
+    font.setFixedPitch(fontSpec.pitch == print::Pitch::Fixed);
+    font.setWeight(static_cast<QFont::Weight>(std::clamp(fontSpec.weight, 100, 900)));
+    font.setItalic(fontSpec.italic);
+    font.setUnderline(fontSpec.underline);
     font.setKerning(false);
     // A requested height is the cell (ascent plus descent), as the sheets measure lines;
     // Qt sizes the em, so scale by what the face reports.
-    const int cell = spec.height > 0 ? spec.height : printer_.resolution() / 6;
+    const int cell = fontSpec.height > 0 ? fontSpec.height : printer_.resolution() / 6;
     font.setPixelSize(std::max(1, cell));
     const QFontMetrics probe(font, &printer_);
     if (probe.height() > 0)
         font.setPixelSize(std::max(1, cell * cell / probe.height()));
-    if (spec.width > 0) {
+    if (fontSpec.width > 0) {
         const QFontMetrics natural(font, &printer_);
         const int average = natural.averageCharWidth();
         if (average > 0)
-            font.setStretch(std::clamp(spec.width * 100 / average, 1, 4000));
+            font.setStretch(std::clamp(fontSpec.width * 100 / average, 1, 4000));
     }
     return font;
 }
@@ -86,9 +87,9 @@ print::Size QtPrintDevice::printableSize() const {
     return {printer_.width(), printer_.height()};
 }
 
-print::FontHandle QtPrintDevice::createFont(const print::FontSpec& spec) {
+print::FontHandle QtPrintDevice::createFont(const print::FontSpec& fontSpec) {
     const print::FontHandle handle = nextHandle_++;
-    fonts_[handle] = qfont(spec);
+    fonts_[handle] = qfont(fontSpec);
     return handle;
 }
 

@@ -14,7 +14,7 @@ namespace varno::ui {
 
 // The families asked for: fontconfig resolves the usual Windows names to installed
 // metric-compatible fonts (Courier New to Liberation Mono, and so on).
-QString fontFamilyFor(const print::FontSpec& spec);
+QString fontFamilyFor(const print::FontSpec& fontSpec);
 // The printer's default font for line lists: a fixed-pitch ten-point face, since the
 // listings line their columns up with spaces.
 print::FontSpec defaultPrinterFont(int lpy);
@@ -25,13 +25,13 @@ public:
     ~QtPrintDevice() override;
 
     // The QFont a description becomes on this printer (for tests and the preview).
-    QFont qfont(const print::FontSpec& spec) const;
+    QFont qfont(const print::FontSpec& fontSpec) const;
     QFont currentQFont() const;
 
     int pixelsPerInchX() const override;
     int pixelsPerInchY() const override;
     print::Size printableSize() const override;
-    print::FontHandle createFont(const print::FontSpec& spec) override;
+    print::FontHandle createFont(const print::FontSpec& fontSpec) override;
     print::FontHandle selectFont(print::FontHandle font) override;
     void deleteFont(print::FontHandle font) override;
     print::FontMetrics fontMetrics() const override;

@@ -51,10 +51,10 @@ TEST(QtPrintDevice, WindowsFaceNamesResolveToMetricCompatibleFonts) {
                  {"Times New Roman", "Liberation Serif"},
                  {"Arial", "Liberation Sans"}};
     for (const auto& c : cases) {
-        print::FontSpec spec;
-        spec.face = c.face;
-        spec.height = 50;
-        EXPECT_EQ(QFontInfo(device.qfont(spec)).family(), c.family) << c.face;
+        print::FontSpec fontSpec;
+        fontSpec.face = c.face;
+        fontSpec.height = 50;
+        EXPECT_EQ(QFontInfo(device.qfont(fontSpec)).family(), c.family) << c.face;
     }
     // The listings' default font is fixed-pitch as well.
     EXPECT_EQ(QFontInfo(device.currentQFont()).family(), "Liberation Mono");
