@@ -41,7 +41,9 @@ function(varno_folder_library name)
       set(test_target ${name}_${test_name})
       add_executable(${test_target} ${test_main} ${test_helpers})
       target_link_libraries(${test_target} PRIVATE ${name} ${ARG_TEST_LINKS})
-      gtest_discover_tests(${test_target} DISCOVERY_MODE PRE_TEST
+      # Test names carry their program, so a folder's tests can be picked with -R and
+      # equal suite names in two folders stay apart.
+      gtest_discover_tests(${test_target} DISCOVERY_MODE PRE_TEST TEST_PREFIX "${test_target}:"
                            PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
                            WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
     endforeach()

@@ -44,7 +44,7 @@ const std::vector<CommandSpec>& commandTable() {
 const CommandSpec* findCommand(int id) {
     const auto& table = commandTable();
     auto it = std::find_if(table.begin(), table.end(),
-                           [id](const CommandSpec& spec) { return spec.id == id; });
+                           [id](const CommandSpec& command) { return command.id == id; });
     return it == table.end() ? nullptr : &*it;
 }
 

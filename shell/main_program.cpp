@@ -118,18 +118,18 @@ void MainProgram::showHelpTopic(int topic, UserPort& port) {
 }
 
 bool MainProgram::dispatch(int id, UserPort& port, FeatureHost& host) {
-    const CommandSpec* spec = findCommand(id);
-    if (!spec)
+    const CommandSpec* command = findCommand(id);
+    if (!command)
         return false;
-    if (spec->needsPlayers && !checkPlayers(port))
+    if (command->needsPlayers && !checkPlayers(port))
         return true;
-    if (spec->weekPrompt != NoWeekPrompt &&
-        weekPrompt(port, spec->weekPrompt, pool_.CurrentWeek) != int(Answer::Ok))
+    if (command->weekPrompt != NoWeekPrompt &&
+        weekPrompt(port, command->weekPrompt, pool_.CurrentWeek) != int(Answer::Ok))
         return true;
     const int week = pool_.CurrentWeek;
     FeatureRequest request;
     request.command = id;
-    request.week = spec->weekPrompt == NoWeekPrompt ? 0 : week;
+    request.week = command->weekPrompt == NoWeekPrompt ? 0 : week;
 
     switch (id) {
     case cmd::PicksEntry:

@@ -71,17 +71,17 @@ TEST_F(Commands, OnlyTheConsensusPlayerRefusesThePlayerCommands) {
     for (const Case c : cases) {
         SCOPED_TRACE(c.id);
         host.requests.clear();
-        const CommandSpec* spec = findCommand(c.id);
-        ASSERT_NE(spec, nullptr);
+        const CommandSpec* command = findCommand(c.id);
+        ASSERT_NE(command, nullptr);
         if (c.refused)
             port.expectBeep().expectMessage("No Players in file.  Add them in Roster.",
                                             MessageIcon::Stop);
-        else if (spec->weekPrompt != NoWeekPrompt)
-            expectWeek(spec->weekPrompt, "3");
+        else if (command->weekPrompt != NoWeekPrompt)
+            expectWeek(command->weekPrompt, "3");
         EXPECT_TRUE(p.dispatch(c.id, port, host));
         EXPECT_EQ(host.requests.size(), c.refused ? 0u : 1u);
         if (!c.refused) {
-            EXPECT_EQ(host.requests[0].week, spec->weekPrompt == NoWeekPrompt ? 0 : 3);
+            EXPECT_EQ(host.requests[0].week, command->weekPrompt == NoWeekPrompt ? 0 : 3);
         }
     }
     EXPECT_TRUE(port.done());

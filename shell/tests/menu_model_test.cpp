@@ -14,8 +14,8 @@ TEST(MenuModel, EveryCommandOfTheTableHasItsItemOrButton) {
     std::set<int> buttons;
     for (const auto& button : commandButtons())
         buttons.insert(button.id);
-    for (const auto& spec : commandTable())
-        EXPECT_TRUE(menus.item(spec.id) || buttons.count(spec.id)) << spec.id;
+    for (const auto& command : commandTable())
+        EXPECT_TRUE(menus.item(command.id) || buttons.count(command.id)) << command.id;
     ASSERT_EQ(menus.menus().size(), 4u);
     EXPECT_TRUE(menus.menus()[3].rightAligned);
     EXPECT_FALSE(menus.item(cmd::FinalStandings)->enabled);
