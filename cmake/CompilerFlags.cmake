@@ -43,7 +43,7 @@ function(varno_folder_library name)
       target_link_libraries(${test_target} PRIVATE ${name} ${ARG_TEST_LINKS})
       # Test names carry their program, so a folder's tests can be picked with -R and
       # equal suite names in two folders stay apart.
-      gtest_discover_tests(${test_target} DISCOVERY_MODE PRE_TEST TEST_PREFIX "${test_target}:"
+      gtest_discover_tests(${test_target} DISCOVERY_MODE PRE_TEST TEST_PREFIX "${test_target}:" NO_PRETTY_VALUES
                            PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
                            WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
     endforeach()
