@@ -12,6 +12,13 @@ namespace {
 // Labels have no id of their own in the resources; these stay clear of the real ones.
 constexpr int LabelBase = 2000;
 
+// Columns in dialog units: labels, the five fields, the player list. A drop-down list
+// is placed one line high; it drops its items over the dialog by itself.
+constexpr int LabelX = 8, LabelWidth = 110;
+constexpr int FieldX = 122, FieldWidth = 180;
+constexpr int ListX = 312, ListWidth = 60, ListHeight = 12;
+constexpr int IdentityDialogWidth = 380;
+
 void addIdentityRows(ui::Dialog& d, bool editable) {
     const struct {
         int id;
@@ -25,12 +32,12 @@ void addIdentityRows(ui::Dialog& d, bool editable) {
     int y = 8;
     for (const auto& row : rows) {
         d.addStatic(LabelBase + row.id, row.label);
-        d.place(LabelBase + row.id, 8, y + 2, 90, 10);
+        d.place(LabelBase + row.id, LabelX, y + 2, LabelWidth, 10);
         if (editable)
             d.addEdit(row.id, row.limit);
         else
             d.addStatic(row.id, "");
-        d.place(row.id, 100, y, row.id == control::PoolName ? 40 : 160, 12);
+        d.place(row.id, FieldX, y, row.id == control::PoolName ? 40 : FieldWidth, 12);
         y += 16;
     }
 }
@@ -48,24 +55,24 @@ RosterDialog::RosterDialog(Pool& pool, UserPort& port, RosterMode mode, QWidget*
     setCaption(editor_.caption());
     addIdentityRows(*this, true);
     addStatic(control::PlayersLabel, "Players");
-    place(control::PlayersLabel, 270, 8, 40, 10);
+    place(control::PlayersLabel, ListX, 8, ListWidth, 10);
     addCombo(control::Players, true);
-    place(control::Players, 270, 20, 60, 80);
+    place(control::Players, ListX, 20, ListWidth, ListHeight);
     addStatic(LabelBase + control::Count, "Number of Active Players:");
-    place(LabelBase + control::Count, 8, 92, 100, 10);
+    place(LabelBase + control::Count, LabelX, 92, LabelWidth, 10);
     addStatic(control::Count, std::to_string(editor_.activePlayerCount()));
-    place(control::Count, 110, 92, 30, 10);
+    place(control::Count, FieldX, 92, 30, 10);
     addStatic(control::Hint, editor_.hint());
-    place(control::Hint, 150, 92, 110, 10);
+    place(control::Hint, 160, 92, 140, 10);
     addButton(1, "&OK", true);
-    place(1, 40, 110, 50, 14);
+    place(1, 60, 110, 50, 14);
     addButton(2, "&Cancel");
-    place(2, 100, 110, 50, 14);
+    place(2, 130, 110, 50, 14);
     addButton(control::Clear, "<< C&lear");
-    place(control::Clear, 160, 110, 50, 14);
+    place(control::Clear, 200, 110, 50, 14);
     addButton(control::Help, "&Help");
-    place(control::Help, 220, 110, 50, 14);
-    setSizeDlu(340, 132);
+    place(control::Help, 270, 110, 50, 14);
+    setSizeDlu(IdentityDialogWidth, 132);
 }
 
 void RosterDialog::setupDialog() {
@@ -151,22 +158,22 @@ DeleteDialog::DeleteDialog(Pool& pool, UserPort& port, QWidget* parent)
     : ui::Dialog(parent, DeleteCaption), port_(port), session_(pool, port) {
     addIdentityRows(*this, false);
     addCombo(control::Players, true);
-    place(control::Players, 270, 8, 60, 80);
+    place(control::Players, ListX, 8, ListWidth, ListHeight);
     addStatic(LabelBase + control::Count, "Active Players:");
-    place(LabelBase + control::Count, 8, 92, 60, 10);
+    place(LabelBase + control::Count, LabelX, 92, LabelWidth, 10);
     addStatic(control::Count, "");
-    place(control::Count, 70, 92, 30, 10);
+    place(control::Count, FieldX, 92, 30, 10);
     addStatic(LabelBase + 1, "Select Player,");
-    place(LabelBase + 1, 270, 40, 70, 10);
+    place(LabelBase + 1, 200, 88, 170, 10);
     addStatic(LabelBase + 2, "then click Delete.");
-    place(LabelBase + 2, 270, 50, 70, 10);
+    place(LabelBase + 2, 200, 98, 170, 10);
     addButton(control::Delete, "&Delete", true);
-    place(control::Delete, 60, 110, 50, 14);
+    place(control::Delete, 95, 112, 50, 14);
     addButton(2, "&Cancel");
-    place(2, 130, 110, 50, 14);
+    place(2, 165, 112, 50, 14);
     addButton(control::Help, "&Help");
-    place(control::Help, 200, 110, 50, 14);
-    setSizeDlu(340, 132);
+    place(control::Help, 235, 112, 50, 14);
+    setSizeDlu(IdentityDialogWidth, 134);
 }
 
 void DeleteDialog::refill() {
@@ -219,30 +226,30 @@ DeletedPlayersDialog::DeletedPlayersDialog(std::unique_ptr<DeletedPlayersSession
     : ui::Dialog(parent, kind == Kind::Restore ? RestoreCaption : PurgeCaption),
       session_(std::move(session)), port_(port), kind_(kind) {
     addCombo(control::DeletedPlayers, true);
-    place(control::DeletedPlayers, 8, 8, 70, 80);
+    place(control::DeletedPlayers, 8, 8, 70, ListHeight);
     addStatic(LabelBase + control::Count, "Deleted players:");
-    place(LabelBase + control::Count, 90, 8, 60, 10);
+    place(LabelBase + control::Count, 90, 10, 90, 10);
     addStatic(control::Count, "");
-    place(control::Count, 152, 8, 20, 10);
+    place(control::Count, 184, 10, 20, 10);
     const bool restore = kind_ == Kind::Restore;
     addStatic(LabelBase + 1,
               restore ? "Select name of Player to restore," : "Select name of Player to purge,");
-    place(LabelBase + 1, 8, 30, 170, 10);
+    place(LabelBase + 1, 8, 30, 204, 10);
     addStatic(LabelBase + 2, restore ? "then click \"RESTORE>>.\"" : "then click  \"PURGE>>.\"");
-    place(LabelBase + 2, 8, 40, 170, 10);
+    place(LabelBase + 2, 8, 40, 204, 10);
     addButton(control::Restore, "&Restore>>");
-    place(control::Restore, 8, 60, 50, 14);
+    place(control::Restore, 8, 60, 60, 14);
     if (!restore) {
         enable(control::Restore, false);
         show(control::Restore, false);
         addButton(control::Purge, "&Purge>>");
-        place(control::Purge, 8, 60, 50, 14);
+        place(control::Purge, 8, 60, 60, 14);
     }
     addButton(2, "&Close", true);
-    place(2, 68, 60, 50, 14);
+    place(2, 80, 60, 60, 14);
     addButton(control::Help, "&Help");
-    place(control::Help, 128, 60, 50, 14);
-    setSizeDlu(186, 82);
+    place(control::Help, 152, 60, 60, 14);
+    setSizeDlu(220, 82);
 }
 
 void DeletedPlayersDialog::refill() {

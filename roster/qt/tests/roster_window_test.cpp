@@ -1,6 +1,8 @@
 #include "roster/qt/roster_window.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -13,6 +15,53 @@
 
 namespace varno::roster {
 namespace {
+
+// Every shown control lies whole inside the dialog, no two overlap, each text fits its
+// control and a drop-down list is one line high until it drops: a clipped label or a
+// list drawn over the hints is what the user would otherwise see.
+void expectLaidOutWhole(ui::Dialog& dialog) {
+    SCOPED_TRACE(dialog.caption());
+    std::vector<std::pair<int, QRect>> shown;
+    for (int id : dialog.controlIds()) {
+        QWidget* w = dialog.control(id);
+        if (!dialog.isShown(id))
+            continue;
+        const QRect box = w->geometry();
+        EXPECT_TRUE(dialog.rect().contains(box)) << "control " << id;
+        QString text;
+        if (auto* label = qobject_cast<QLabel*>(w))
+            text = label->text();
+        else if (auto* button = qobject_cast<QPushButton*>(w))
+            text = button->text().remove(QLatin1Char('&'));
+        EXPECT_LE(w->fontMetrics().horizontalAdvance(text) + 4, box.width()) << "control " << id;
+        if (auto* combo = qobject_cast<QComboBox*>(w)) {
+            EXPECT_LE(box.height(), 2 * combo->sizeHint().height()) << "control " << id;
+        }
+        for (const auto& [other, otherBox] : shown)
+            EXPECT_FALSE(box.intersects(otherBox)) << "controls " << id << " and " << other;
+        shown.emplace_back(id, box);
+    }
+}
+
+TEST(RosterDialogs, EveryControlIsShownWhole) {
+    RosterFixture f({"ABC", "DEF"}, {"OLD"});
+    for (const RosterMode mode : {RosterMode::Add, RosterMode::Edit}) {
+        RosterDialog dialog(f.pool, f.port, mode);
+        dialog.start();
+        expectLaidOutWhole(dialog);
+    }
+    DeleteDialog remove(f.pool, f.port);
+    remove.start();
+    expectLaidOutWhole(remove);
+    for (const auto kind :
+         {DeletedPlayersDialog::Kind::Restore, DeletedPlayersDialog::Kind::Purge}) {
+        auto session = std::make_unique<DeletedPlayersSession>(f.pool, f.port);
+        ASSERT_TRUE(session->open());
+        DeletedPlayersDialog dialog(std::move(session), f.port, kind);
+        dialog.start();
+        expectLaidOutWhole(dialog);
+    }
+}
 
 TEST(RosterWindow, SevenEqualButtonsStackedAndCentredAfterResize) {
     RosterFixture f({"ABC"});
