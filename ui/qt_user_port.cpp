@@ -36,21 +36,29 @@ HelpViewer* QtUserPort::helpViewer() const {
     return help_.get();
 }
 
+QWidget* QtUserPort::owner() const {
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    if (QWidget* active = QApplication::activeWindow(); active && active != help_.get())
+        return active;
+    return parent_;
+}
+
 void QtUserPort::beep() {
     QApplication::beep();
 }
 
 Answer QtUserPort::message(const Message& message) {
-    return runMessageBox(message, parent_);
+    return runMessageBox(message, owner());
 }
 
 int QtUserPort::choose(const ChoiceDialog& request) {
-    ChoiceBox box(request, parent_);
+    ChoiceBox box(request, owner());
     return box.run();
 }
 
 std::optional<std::string> QtUserPort::chooseFile(const FileDialog& request) {
-    auto dialog = buildFileDialog(request, parent_);
+    auto dialog = buildFileDialog(request, owner());
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return std::nullopt;
     auto path = acceptedPath(request, dialog->selectedFiles().first());
@@ -60,7 +68,7 @@ std::optional<std::string> QtUserPort::chooseFile(const FileDialog& request) {
 }
 
 std::optional<Rgb> QtUserPort::chooseColor(const std::string& title, Rgb initial) {
-    QColorDialog dialog(toQColor(initial), parent_);
+    QColorDialog dialog(toQColor(initial), owner());
     dialog.setWindowTitle(toQString(title));
     dialog.setOption(QColorDialog::DontUseNativeDialog, true);
     if (dialog.exec() != QDialog::Accepted)
@@ -107,21 +115,21 @@ bool QtUserPort::print(print::Printout& printout) {
 }
 
 std::optional<std::string> QtUserPort::askWeek(const WeekRequest& request) {
-    WeekDialog dialog(*this, request, colors_, parent_);
+    WeekDialog dialog(*this, request, colors_, owner());
     if (dialog.run() != 1)
         return std::nullopt;
     return dialog.result();
 }
 
 std::optional<std::string> QtUserPort::askText(const TextRequest& request) {
-    TextDialog dialog(request, colors_, parent_);
+    TextDialog dialog(request, colors_, owner());
     if (dialog.run() != 1)
         return std::nullopt;
     return dialog.result();
 }
 
 std::optional<TeamsChoice> QtUserPort::askTeams() {
-    TeamsDialog dialog(colors_, parent_);
+    TeamsDialog dialog(colors_, owner());
     if (dialog.run() != 1)
         return std::nullopt;
     return dialog.result();

@@ -20,7 +20,8 @@ public:
     explicit QtUserPort(QWidget* parent = nullptr);
     ~QtUserPort() override;
 
-    // The window dialogs are centred over and block.
+    // The window dialogs are centred over and block when no other window of the
+    // program is active (see owner()).
     void setParent(QWidget* parent) { parent_ = parent; }
     QWidget* parent() const { return parent_; }
     // The colours the prompt dialogs use (the program changes them at run time).
@@ -51,6 +52,11 @@ public:
     std::optional<std::string> askWeek(const WeekRequest& request) override;
     std::optional<std::string> askText(const TextRequest& request) override;
     std::optional<TeamsChoice> askTeams() override;
+
+    // What a box or dialog opens over: the modal dialog or the window the user is
+    // working in, else the parent. A box over the main window while a side window's
+    // dialog asks would raise the main window and bury that dialog behind it.
+    QWidget* owner() const;
 
 private:
     QWidget* parent_;

@@ -2,6 +2,7 @@
 // the refusal of names, printing without a print service, the colour chooser's slots.
 #include <QApplication>
 #include <QColorDialog>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -78,6 +79,26 @@ TEST(MessageBoxes, PressedButtonsBecomeAnswers) {
     m.buttons = MessageButtons::YesNoCancel;
     m.icon = MessageIcon::Question;
     EXPECT_EQ(port.message(m), Answer::No);
+}
+
+TEST(MessageBoxes, OpenOverTheDialogThatAsks) {
+    // The program's main window is the port's parent; a side window's modal dialog
+    // asks. A box owned by the main window would lift it over that dialog.
+    QWidget mainWindow;
+    QtUserPort port(&mainWindow);
+    QDialog asking;
+    asking.setModal(true);
+    asking.show();
+    QWidget* boxParent = nullptr;
+    varno::testing::whenModal([&](QWidget* modal) {
+        boxParent = modal->parentWidget();
+        qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Ok)->click();
+    });
+    Message m;
+    m.text = "First select a name from the list.";
+    port.message(m);
+    EXPECT_EQ(boxParent, &asking);
+    asking.hide();
 }
 
 TEST(FileDialogs, RequestBecomesTheDialogsOptions) {
