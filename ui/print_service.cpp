@@ -112,8 +112,10 @@ void PrintService::preview(print::Printout& printout, QWidget* parent) {
 
 bool PrintService::run(print::Printout& printout) {
     QWidget* window = owner();
-    QtPrintDevice probe(*printer_);
-    const print::DialogInfo info = print::preparePrintout(printout, probe);
+    // One device for the whole job: the printout keeps the device it was prepared on and
+    // draws its pages there.
+    auto device = std::make_unique<QtPrintDevice>(*printer_);
+    const print::DialogInfo info = print::preparePrintout(printout, *device);
     const int dpi = printer_->resolution();
     const QRect page = printer_->pageLayout().paintRectPixels(dpi);
 
@@ -139,26 +141,26 @@ bool PrintService::run(print::Printout& printout) {
             options.toPage = printer_->toPage();
         }
     }
-    // A printer chosen in the dialog may measure differently from the one asked first.
-    if (printer_->resolution() != dpi || printer_->pageLayout().paintRectPixels(dpi) != page) {
-        QtPrintDevice device(*printer_);
-        print::preparePrintout(printout, device);
-    }
+    // A printer chosen in the dialog may measure differently from the one asked first,
+    // and a preview from the dialog has bound the printout to the preview's device: the
+    // pages are laid out again for the device they go to.
+    if (printer_->resolution() != dpi || printer_->pageLayout().paintRectPixels(dpi) != page)
+        device = std::make_unique<QtPrintDevice>(*printer_);
+    print::preparePrintout(printout, *device);
     if (!printer_->supportsMultipleCopies() && printer_->copyCount() > 1) {
         options.copies = printer_->copyCount();
         printer_->setCopyCount(1);
-        const bool printed = printPagesWithProgress(printout, options, window);
+        const bool printed = printPagesWithProgress(printout, *device, options, window);
         printer_->setCopyCount(options.copies);
         return printed;
     }
-    return printPagesWithProgress(printout, options, window);
+    return printPagesWithProgress(printout, *device, options, window);
 }
 
-bool PrintService::printPagesWithProgress(print::Printout& printout,
+bool PrintService::printPagesWithProgress(print::Printout& printout, QtPrintDevice& device,
                                           const print::JobOptions& options, QWidget* window) {
     print::PrintError error = print::PrintError::None;
     {
-        QtPrintDevice device(*printer_);
         ProgressBox progress(window, printout.title());
         DisabledWhile disabled(window);
         error = print::printPages(printout, device, options, &progress);

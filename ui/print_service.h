@@ -15,6 +15,8 @@ class QWidget;
 
 namespace varno::ui {
 
+class QtPrintDevice;
+
 inline constexpr int PrinterSetupCommand = 353;
 
 class PrintService {
@@ -36,8 +38,8 @@ public:
     bool printToPdf(print::Printout& printout, const QString& path);
 
 private:
-    bool printPagesWithProgress(print::Printout& printout, const print::JobOptions& options,
-                                QWidget* owner);
+    bool printPagesWithProgress(print::Printout& printout, QtPrintDevice& device,
+                                const print::JobOptions& options, QWidget* owner);
     QWidget* owner() const;
 
     QWidget* parent_;

@@ -2,15 +2,18 @@
 
 #include <cstdio>
 
+#include <QDialog>
 #include <QFile>
 #include <QFontInfo>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "core/player_record.h"
 #include "print/line_list_printout.h"
 #include "print/sheet_printout.h"
+#include "testing/qt/dialog_driver.h"
 #include "testing/scripted_port.h"
 #include "ui/print_service.h"
 
@@ -96,6 +99,38 @@ TEST(PrintService, WritesAListingToPdf) {
               printout.getDialogInfo().pageCount);
     if (const QByteArray keep = qgetenv("VARNO_KEEP_PDF"); !keep.isEmpty())
         QFile::copy(path, QString::fromLocal8Bit(keep));
+}
+
+TEST(PrintService, AJobThroughThePrintDialogDrawsItsLines) {
+    // The printout measures itself before the dialog opens, and a preview from the
+    // dialog measures it again on the preview's own printer; the pages must still be
+    // drawn on the printer the job ends up with, or the sheets come out blank.
+    for (const bool previewFirst : {false, true}) {
+        QTemporaryDir dir;
+        testing::ScriptedPort port;
+        PrintService service(nullptr, port);
+        const QString path = dir.filePath("results.pdf");
+        service.printer().setOutputFormat(QPrinter::PdfFormat);
+        service.printer().setOutputFileName(path);
+        const std::vector<std::string> lines = testLines(3);
+        print::LineListPrintout printout("NFL RESULTS", lines);
+        testing::whenModal([previewFirst](QWidget* dialog) {
+            if (previewFirst) {
+                for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+                    if (button->text() == "Pre&view...") {
+                        testing::whenModal([](QWidget* preview) { preview->close(); });
+                        button->click();
+                    }
+                }
+            }
+            qobject_cast<QDialog*>(dialog)->accept();
+        });
+        ASSERT_TRUE(service.run(printout)) << previewFirst;
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        // A page with text on it carries the font the text was set in.
+        EXPECT_TRUE(file.readAll().contains("/BaseFont")) << previewFirst;
+    }
 }
 
 TEST(PrintService, FailedJobShowsThePrintErrorBox) {
