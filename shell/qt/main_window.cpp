@@ -192,7 +192,7 @@ void MainWindow::menuHighlight(int id) {
 }
 
 void MainWindow::menuClosed() {
-    statusBar_->update();
+    statusBar_->showStored();
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {

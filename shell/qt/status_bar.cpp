@@ -52,6 +52,12 @@ void StatusBar::drawText(std::size_t part, std::string_view text) {
     repaintPart(part);
 }
 
+void StatusBar::showStored() {
+    for (auto& p : passing_)
+        p.reset();
+    update();
+}
+
 std::string StatusBar::shownText(std::size_t part) const {
     if (part < passing_.size() && passing_[part])
         return *passing_[part];

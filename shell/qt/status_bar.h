@@ -20,6 +20,9 @@ public:
     int setTextWithNumber(std::size_t part, std::string_view text, std::int32_t number);
     // Shown until the next repaint, not stored.
     void drawText(std::size_t part, std::string_view text);
+    // Forgets the passing texts and shows the stored ones again. A repaint alone is not
+    // enough: one still pending would paint the passing text once more and keep it.
+    void showStored();
     int getText(std::size_t part, std::string& out) const { return model_.getText(part, out); }
     const StatusBarModel& model() const { return model_; }
     // The text shown in part k just now (the passing text while one is drawn).

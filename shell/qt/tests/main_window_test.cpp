@@ -107,6 +107,20 @@ TEST_F(MainWindowTest, MenuHintIsDrawnButNotStored) {
     EXPECT_EQ(bar->shownText(1), "Quit Varno");
 }
 
+TEST_F(MainWindowTest, MenuHintIsGoneOnceTheMenuCloses) {
+    // Choosing an item highlights it once more just before the menu closes; the bar has
+    // not painted that hint yet when the close arrives.
+    StatusBar* bar = window->statusBar();
+    bar->setText(1, "Quit Varno");
+    QAction* item = window->menuItem(cmd::NflStandings);
+    auto* menu = qobject_cast<QMenu*>(item->parent());
+    ASSERT_NE(menu, nullptr);
+    emit menu->aboutToShow();
+    item->hover();
+    emit menu->aboutToHide();
+    EXPECT_EQ(bar->shownText(1), "Quit Varno");
+}
+
 TEST_F(MainWindowTest, PointSpreadItemsFollowTheSwitch) {
     EXPECT_FALSE(window->isMenuItemChecked(cmd::PointSpreadSwitch));
     EXPECT_FALSE(window->isMenuItemEnabled(cmd::SpreadEntry));
