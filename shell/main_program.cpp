@@ -214,8 +214,21 @@ bool MainProgram::dispatch(int id, UserPort& port, FeatureHost& host) {
     case cmd::HelpErrors:
         showHelpTopic(120, port);
         break;
+    case cmd::NewPlayersFile:
+        newPlayersFile(pool_, port);
+        refreshPlayerCount();
+        break;
+    case cmd::OpenPlayersFile:
+        // A chosen file that cannot be loaded leaves no players to go on with.
+        if (!openPlayersFile(pool_, port))
+            host.closeMainWindow();
+        refreshPlayerCount();
+        break;
     case cmd::SavePlayersFile:
         savePlayersIfDirty();
+        break;
+    case cmd::SavePlayersFileAs:
+        savePlayersFileAs(pool_, port);
         break;
     case cmd::Exit:
         host.closeMainWindow();

@@ -9,6 +9,7 @@
 #include "core/week_prompt.h"
 #include "shell/commands.h"
 #include "shell/main_program.h"
+#include "shell/players_file_commands.h"
 #include "shell/string_table.h"
 #include "shell/tests/pool_folder.h"
 #include "testing/scripted_port.h"
@@ -282,6 +283,39 @@ TEST_F(Commands, HelpCommandsShowTheirTopics) {
         p.dispatch(c.id, port, host);
     }
     EXPECT_TRUE(p.helpUsed());
+    EXPECT_TRUE(port.done());
+}
+
+TEST_F(Commands, FileMenuSwitchesThePlayersFile) {
+    MainProgram& p = start({"BOB", "JO"});
+    const std::string copy = (folder.path() / "COPY.DTW").string();
+    const std::string fresh = (folder.path() / "NEW.DTW").string();
+    port.expectFile("Save Players File As", copy)
+        .expectMessage(SaveAsWarning, MessageIcon::Question, MessageButtons::YesNo, Answer::Yes,
+                       Answer::Yes);
+    p.dispatch(cmd::SavePlayersFileAs, port, host);
+    EXPECT_EQ(p.pool().PlayersFilePath, copy);
+    EXPECT_EQ(folder.fileSize("COPY.DTW"), 16u + 541u * 3u);
+
+    port.expectFile("Save New Players File As", fresh);
+    p.dispatch(cmd::NewPlayersFile, port, host);
+    EXPECT_EQ(p.pool().PlayersFilePath, fresh);
+    EXPECT_EQ(p.playerCount(), 0);
+
+    port.expectFile("Find Players File", copy);
+    p.dispatch(cmd::OpenPlayersFile, port, host);
+    EXPECT_EQ(p.pool().PlayersFilePath, copy);
+    EXPECT_EQ(p.playerCount(), 2);
+    EXPECT_EQ(host.closes, 0);
+    EXPECT_TRUE(host.requests.empty()); // none of them is a later version's feature
+
+    // The chosen file vanished and the user declines a new one: the program ends.
+    port.expectFile("Find Players File", (folder.path() / "GONE.DTW").string())
+        .expectChoice("PLAYERS_Q", 7)
+        .expectMessage("VARNO requires a PLAYERS.DTW file.  Aborting program.",
+                       MessageIcon::Information);
+    p.dispatch(cmd::OpenPlayersFile, port, host);
+    EXPECT_EQ(host.closes, 1);
     EXPECT_TRUE(port.done());
 }
 
