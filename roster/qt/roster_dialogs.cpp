@@ -234,9 +234,9 @@ DeletedPlayersDialog::DeletedPlayersDialog(std::unique_ptr<DeletedPlayersSession
     const bool restore = kind_ == Kind::Restore;
     addStatic(LabelBase + 1,
               restore ? "Select name of Player to restore," : "Select name of Player to purge,");
-    place(LabelBase + 1, 8, 30, 204, 10);
+    place(LabelBase + 1, 8, 30, 234, 10);
     addStatic(LabelBase + 2, restore ? "then click \"RESTORE>>.\"" : "then click  \"PURGE>>.\"");
-    place(LabelBase + 2, 8, 40, 204, 10);
+    place(LabelBase + 2, 8, 40, 234, 10);
     addButton(control::Restore, "&Restore>>");
     place(control::Restore, 8, 60, 60, 14);
     if (!restore) {
@@ -246,10 +246,11 @@ DeletedPlayersDialog::DeletedPlayersDialog(std::unique_ptr<DeletedPlayersSession
         place(control::Purge, 8, 60, 60, 14);
     }
     addButton(2, "&Close", true);
-    place(2, 80, 60, 60, 14);
+    place(2, 95, 60, 60, 14);
     addButton(control::Help, "&Help");
-    place(control::Help, 152, 60, 60, 14);
-    setSizeDlu(220, 82);
+    place(control::Help, 182, 60, 60, 14);
+    // Wide enough for the caption in the title bar.
+    setSizeDlu(250, 82);
 }
 
 void DeletedPlayersDialog::refill() {
