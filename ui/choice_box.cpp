@@ -1,5 +1,6 @@
 #include "ui/choice_box.h"
 
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -24,7 +25,10 @@ ChoiceBox::ChoiceBox(const ChoiceDialog& request, QWidget* parent)
         first = false;
     }
     row->addStretch();
-    layout->addSpacing(8);
+    auto* separator = new QFrame(this);
+    separator->setFrameShape(QFrame::HLine);
+    separator->setFrameShadow(QFrame::Sunken);
+    layout->addWidget(separator);
     layout->addLayout(row);
 }
 

@@ -191,6 +191,13 @@ TEST(ChoiceDialogs, ButtonsEndWithTheirIdsAndClosingGivesTwo) {
         auto* box = dynamic_cast<ChoiceBox*>(modal);
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->caption(), "VARNO for Windows");
+        // A line parts the text from the buttons.
+        const QFrame* line = nullptr;
+        for (const QFrame* frame : box->findChildren<QFrame*>())
+            if (frame->frameShape() == QFrame::HLine)
+                line = frame;
+        ASSERT_NE(line, nullptr);
+        EXPECT_LT(line->y(), box->control(7)->y());
         varno::testing::click(*box, 7);
     });
     EXPECT_EQ(port.choose(request), 7);
