@@ -28,6 +28,7 @@ EasterWindow::EasterWindow(QWidget* box) : QWidget(box, Qt::Window | Qt::Tool) {
     setObjectName(QStringLiteral("EasterWindow"));
     setWindowTitle(ui::toQString(EasterCaption));
     setAttribute(Qt::WA_DeleteOnClose);
+    setFocusPolicy(Qt::StrongFocus);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::black);
     setPalette(pal);
@@ -99,6 +100,10 @@ bool AboutDialog::eventFilter(QObject* watched, QEvent* event) {
             easter_ = new EasterWindow(this);
             connect(easter_, &QObject::destroyed, this, [this] { easter_ = nullptr; });
             easter_->show();
+            // The window manager need not activate a tool window by itself; without
+            // the keyboard, Escape would close the box instead.
+            easter_->raise();
+            easter_->activateWindow();
             easter_->setFocus();
             return true;
         }

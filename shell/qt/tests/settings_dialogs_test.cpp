@@ -144,10 +144,13 @@ TEST(AboutBox, PlatformLinesAndTheHiddenWindow) {
     EXPECT_EQ(easter->width(), box.frameGeometry().width() - 60);
     EXPECT_EQ(easter->height(), 16 * easter->fontMetrics().height());
     EXPECT_EQ(easter->frameGeometry().topLeft(), box.frameGeometry().topLeft() + QPoint(30, 60));
-    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(easter, &escape);
+    // Escape, where the keyboard sends it, closes the small window and leaves the box.
+    testing::processEventsFor(10);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    testing::pressKey(QApplication::focusWidget(), Qt::Key_Escape);
     testing::processEventsFor(10);
     EXPECT_EQ(box.easterWindow(), nullptr);
+    EXPECT_FALSE(box.finished());
     testing::click(box, 1);
     EXPECT_TRUE(box.finished());
 }
