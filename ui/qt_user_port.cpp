@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QWindow>
 
 #include "ui/choice_box.h"
 #include "ui/colors.h"
@@ -84,6 +85,12 @@ bool QtUserPort::showHelp(HelpFile file, int topic) {
         help_ = std::make_unique<HelpViewer>();
     if (!help_->open(path))
         return false;
+    // Help buttons sit in modal dialogs. A viewer that belongs to the asking dialog is not
+    // blocked by it, so the user can read and search help while the dialog waits.
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != help_.get()) {
+        help_->winId(); // its native window must exist before it can be tied to the dialog
+        help_->windowHandle()->setTransientParent(modal->windowHandle());
+    }
     if (topic == HelpSearch) {
         help_->showContentsPage();
         help_->startSearch(QString());

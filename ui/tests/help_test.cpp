@@ -1,13 +1,19 @@
 // Help files: assembling a folder of topics, reading the result back, looking topics
 // up, and the viewer the port opens.
+#include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QWindow>
 #include <gtest/gtest.h>
 
+#include "testing/qt/dialog_driver.h"
 #include "ui/help_book.h"
 #include "ui/help_viewer.h"
 #include "ui/qt_user_port.h"
@@ -150,6 +156,43 @@ TEST_F(HelpFolder, PortOpensTheViewerOrReportsAMissingFile) {
     EXPECT_TRUE(port.helpViewer()->searchResults()->isVisibleTo(port.helpViewer()));
     port.closeHelp();
     EXPECT_FALSE(port.helpViewer()->isVisible());
+}
+
+// A click as the window system delivers it: to the window, where a modal dialog that
+// blocks the window swallows it.
+void clickThroughItsWindow(QWidget* control) {
+    QWindow* window = control->window()->windowHandle();
+    ASSERT_NE(window, nullptr);
+    const QPointF local = control->mapTo(control->window(), control->rect().center());
+    const QPointF global = control->mapToGlobal(control->rect().center());
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, local, global, Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &event);
+    }
+}
+
+TEST_F(HelpFolder, HelpAskedFromAModalDialogCanBeUsedWhileTheDialogIsOpen) {
+    // Every Help button sits in a modal dialog; a viewer that dialog blocks shows its
+    // topic but takes no clicks until the dialog is closed.
+    QtUserPort port;
+    port.setHelpDirectories({QFileInfo(assembledFile()).path()});
+    QDialog dialog;
+    int shownAfterBack = -1;
+    varno::testing::whenModal([&](QWidget* modal) {
+        ASSERT_TRUE(port.showHelp(HelpFile::Main, HelpContents));
+        ASSERT_TRUE(port.showHelp(HelpFile::Main, 90));
+        HelpViewer* viewer = port.helpViewer();
+        for (QPushButton* button : viewer->findChildren<QPushButton*>())
+            if (button->text() == "&Back")
+                clickThroughItsWindow(button);
+        shownAfterBack = viewer->shownTopic();
+        modal->close();
+    });
+    dialog.exec();
+    EXPECT_EQ(shownAfterBack, 0) << "Back in the viewer went nowhere";
+    port.closeHelp();
 }
 
 // The build assembles help/VARNO30 into the build tree; the viewer finds it there.
