@@ -42,6 +42,10 @@ HelpViewer::HelpViewer(QWidget* parent)
       results_(new QListWidget), contentsButton_(new QPushButton(tr("&Contents"))),
       backButton_(new QPushButton(tr("&Back"))) {
     setWindowTitle(tr("Help"));
+    // Help opened from a dialog is not known to the main window, which closes the viewer
+    // at exit only when it showed help itself; a viewer left open must not keep the
+    // program running once its main window has gone.
+    setAttribute(Qt::WA_QuitOnClose, false);
     resize(640, 480);
     browser_->setOpenLinks(false);
     search_->setPlaceholderText(tr("Search for keyword"));

@@ -147,6 +147,8 @@ TEST_F(HelpFolder, PortOpensTheViewerOrReportsAMissingFile) {
     ASSERT_TRUE(port.showHelp(HelpFile::Main, 90));
     ASSERT_NE(port.helpViewer(), nullptr);
     EXPECT_TRUE(port.helpViewer()->isVisible());
+    EXPECT_FALSE(port.helpViewer()->testAttribute(Qt::WA_QuitOnClose))
+        << "an open viewer would keep the program running after its main window closed";
     EXPECT_EQ(port.helpViewer()->shownTopic(), 90);
     EXPECT_EQ(port.helpViewer()->contentsTopic(), 90);
     ASSERT_TRUE(port.showHelp(HelpFile::Main, HelpContents));
