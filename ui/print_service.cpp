@@ -91,7 +91,13 @@ QWidget* PrintService::owner() const {
 bool PrintService::printerSetup() {
     QPrintDialog dialog(printer_.get(), owner());
     dialog.setWindowTitle(QStringLiteral("Printer Setup"));
-    dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);
+    // Printing to a file is a printer of its own here: without it a machine with no
+    // printer installed offers nothing to choose.
+    dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize | QAbstractPrintDialog::PrintToFile);
+    // Setting up prints nothing; the dialog's own button says "Print".
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
+        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
+            ok->setText(QStringLiteral("&OK"));
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -133,6 +133,21 @@ TEST(PrintService, AJobThroughThePrintDialogDrawsItsLines) {
     }
 }
 
+TEST(PrintService, PrinterSetupConfirmsWithOkNotPrint) {
+    testing::ScriptedPort port;
+    PrintService service(nullptr, port);
+    QStringList buttons;
+    testing::whenModal([&buttons](QWidget* dialog) {
+        for (const QPushButton* button : dialog->findChildren<QPushButton*>())
+            if (button->isVisible())
+                buttons << button->text();
+        qobject_cast<QDialog*>(dialog)->accept();
+    });
+    EXPECT_TRUE(service.printerSetup());
+    EXPECT_TRUE(buttons.contains("&OK")) << buttons.join(", ").toStdString();
+    EXPECT_FALSE(buttons.contains("&Print")) << buttons.join(", ").toStdString();
+}
+
 TEST(PrintService, FailedJobShowsThePrintErrorBox) {
     testing::ScriptedPort port;
     PrintService service(nullptr, port);
