@@ -1,6 +1,5 @@
 #include "entry/results_session.h"
 
-#include "entry/week_change.h"
 #include "print/line_list_printout.h"
 
 namespace varno::entry {
@@ -16,8 +15,7 @@ std::string cut(std::string text, std::size_t length) {
 } // namespace
 
 ResultsSession::ResultsSession(Pool& pool, UserPort& port, int week)
-    : pool_(pool), port_(port), week_(week) {
-    pool_.CurrentWeek = std::int16_t(week);
+    : WeekSession(pool, port, week) {
     load(week);
 }
 
@@ -104,25 +102,10 @@ bool ResultsSession::print() {
     return port_.print(printout);
 }
 
-void ResultsSession::stepWeek(int delta) {
-    pool_.CurrentWeek = std::int16_t(steppedWeek(pool_.CurrentWeek, delta));
-}
-
-WeekMove ResultsSession::finishWeekChange() {
-    const int target = pool_.CurrentWeek;
-    if (target == week_)
-        return WeekMove::Unchanged;
-    if (changed_) {
-        const Answer answer = askSaveChangedWeek(port_, week_);
-        if (answer == Answer::Cancel) {
-            pool_.CurrentWeek = std::int16_t(week_);
-            return WeekMove::Cancelled;
-        }
-        if (answer == Answer::Yes)
-            storeResultsWeek(pool_.schedule, week_, entries_);
-    }
-    load(target);
-    return WeekMove::Moved;
+bool ResultsSession::storeBeforeLeaving() {
+    // Storing results is never refused.
+    storeResultsWeek(pool_.schedule, week_, entries_);
+    return true;
 }
 
 } // namespace varno::entry

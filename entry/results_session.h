@@ -8,17 +8,15 @@
 
 #include "core/pool.h"
 #include "entry/results_week.h"
-#include "entry/schedule_session.h"
+#include "entry/week_session.h"
 
 namespace varno::entry {
 
-class ResultsSession {
+class ResultsSession final : public WeekSession {
 public:
     // Prepares and shows `week` (which becomes the pool's current week).
     ResultsSession(Pool& pool, UserPort& port, int week);
 
-    int week() const { return week_; }
-    int shownWeekNumber() const { return pool_.CurrentWeek; }
     int games() const { return pool_.schedule.gamesPerWeek(week_); }
     const ResultsWeek& entries() const { return entries_; }
     // Winner box id (1501..1515) of the game Clear Entry and Enter Tie act on.
@@ -42,15 +40,11 @@ public:
     // Prints the shown entries as "NFL RESULTS"; false when the job did not run.
     bool print();
 
-    void stepWeek(int delta);
-    WeekMove finishWeekChange();
-
 private:
-    void load(int week);
+    bool unsavedEntries() const override { return changed_; }
+    bool storeBeforeLeaving() override;
+    void load(int week) override;
 
-    Pool& pool_;
-    UserPort& port_;
-    int week_;
     ResultsWeek entries_;
     int currentGame_ = score_ids::FirstWinnerBox;
     bool changed_ = false;

@@ -1,12 +1,9 @@
 #include "entry/schedule_session.h"
 
-#include "entry/week_change.h"
-
 namespace varno::entry {
 
 ScheduleSession::ScheduleSession(Pool& pool, UserPort& port, int week)
-    : pool_(pool), port_(port), week_(week) {
-    pool_.CurrentWeek = std::int16_t(week);
+    : WeekSession(pool, port, week) {
     load(week);
 }
 
@@ -91,26 +88,8 @@ std::optional<int> ScheduleSession::confirm() {
     return std::nullopt;
 }
 
-void ScheduleSession::stepWeek(int delta) {
-    pool_.CurrentWeek = std::int16_t(steppedWeek(pool_.CurrentWeek, delta));
-}
-
-WeekMove ScheduleSession::finishWeekChange() {
-    const int target = pool_.CurrentWeek;
-    if (target == week_)
-        return WeekMove::Unchanged;
-    if (!saved_) {
-        const Answer answer = askSaveChangedWeek(port_, week_);
-        // A refused store (no number of games) keeps the old week like Cancel, so its
-        // entries are not dropped after the user asked to keep them.
-        if (answer == Answer::Cancel ||
-            (answer == Answer::Yes && !storeScheduleWeek(pool_.schedule, week_, entries_, port_))) {
-            pool_.CurrentWeek = std::int16_t(week_);
-            return WeekMove::Cancelled;
-        }
-    }
-    load(target);
-    return WeekMove::Moved;
+bool ScheduleSession::storeBeforeLeaving() {
+    return storeScheduleWeek(pool_.schedule, week_, entries_, port_);
 }
 
 } // namespace varno::entry

@@ -8,20 +8,15 @@
 
 #include "core/pool.h"
 #include "entry/schedule_week.h"
+#include "entry/week_session.h"
 
 namespace varno::entry {
 
-// What finishing an arrow press did.
-enum class WeekMove { Unchanged, Moved, Cancelled };
-
-class ScheduleSession {
+class ScheduleSession final : public WeekSession {
 public:
     // Shows `week` (which becomes the pool's current week).
     ScheduleSession(Pool& pool, UserPort& port, int week);
 
-    int week() const { return week_; }
-    // The week number the dialog shows: differs from week() while an arrow is held.
-    int shownWeekNumber() const { return pool_.CurrentWeek; }
     const ScheduleWeek& entries() const { return entries_; }
     int currentField() const { return currentField_; }
     bool saved() const { return saved_; }
@@ -45,19 +40,13 @@ public:
     // was refused).
     std::optional<int> confirm();
 
-    // An arrow step while the button is held: the pool's current week moves at once.
-    void stepWeek(int delta);
-    // The arrow was released: asks about unsaved entries and shows the new week, or
-    // goes back to the old one on Cancel.
-    WeekMove finishWeekChange();
-
 private:
+    bool unsavedEntries() const override { return !saved_; }
+    // A refused store (no number of games) keeps the old week.
+    bool storeBeforeLeaving() override;
+    void load(int week) override;
     void show(); // the current field and team buttons as a freshly shown week has them
-    void load(int week);
 
-    Pool& pool_;
-    UserPort& port_;
-    int week_;
     ScheduleWeek entries_;
     int currentField_ = sched_ids::FirstBox;
     bool saved_ = true;
