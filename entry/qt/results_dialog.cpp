@@ -2,8 +2,6 @@
 
 #include "entry/help_request.h"
 #include "entry/qt/entry_dialogs.h"
-#include "entry/week_change.h"
-#include "ui/arrow_button.h"
 #include "ui/colors.h"
 
 namespace varno::entry {
@@ -27,7 +25,8 @@ int homeLabelId(int game) {
 } // namespace
 
 ResultsDialog::ResultsDialog(QWidget* parent, Pool& pool, UserPort& port, int week)
-    : ui::Dialog(parent, ResultsCaption), pool_(pool), port_(port), session_(pool, port, week) {
+    : WeekEntryDialog(parent, ResultsCaption, pool, port, session_, score_ids::WeekNumber),
+      session_(pool, port, week) {
     build();
 }
 
@@ -57,10 +56,7 @@ void ResultsDialog::build() {
         place(button.id, 214, buttonY, 64, 14);
         buttonY += 20;
     }
-    addArrow(WeekUpId, ui::ArrowDirection::Up, ArrowRepeatMs);
-    place(WeekUpId, 214, 2, 10, 7);
-    addArrow(WeekDownId, ui::ArrowDirection::Down, ArrowRepeatMs);
-    place(WeekDownId, 214, 10, 10, 7);
+    addWeekArrows(214, ArrowRepeatMs);
 
     addStatic(unnamed(), ResultsHeading);
     place(unnamedId_, 8, 5, 140, 9);
@@ -144,6 +140,8 @@ void ResultsDialog::showWeek() {
 }
 
 void ResultsDialog::command(int id) {
+    if (weekArrowCommand(id))
+        return;
     const int current = session_.currentGame() - score_ids::FirstWinnerBox + 1;
     switch (id) {
     case score_ids::ClearEntry:
@@ -168,11 +166,6 @@ void ResultsDialog::command(int id) {
         return;
     case score_ids::Help:
         showHelpTopic(port_, ResultsHelpTopic);
-        return;
-    case WeekUpId:
-    case WeekDownId:
-        session_.stepWeek(id == WeekUpId ? +1 : -1);
-        setText(score_ids::WeekNumber, std::to_string(session_.shownWeekNumber()));
         return;
     case score_ids::Ok:
         onOk();
@@ -201,6 +194,8 @@ void ResultsDialog::onOk() {
 }
 
 void ResultsDialog::notify(int id, ui::Notify code) {
+    if (weekArrowNotify(id, code))
+        return;
     if (isWinnerBox(id)) {
         const int game = id - score_ids::FirstWinnerBox + 1;
         if (code == ui::Notify::SetFocus)
@@ -214,18 +209,6 @@ void ResultsDialog::notify(int id, ui::Notify code) {
             session_.editWinPoints(id - score_ids::FirstWinPoints + 1, text(id));
         else if (id >= score_ids::FirstLosePoints && id < score_ids::FirstLosePoints + SlotsPerWeek)
             session_.editLosePoints(id - score_ids::FirstLosePoints + 1, text(id));
-        return;
-    }
-    if (code == ui::Notify::Released && (id == WeekUpId || id == WeekDownId)) {
-        switch (session_.finishWeekChange()) {
-        case WeekMove::Moved:
-            showWeek();
-            break;
-        case WeekMove::Cancelled:
-        case WeekMove::Unchanged:
-            setText(score_ids::WeekNumber, std::to_string(session_.week()));
-            break;
-        }
     }
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 // SCORE_DLG: winners and scores of one week's games, ties, printing, week arrows.
+#include "entry/qt/week_entry_dialog.h"
 #include "entry/results_session.h"
-#include "ui/dialog.h"
 
 namespace varno::entry {
 
-class ResultsDialog : public ui::Dialog {
+class ResultsDialog : public WeekEntryDialog {
     Q_OBJECT
 public:
     ResultsDialog(QWidget* parent, Pool& pool, UserPort& port, int week);
@@ -19,16 +19,11 @@ protected:
 
 private:
     void build();
-    void showWeek();
+    void showWeek() override;
     void showRow(int game);
     void onOk();
-    int unnamed() { return --unnamedId_; }
 
-    Pool& pool_;
-    UserPort& port_;
     ResultsSession session_;
-    bool filling_ = false;
-    int unnamedId_ = 0;
 };
 
 } // namespace varno::entry

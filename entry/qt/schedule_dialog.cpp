@@ -5,8 +5,6 @@
 #include "core/schedule.h"
 #include "entry/help_request.h"
 #include "entry/qt/entry_dialogs.h"
-#include "entry/week_change.h"
-#include "ui/arrow_button.h"
 #include "ui/colors.h"
 
 namespace varno::entry {
@@ -24,7 +22,8 @@ int columnX(int game) {
 } // namespace
 
 ScheduleDialog::ScheduleDialog(QWidget* parent, Pool& pool, UserPort& port, int week)
-    : ui::Dialog(parent, ScheduleCaption), pool_(pool), port_(port), session_(pool, port, week) {
+    : WeekEntryDialog(parent, ScheduleCaption, pool, port, session_, sched_ids::WeekNumber),
+      session_(pool, port, week) {
     build();
 }
 
@@ -60,10 +59,7 @@ void ScheduleDialog::build() {
     place(unnamedId_, 8, 6, 110, 10);
     addStatic(sched_ids::WeekNumber, "");
     place(sched_ids::WeekNumber, 120, 6, 14, 10);
-    addArrow(WeekUpId, ui::ArrowDirection::Up, ArrowRepeatMs);
-    place(WeekUpId, 136, 2, 10, 7);
-    addArrow(WeekDownId, ui::ArrowDirection::Down, ArrowRepeatMs);
-    place(WeekDownId, 136, 10, 10, 7);
+    addWeekArrows(136, ArrowRepeatMs);
 
     const struct {
         const char* text;
@@ -129,6 +125,8 @@ void ScheduleDialog::focusCurrentField() {
 }
 
 void ScheduleDialog::command(int id) {
+    if (weekArrowCommand(id))
+        return;
     if (id >= sched_ids::FirstTeamButton && id <= sched_ids::LastTeamButton) {
         const int field = session_.currentField();
         session_.clickTeam(TeamId(id - sched_ids::FirstTeamButton + 1));
@@ -150,11 +148,6 @@ void ScheduleDialog::command(int id) {
     case sched_ids::Help:
         showHelpTopic(port_, ScheduleHelpTopic);
         focusCurrentField();
-        return;
-    case WeekUpId:
-    case WeekDownId:
-        session_.stepWeek(id == WeekUpId ? +1 : -1);
-        setText(sched_ids::WeekNumber, std::to_string(session_.shownWeekNumber()));
         return;
     case sched_ids::Ok:
         onOk();
@@ -185,6 +178,8 @@ void ScheduleDialog::onOk() {
 }
 
 void ScheduleDialog::notify(int id, ui::Notify code) {
+    if (weekArrowNotify(id, code))
+        return;
     if (isTeamBox(id)) {
         if (code == ui::Notify::SetFocus)
             session_.focusBox(id);
@@ -196,21 +191,6 @@ void ScheduleDialog::notify(int id, ui::Notify code) {
         id <= sched_ids::LastGamesRadio) {
         if (session_.chooseGames(gamesOfRadio(id)))
             showWeek();
-        return;
-    }
-    if (code == ui::Notify::Released && (id == WeekUpId || id == WeekDownId)) {
-        switch (session_.finishWeekChange()) {
-        case WeekMove::Moved:
-            showWeek();
-            break;
-        case WeekMove::Cancelled:
-            setText(sched_ids::WeekNumber, std::to_string(session_.week()));
-            focusCurrentField();
-            break;
-        case WeekMove::Unchanged:
-            setText(sched_ids::WeekNumber, std::to_string(session_.week()));
-            break;
-        }
     }
 }
 

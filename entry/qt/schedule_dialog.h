@@ -1,11 +1,11 @@
 #pragma once
 // SCHED_DLG: one week's games typed or clicked in, the number of games, week arrows.
+#include "entry/qt/week_entry_dialog.h"
 #include "entry/schedule_session.h"
-#include "ui/dialog.h"
 
 namespace varno::entry {
 
-class ScheduleDialog : public ui::Dialog {
+class ScheduleDialog : public WeekEntryDialog {
     Q_OBJECT
 public:
     ScheduleDialog(QWidget* parent, Pool& pool, UserPort& port, int week);
@@ -19,17 +19,13 @@ protected:
 
 private:
     void build();
-    void showWeek();
+    void showWeek() override;
+    void weekChangeCancelled() override { focusCurrentField(); }
     void showTeamButtons();
     void focusCurrentField();
     void onOk();
-    int unnamed() { return --unnamedId_; }
 
-    Pool& pool_;
-    UserPort& port_;
     ScheduleSession session_;
-    bool filling_ = false;
-    int unnamedId_ = 0;
 };
 
 } // namespace varno::entry
