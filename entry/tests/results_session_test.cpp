@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "entry/tests/week_question.h"
 #include "print/print_job.h"
 #include "print/recording_device.h"
 #include "testing/scripted_port.h"
@@ -259,17 +260,7 @@ TEST_F(ResultsEntryTest, PrintsTheShownEntriesAsALineList) {
     EXPECT_FALSE(pool.schedule.ScheduleDirty); // printing stores nothing
 }
 
-class ResultsEntryWeekChangeTest : public ResultsEntryTest {
-protected:
-    Message question(int week) {
-        Message m;
-        m.text = "Week " + std::to_string(week) + " changed.  Save changes?";
-        m.icon = MessageIcon::Question;
-        m.buttons = MessageButtons::YesNoCancel;
-        m.defaultButton = Answer::Yes;
-        return m;
-    }
-};
+using ResultsEntryWeekChangeTest = ResultsEntryTest;
 
 TEST_F(ResultsEntryWeekChangeTest, DownFromWeekOneShowsSeventeen) {
     ResultsSession session(pool, port, 1);
@@ -286,7 +277,7 @@ TEST_F(ResultsEntryWeekChangeTest, CancelKeepsThePendingEditAndAsksAgain) {
     session.editWinPoints(1, "17");
     session.editLosePoints(1, "10");
     session.stepWeek(+1);
-    port.expectBeep().expectMessage(question(5), Answer::Cancel);
+    port.expectBeep().expectMessage(weekChangedQuestion(5), Answer::Cancel);
     EXPECT_EQ(session.finishWeekChange(), WeekMove::Cancelled);
     EXPECT_EQ(session.week(), 5);
     EXPECT_EQ(pool.CurrentWeek, 5);
@@ -294,7 +285,7 @@ TEST_F(ResultsEntryWeekChangeTest, CancelKeepsThePendingEditAndAsksAgain) {
     EXPECT_EQ(session.entries().row(1).winPoints, "17");
 
     session.stepWeek(+1);
-    port.expectBeep().expectMessage(question(5), Answer::Yes);
+    port.expectBeep().expectMessage(weekChangedQuestion(5), Answer::Yes);
     EXPECT_EQ(session.finishWeekChange(), WeekMove::Moved);
     EXPECT_EQ(session.week(), 6);
     EXPECT_FALSE(session.changed());
@@ -307,7 +298,7 @@ TEST_F(ResultsEntryWeekChangeTest, NoDropsTheEdits) {
     ResultsSession session(pool, port, 5);
     session.editWinPoints(1, "17");
     session.stepWeek(-1);
-    port.expectBeep().expectMessage(question(5), Answer::No);
+    port.expectBeep().expectMessage(weekChangedQuestion(5), Answer::No);
     EXPECT_EQ(session.finishWeekChange(), WeekMove::Moved);
     EXPECT_EQ(game(5, 0).winPoints(), -1);
     EXPECT_FALSE(pool.schedule.ScheduleDirty);

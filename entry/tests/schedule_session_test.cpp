@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "entry/tests/week_question.h"
 #include "entry/week_change.h"
 #include "testing/scripted_port.h"
 
@@ -168,14 +169,6 @@ TEST(EntryWeekStep, WrapsAtBothEnds) {
 class ScheduleWeekChangeTest : public ScheduleSessionTest {
 protected:
     void SetUp() override { setGame(6, 0, SF, WAS); }
-    Message question(int week) {
-        Message m;
-        m.text = "Week " + std::to_string(week) + " changed.  Save changes?";
-        m.icon = MessageIcon::Question;
-        m.buttons = MessageButtons::YesNoCancel;
-        m.defaultButton = Answer::Yes;
-        return m;
-    }
 };
 
 TEST_F(ScheduleWeekChangeTest, SavedWeekMovesWithoutAsking) {
@@ -194,7 +187,7 @@ TEST_F(ScheduleWeekChangeTest, CancelRestoresTheOldWeekAndItsEntries) {
     session.clickTeam(NE);
     session.editBox(homeBoxId(1), "DAL");
     session.stepWeek(+1);
-    port.expectBeep().expectMessage(question(6), Answer::Cancel);
+    port.expectBeep().expectMessage(weekChangedQuestion(6), Answer::Cancel);
     EXPECT_EQ(session.finishWeekChange(), WeekMove::Cancelled);
     EXPECT_EQ(session.week(), 6);
     EXPECT_EQ(pool.CurrentWeek, 6);
@@ -206,7 +199,7 @@ TEST_F(ScheduleWeekChangeTest, CancelRestoresTheOldWeekAndItsEntries) {
 
     // The entries are still pending: the next press asks again; Yes stores them.
     session.stepWeek(+1);
-    port.expectBeep().expectMessage(question(6), Answer::Yes);
+    port.expectBeep().expectMessage(weekChangedQuestion(6), Answer::Yes);
     EXPECT_EQ(session.finishWeekChange(), WeekMove::Moved);
     EXPECT_EQ(pool.schedule.game(6, 0).visitor(), NE);
     EXPECT_EQ(pool.schedule.game(6, 0).home(), DAL);
@@ -219,7 +212,7 @@ TEST_F(ScheduleWeekChangeTest, NoDropsTheEntries) {
     ScheduleSession session(pool, port, 6);
     session.editBox(visitorBoxId(1), "NE");
     session.stepWeek(-1);
-    port.expectBeep().expectMessage(question(6), Answer::No);
+    port.expectBeep().expectMessage(weekChangedQuestion(6), Answer::No);
     EXPECT_EQ(session.finishWeekChange(), WeekMove::Moved);
     EXPECT_EQ(pool.schedule.game(6, 0).visitor(), SF);
     EXPECT_FALSE(pool.schedule.ScheduleDirty);
