@@ -1,11 +1,11 @@
 // The results dialog driven by control id under the offscreen platform.
 #include "entry/qt/results_dialog.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <gtest/gtest.h>
 
 #include "entry/qt/entry_dialogs.h"
+#include "entry/qt/tests/entry_dialog_fixture.h"
 #include "entry/week_change.h"
 #include "print/printout.h"
 #include "testing/qt/dialog_driver.h"
@@ -18,7 +18,7 @@ using varno::testing::click;
 using varno::testing::retype;
 using varno::testing::type;
 
-class ResultsDialogTest : public ::testing::Test {
+class ResultsDialogTest : public EntryDialogTest<ResultsDialog> {
 protected:
     void SetUp() override {
         for (int week : {4, 5}) {
@@ -29,12 +29,6 @@ protected:
             }
         }
     }
-    ResultsDialog& open(int week) {
-        dialog = std::make_unique<ResultsDialog>(nullptr, pool, port, week);
-        dialog->start();
-        QApplication::setActiveWindow(dialog.get());
-        return *dialog;
-    }
     // Chooses a winner the way the drop-down list reports it.
     void choose(ResultsDialog& d, int game, const std::string& team) {
         auto* box = d.controlAs<QComboBox>(winnerBoxId(game));
@@ -43,9 +37,6 @@ protected:
         box->setCurrentIndex(index);
         emit box->activated(index);
     }
-    Pool pool;
-    varno::testing::ScriptedPort port;
-    std::unique_ptr<ResultsDialog> dialog;
 };
 
 TEST_F(ResultsDialogTest, ShowsTheWeekWithRowsBeyondItsGamesHidden) {

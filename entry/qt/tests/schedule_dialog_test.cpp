@@ -1,9 +1,9 @@
 // The schedule dialog driven by control id under the offscreen platform.
 #include "entry/qt/schedule_dialog.h"
 
-#include <QApplication>
 #include <gtest/gtest.h>
 
+#include "entry/qt/tests/entry_dialog_fixture.h"
 #include "entry/week_change.h"
 #include "testing/qt/dialog_driver.h"
 #include "testing/scripted_port.h"
@@ -16,18 +16,7 @@ using varno::testing::type;
 
 constexpr int ButtonNE = 88, ButtonDAL = 78, ButtonMIA = 86;
 
-class ScheduleDialogTest : public ::testing::Test {
-protected:
-    ScheduleDialog& open(int week) {
-        dialog = std::make_unique<ScheduleDialog>(nullptr, pool, port, week);
-        dialog->start();
-        QApplication::setActiveWindow(dialog.get());
-        return *dialog;
-    }
-    Pool pool;
-    varno::testing::ScriptedPort port;
-    std::unique_ptr<ScheduleDialog> dialog;
-};
+using ScheduleDialogTest = EntryDialogTest<ScheduleDialog>;
 
 TEST_F(ScheduleDialogTest, TeamButtonsFillTheBoxesAndMoveTheFocus) {
     ScheduleDialog& d = open(2);

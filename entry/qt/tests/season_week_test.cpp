@@ -1,6 +1,5 @@
 // One week of the real 1995 season entered through the three dialogs as an
 // administrator would, ending up in the schedule file.
-#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QTemporaryDir>
@@ -13,6 +12,7 @@
 #include "entry/qt/results_dialog.h"
 #include "entry/qt/schedule_dialog.h"
 #include "entry/qt/spread_dialog.h"
+#include "entry/qt/tests/entry_dialog_fixture.h"
 #include "testing/qt/dialog_driver.h"
 #include "testing/scripted_port.h"
 #include "ui/text_codec.h"
@@ -36,11 +36,6 @@ PoolSchedule season1995() {
     return season;
 }
 
-template <class D> void activate(D& dialog) {
-    dialog.start();
-    QApplication::setActiveWindow(&dialog);
-}
-
 TEST(EntrySeasonWeek, ScheduleResultsAndSpreadsReachTheFile) {
     constexpr int week = 4; // twelve games in 1995
     const PoolSchedule season = season1995();
@@ -54,7 +49,7 @@ TEST(EntrySeasonWeek, ScheduleResultsAndSpreadsReachTheFile) {
 
     {
         ScheduleDialog d(nullptr, pool, port, week);
-        activate(d);
+        showActive(d);
         click(d, radioOfGames(12));
         for (int game = 1; game <= 12; ++game) {
             const GameRecord& real = season.game(week, game - 1);
@@ -66,7 +61,7 @@ TEST(EntrySeasonWeek, ScheduleResultsAndSpreadsReachTheFile) {
     }
     {
         ResultsDialog d(nullptr, pool, port, week);
-        activate(d);
+        showActive(d);
         auto* box = d.controlAs<QComboBox>(winnerBoxId(1));
         box->setCurrentIndex(1);
         emit box->activated(1);
@@ -84,7 +79,7 @@ TEST(EntrySeasonWeek, ScheduleResultsAndSpreadsReachTheFile) {
     }
     {
         SpreadDialog d(nullptr, pool, port, week, path);
-        activate(d);
+        showActive(d);
         click(d, homeRadioId(1));
         retype(d, pointsBoxId(1), "7.5");
         click(d, spread_ids::Ok);

@@ -1,12 +1,12 @@
 // The spread dialog driven by control id under the offscreen platform.
 #include "entry/qt/spread_dialog.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "entry/qt/entry_dialogs.h"
+#include "entry/qt/tests/entry_dialog_fixture.h"
 #include "testing/qt/dialog_driver.h"
 #include "testing/scripted_port.h"
 #include "ui/text_codec.h"
@@ -27,7 +27,7 @@ Message rangeMessage() {
     return m;
 }
 
-class SpreadDialogTest : public ::testing::Test {
+class SpreadDialogTest : public EntryDialogTest<SpreadDialog> {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
@@ -43,12 +43,7 @@ protected:
         pool.schedule.game(8, 13).setSpread(2.5);
         pool.schedule.game(8, 14).setSpread(104.0);
     }
-    SpreadDialog& open(int week) {
-        dialog = std::make_unique<SpreadDialog>(nullptr, pool, port, week, path);
-        dialog->start();
-        QApplication::setActiveWindow(dialog.get());
-        return *dialog;
-    }
+    SpreadDialog& open(int week) { return EntryDialogTest::open(week, path); }
     PoolSchedule reread() {
         PoolSchedule schedule;
         EXPECT_TRUE(LoadScheduleFile(schedule, path, port));
@@ -56,9 +51,6 @@ protected:
     }
     QTemporaryDir dir;
     std::string path;
-    Pool pool;
-    varno::testing::ScriptedPort port;
-    std::unique_ptr<SpreadDialog> dialog;
 };
 
 TEST_F(SpreadDialogTest, OpensWithTheStoredFavouritesAndTheWeeksRows) {
