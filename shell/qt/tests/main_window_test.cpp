@@ -73,6 +73,14 @@ TEST_F(MainWindowTest, NineButtonsInTheirColumnUnderTheTitle) {
     EXPECT_EQ(window->statusBar()->model().text(0), "1995 NFL Week 4");
 }
 
+TEST_F(MainWindowTest, FrameHasNoMaximiseBox) {
+    const Qt::WindowFlags flags = window->windowFlags();
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+}
+
 TEST_F(MainWindowTest, TabMovesBetweenButtonsAndEnterPressesTheFocusedOne) {
     QApplication::setActiveWindow(window.get());
     button(101)->setFocus();
