@@ -77,7 +77,9 @@ Answer answerFor(QMessageBox::StandardButton button, MessageButtons buttons) {
 
 std::unique_ptr<QMessageBox> buildMessageBox(const Message& message, QWidget* parent) {
     auto box = std::make_unique<QMessageBox>(parent);
-    box->setWindowTitle(toQString(message.caption));
+    // A box without a caption has a blank title bar. The platform fills an empty window
+    // title with the application's name, so a blank one is a single space.
+    box->setWindowTitle(message.caption.empty() ? QStringLiteral(" ") : toQString(message.caption));
     QString text = toQString(message.text);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     box->setTextFormat(Qt::PlainText);

@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include "print/printout.h"
@@ -58,6 +59,20 @@ TEST(MessageBoxes, IconButtonsAndDefaultAreThoseAskedFor) {
         EXPECT_EQ(box->windowTitle(), "VARNO for Windows");
         EXPECT_EQ(box->text(), "Delete ABC?\nReally");
     }
+}
+
+TEST(MessageBoxes, NoCaptionShowsABlankTitleBar) {
+    Message m;
+    m.text = "Invalid number!";
+    m.caption = "";
+    auto box = buildMessageBox(m, nullptr);
+    box->show();
+    ASSERT_NE(box->windowHandle(), nullptr);
+    // An empty native title would be replaced by the application's name.
+    const QString shown = box->windowHandle()->title();
+    EXPECT_FALSE(shown.isEmpty());
+    EXPECT_TRUE(shown.trimmed().isEmpty()) << shown.toStdString();
+    box->close();
 }
 
 TEST(MessageBoxes, PressedButtonsBecomeAnswers) {
