@@ -71,24 +71,22 @@ std::unique_ptr<Season> makeSeason(int count) {
 
 const ScoringRules rules{true, SpreadMethod::Both};
 
-void weeklyStandings(benchmark::State& state) {
+// Weekly and season standings share compute()'s signature; the pool size is the argument.
+template <class Standings> void computeThroughWeek17(benchmark::State& state) {
     const auto season = makeSeason(int(state.range(0)));
     SilentPort port;
     for (auto _ : state) {
-        WeeklyStandings standings =
-            WeeklyStandings::compute(season->schedule, season->players, WeeksOffered, rules, port);
+        Standings standings =
+            Standings::compute(season->schedule, season->players, WeeksOffered, rules, port);
         benchmark::DoNotOptimize(standings);
     }
 }
 
+void weeklyStandings(benchmark::State& state) {
+    computeThroughWeek17<WeeklyStandings>(state);
+}
 void seasonStandings(benchmark::State& state) {
-    const auto season = makeSeason(int(state.range(0)));
-    SilentPort port;
-    for (auto _ : state) {
-        SeasonStandings standings =
-            SeasonStandings::compute(season->schedule, season->players, WeeksOffered, rules, port);
-        benchmark::DoNotOptimize(standings);
-    }
+    computeThroughWeek17<SeasonStandings>(state);
 }
 
 BENCHMARK(weeklyStandings)->Arg(150)->Arg(1500)->Unit(benchmark::kMicrosecond);
