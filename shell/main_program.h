@@ -57,6 +57,8 @@ public:
 
     // Shows help topic n, or says "Help not found!".
     void showHelpTopic(int topic, UserPort& port);
+    // A dialog or window showed help on its own: the viewer is closed at exit too.
+    void noteHelpUsed() { helpUsed_ = true; }
 
     Pool& pool() { return pool_; }
     const Pool& pool() const { return pool_; }

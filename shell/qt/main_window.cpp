@@ -115,6 +115,8 @@ void MainWindow::shutDown() {
     if (shutDown_)
         return;
     shutDown_ = true;
+    if (port_.helpShown())
+        program_.noteHelpUsed();
     program_.shutDown(port_);
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "shell/feature_host.h"
+#include "shell/help_tracking_port.h"
 #include "shell/main_program.h"
 #include "ui/screen_metrics.h"
 #include "ui/window.h"
@@ -71,7 +72,9 @@ private:
     void applyColors();
 
     MainProgram& program_;
-    UserPort& port_;
+    // Every dialog and window reaches the user through this, so help shown by any of
+    // them is known at exit.
+    HelpTrackingPort port_;
     ui::ScreenMetrics screen_;
     StatusBar* statusBar_ = nullptr;
     std::unique_ptr<ui::PrintService> printing_;

@@ -165,6 +165,20 @@ TEST_F(MainWindowTest, RosterMaintenanceOpensTheRosterBesideTheWindow) {
     roster->close();
 }
 
+TEST_F(MainWindowTest, HelpShownByAWindowItOpenedIsClosedAtExit) {
+    window->sendCommand(cmd::Roster);
+    roster::RosterWindow* roster = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* r = qobject_cast<roster::RosterWindow*>(w); r && r->isVisible())
+            roster = r;
+    ASSERT_NE(roster, nullptr);
+    port.expectHelp(HelpFile::Main, 70);
+    roster->sendCommand(900);
+    roster->close();
+    port.expectCloseHelp();
+    window->shutDown();
+}
+
 TEST_F(MainWindowTest, ScheduleMaintenanceRunsItsDialogAndRefreshesTheWeek) {
     port.expectWeek(weekPromptText(6), std::string("9"));
     bool shown = false;

@@ -1,0 +1,41 @@
+#pragma once
+// The port the main window hands to every dialog and window it opens. It passes each
+// request on unchanged and remembers whether a help topic was ever shown, so that the
+// exit can close the viewer whichever Help button opened it.
+#include "core/user_port.h"
+
+namespace varno::shell {
+
+class HelpTrackingPort : public UserPort {
+public:
+    explicit HelpTrackingPort(UserPort& inner) : inner_(inner) {}
+
+    // True once any help request was shown by the viewer.
+    bool helpShown() const { return helpShown_; }
+
+    void beep() override { inner_.beep(); }
+    Answer message(const Message& message) override { return inner_.message(message); }
+    int choose(const ChoiceDialog& dialog) override { return inner_.choose(dialog); }
+    std::optional<std::string> chooseFile(const FileDialog& dialog) override {
+        return inner_.chooseFile(dialog);
+    }
+    std::optional<Rgb> chooseColor(const std::string& title, Rgb initial) override {
+        return inner_.chooseColor(title, initial);
+    }
+    bool showHelp(HelpFile file, int topic) override;
+    void closeHelp() override { inner_.closeHelp(); }
+    bool print(print::Printout& printout) override { return inner_.print(printout); }
+    std::optional<std::string> askWeek(const WeekRequest& request) override {
+        return inner_.askWeek(request);
+    }
+    std::optional<std::string> askText(const TextRequest& request) override {
+        return inner_.askText(request);
+    }
+    std::optional<TeamsChoice> askTeams() override { return inner_.askTeams(); }
+
+private:
+    UserPort& inner_;
+    bool helpShown_ = false;
+};
+
+} // namespace varno::shell
