@@ -72,6 +72,7 @@ HelpViewer::HelpViewer(QWidget* parent)
     connect(backButton_, &QPushButton::clicked, this, &HelpViewer::back);
     connect(browser_, &QTextBrowser::anchorClicked, this, &HelpViewer::followLink);
     connect(search_, &QLineEdit::textChanged, this, &HelpViewer::fillResults);
+    connect(search_, &QLineEdit::returnPressed, this, &HelpViewer::openSelectedResult);
     connect(results_, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { display(item->data(Qt::UserRole).toInt(), true); });
     connect(results_, &QListWidget::itemClicked, this,
@@ -146,7 +147,15 @@ void HelpViewer::fillResults(const QString& word) {
         auto* item = new QListWidgetItem(QString::fromStdString(topic->title), results_);
         item->setData(Qt::UserRole, topic->number);
     }
+    // The first match is selected, so Enter in the search field opens it.
+    if (results_->count() > 0)
+        results_->setCurrentRow(0);
     results_->setVisible(true);
+}
+
+void HelpViewer::openSelectedResult() {
+    if (QListWidgetItem* item = results_->currentItem())
+        display(item->data(Qt::UserRole).toInt(), true);
 }
 
 void HelpViewer::followLink(const QUrl& url) {

@@ -62,6 +62,7 @@ private:
     void display(int number, bool remember);
     void followLink(const QUrl& url);
     void fillResults(const QString& word);
+    void openSelectedResult();
 
     std::optional<HelpBook> book_;
     QString path_;

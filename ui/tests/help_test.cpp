@@ -137,6 +137,26 @@ TEST_F(HelpFolder, ViewerShowsTopicsAndKeepsTheContentsTopic) {
     EXPECT_EQ(viewer.searchResults()->count(), 3);
 }
 
+TEST_F(HelpFolder, EnterInTheSearchFieldOpensTheSelectedMatch) {
+    HelpViewer viewer;
+    ASSERT_TRUE(viewer.open(assembledFile()));
+    viewer.showContentsPage();
+    viewer.startSearch("scores");
+    testing::pressKey(viewer.searchField(), Qt::Key_Return);
+    EXPECT_EQ(viewer.shownTopic(), 30) << "the first match is selected";
+
+    viewer.startSearch("");
+    ASSERT_EQ(viewer.searchResults()->count(), 3);
+    viewer.searchResults()->setCurrentRow(2);
+    const int chosen = viewer.searchResults()->item(2)->data(Qt::UserRole).toInt();
+    testing::pressKey(viewer.searchField(), Qt::Key_Enter);
+    EXPECT_EQ(viewer.shownTopic(), chosen);
+
+    viewer.startSearch("nothing matches this");
+    testing::pressKey(viewer.searchField(), Qt::Key_Return);
+    EXPECT_EQ(viewer.shownTopic(), chosen);
+}
+
 TEST_F(HelpFolder, PortOpensTheViewerOrReportsAMissingFile) {
     QtUserPort port;
     QTemporaryDir empty;
