@@ -5,9 +5,9 @@
 #include <iterator>
 #include <stdexcept>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include "core/atomic_file.h"
+#include "core/tests/scratch_dir.h"
 
 namespace varno {
 namespace {
@@ -17,28 +17,23 @@ namespace fs = std::filesystem;
 class AtomicFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("varno_atomic_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        path_ = (dir_ / "DATA.DTW").string();
+        path_ = (dir_.path() / "DATA.DTW").string();
         std::ofstream(path_) << "old contents";
     }
-    void TearDown() override { fs::remove_all(dir_); }
 
     std::string contents() const {
         std::ifstream in(path_, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
     std::size_t entries() const {
-        return std::size_t(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()));
+        return std::size_t(
+            std::distance(fs::directory_iterator(dir_.path()), fs::directory_iterator()));
     }
     static bool writeText(ByteDevice& device, const std::string& text) {
         return device.write(text.data(), text.size()) == text.size();
     }
 
-    fs::path dir_;
+    const testing::ScratchDir dir_{"atomic"};
     std::string path_;
 };
 
@@ -72,10 +67,10 @@ TEST_F(AtomicFileTest, FailedWriterLeavesTheOldFileAndNoTemporary) {
 
 TEST_F(AtomicFileTest, NewFileInTheWorkingDirectory) {
     fs::path here = fs::current_path();
-    fs::current_path(dir_);
+    fs::current_path(dir_.path());
     EXPECT_TRUE(saveFileAtomically("FRESH.DTW", [](ByteDevice& d) { return writeText(d, "x"); }));
     fs::current_path(here);
-    EXPECT_TRUE(fs::exists(dir_ / "FRESH.DTW"));
+    EXPECT_TRUE(fs::exists(dir_.path() / "FRESH.DTW"));
     EXPECT_EQ(entries(), 2u);
 }
 

@@ -8,6 +8,7 @@
 #include "core/object_stream.h"
 #include "core/schedule.h"
 #include "core/tests/fixtures_devices.h"
+#include "core/tests/scratch_dir.h"
 
 namespace varno {
 namespace {
@@ -182,9 +183,8 @@ TEST(ObjectStreamStatus, FirstFailureIsKept) {
 }
 
 TEST(ObjectStreamFile, OpenModesAndTheirFailures) {
-    fs::path dir = fs::temp_directory_path() / ("varno_stream_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const testing::ScratchDir scratch("stream");
+    const fs::path& dir = scratch.path();
     std::string path = (dir / "data.bin").string();
 
     for (OpenMode mode : {OpenMode::Read, OpenMode::ReadWrite}) {
@@ -221,7 +221,6 @@ TEST(ObjectStreamFile, OpenModesAndTheirFailures) {
         ObjectStream truncate(path, OpenMode::Create, scheduleTypes());
         EXPECT_EQ(truncate.size(), 0u);
     }
-    fs::remove_all(dir);
 }
 
 TEST(ObjectStreamBuffer, ReadsAndWritesReachTheDeviceInKilobyteBlocks) {

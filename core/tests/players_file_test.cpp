@@ -1,7 +1,6 @@
 #include "core/players_file.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,6 +9,7 @@
 #include "core/game_record.h"
 #include "core/legacy_players.h"
 #include "core/object_stream.h"
+#include "core/tests/scratch_dir.h"
 #include "testing/scripted_port.h"
 
 namespace varno {
@@ -93,16 +93,10 @@ private:
 class PlayersFile : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/varno-players-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
         previous_ = fs::current_path();
-        fs::current_path(dir_);
+        fs::current_path(dir_.path());
     }
-    void TearDown() override {
-        fs::current_path(previous_);
-        fs::remove_all(dir_);
-    }
+    void TearDown() override { fs::current_path(previous_); }
 
     // Three active players, the consensus player and two deleted ones.
     void putSixPlayers(const std::string& path = PlayersFileName) {
@@ -114,7 +108,7 @@ protected:
                                    {"cons", false}}));
     }
 
-    fs::path dir_;
+    const testing::ScratchDir dir_{"players"};
     fs::path previous_;
     Pool pool;
 };
@@ -175,7 +169,7 @@ TEST_F(PlayersFile, WriteAsWritesActivePlayersOnlyAndAsksBeforeReplacingAFile) {
     EXPECT_EQ(fileBytes("COPY.DTW").size(), 16u + 541u * 4u);
     EXPECT_EQ(stored("COPY.DTW").size(), 4u);
 
-    std::string full = (dir_ / "OTHER.DTW").string();
+    std::string full = (dir_.path() / "OTHER.DTW").string();
     putFile(full, {1, 2, 3});
     pool.PlayersFilePath = full;
     port.expectBeep().expectMessage(full + " already exists. Overwrite?", MessageIcon::Question,
@@ -219,10 +213,10 @@ TEST_F(PlayersFile, MissingFileAsksTheStartUpQuestion) {
 
 TEST_F(PlayersFile, BrowseTakesTheChosenFileAndRefusesTheScheduleFile) {
     putSixPlayers("pool2.dtw");
-    std::string chosen = (dir_ / "pool2.dtw").string();
+    std::string chosen = (dir_.path() / "pool2.dtw").string();
     ScriptedPort port;
     port.expectChoice("PLAYERS_Q", PlayersQuestionBrowse)
-        .expectFile("Find Players File", (dir_ / "data" / "nflsched.dtw").string())
+        .expectFile("Find Players File", (dir_.path() / "data" / "nflsched.dtw").string())
         .expectBeep()
         .expectChoice("PLAYERS_Q", PlayersQuestionBrowse)
         .expectFile("Find Players File", std::nullopt)

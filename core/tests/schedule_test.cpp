@@ -9,6 +9,7 @@
 #include "core/schedule.h"
 #include "core/schedule_csv.h"
 #include "core/tests/fixtures_devices.h"
+#include "core/tests/scratch_dir.h"
 #include "testing/scripted_port.h"
 
 namespace varno {
@@ -73,22 +74,12 @@ PoolSchedule busySchedule() {
 
 class ScheduleFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("varno_schedule_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override {
-        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(dir_);
-    }
-    std::string path() const { return (dir_ / ScheduleFileName).string(); }
+    std::string path() const { return (dir_.path() / ScheduleFileName).string(); }
     std::size_t filesInDir() const {
-        return std::size_t(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()));
+        return std::size_t(
+            std::distance(fs::directory_iterator(dir_.path()), fs::directory_iterator()));
     }
-    fs::path dir_;
+    const testing::ScratchDir dir_{"schedule"};
 };
 
 TEST(ScheduleFormat, NewScheduleIs4119BytesWithItsTables) {
@@ -302,7 +293,8 @@ TEST_F(ScheduleFileTest, CreationThatCannotWriteFailsSilently) {
                                     MessageIcon::Question, MessageButtons::YesNo, Answer::Yes,
                                     Answer::Yes);
     PoolSchedule schedule;
-    EXPECT_FALSE(LoadScheduleFile(schedule, (dir_ / "gone" / ScheduleFileName).string(), port));
+    EXPECT_FALSE(
+        LoadScheduleFile(schedule, (dir_.path() / "gone" / ScheduleFileName).string(), port));
 }
 
 TEST_F(ScheduleFileTest, SaveThenLoadKeepsEveryField) {
@@ -352,20 +344,21 @@ TEST_F(ScheduleFileTest, FailedSaveLeavesTheOldFileWhole) {
     PoolSchedule changed = busySchedule();
 
     // Over a directory: the rename is refused.
-    fs::create_directories(dir_ / "sub" / ScheduleFileName / "inside");
-    EXPECT_FALSE(SaveScheduleFile(changed, (dir_ / "sub" / ScheduleFileName).string()));
-    EXPECT_TRUE(fs::is_directory(dir_ / "sub" / ScheduleFileName / "inside"));
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "sub"), fs::directory_iterator()), 1)
+    fs::create_directories(dir_.path() / "sub" / ScheduleFileName / "inside");
+    EXPECT_FALSE(SaveScheduleFile(changed, (dir_.path() / "sub" / ScheduleFileName).string()));
+    EXPECT_TRUE(fs::is_directory(dir_.path() / "sub" / ScheduleFileName / "inside"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_.path() / "sub"), fs::directory_iterator()),
+              1)
         << "no temporary file left behind";
 
     // Into a directory that does not exist: nothing can be created.
-    EXPECT_FALSE(SaveScheduleFile(changed, (dir_ / "none" / ScheduleFileName).string()));
+    EXPECT_FALSE(SaveScheduleFile(changed, (dir_.path() / "none" / ScheduleFileName).string()));
 
     // Into a read-only directory (the system lets an administrator write anyway).
     if (::geteuid() != 0) {
-        fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
+        fs::permissions(dir_.path(), fs::perms::owner_read | fs::perms::owner_exec);
         EXPECT_FALSE(SaveScheduleFile(changed, path()));
-        fs::permissions(dir_, fs::perms::owner_all);
+        fs::permissions(dir_.path(), fs::perms::owner_all);
     }
     EXPECT_EQ(fileBytes(path()), before);
     EXPECT_EQ(filesInDir(), 2u); // the schedule and "sub"

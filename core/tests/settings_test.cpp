@@ -1,12 +1,12 @@
 #include "core/settings.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "core/settings_keys.h"
+#include "core/tests/scratch_dir.h"
 
 namespace varno {
 namespace {
@@ -15,13 +15,7 @@ namespace fs = std::filesystem;
 
 class Settings : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/varno-settings-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
-        path_ = (dir_ / SettingsFileName).string();
-    }
-    void TearDown() override { fs::remove_all(dir_); }
+    void SetUp() override { path_ = (dir_.path() / SettingsFileName).string(); }
 
     void put(const std::string& text) {
         std::ofstream out(path_, std::ios::binary | std::ios::trunc);
@@ -32,7 +26,7 @@ protected:
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
-    fs::path dir_;
+    const testing::ScratchDir dir_{"settings"};
     std::string path_;
 };
 
@@ -187,7 +181,7 @@ TEST_F(Settings, ExitWritesWeekAndSwitchAndColoursOnlyWhenChanged) {
 }
 
 TEST_F(Settings, UnwritablePlaceReportsFalseAndLeavesNothingBehind) {
-    SettingsFile file((dir_ / "missing" / SettingsFileName).string());
+    SettingsFile file((dir_.path() / "missing" / SettingsFileName).string());
     EXPECT_FALSE(file.writeInt("week", "weeknumber", 2));
     EXPECT_EQ(file.readInt("week", "weeknumber", 1), 1);
 }
