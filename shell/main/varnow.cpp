@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
     port.setPrintHandler(
         [&window](print::Printout& printout) { return window.printing().run(printout); });
 
-    if (!window.setUp()) {
+    if (!window.setUp() || shell::terminationRequested()) {
         window.shutDown();
         return 0;
     }

@@ -66,8 +66,7 @@ TEST(VarnowProgram, ClosesNormallyOnTerminationAndWritesItsSettings) {
 
     const pid_t pid = startProgram(config);
     ASSERT_GT(pid, 0);
-    // Termination is caught before the lock is taken; a signal that comes while the pool
-    // still loads is handled once the window is up.
+    // Termination is caught before the lock is taken.
     ASSERT_TRUE(waitForFile(config / "VARNO" / "VARNOW.lock", std::chrono::seconds(20)));
     kill(pid, SIGTERM);
     EXPECT_EQ(waitFor(pid, std::chrono::seconds(20)), 0);
@@ -86,16 +85,43 @@ TEST(VarnowProgram, SecondCopyIsRefusedWhileTheFirstRuns) {
     const fs::path ini = config / "VARNO" / "VARNOW.INI";
     const pid_t first = startProgram(config);
     ASSERT_TRUE(waitForFile(config / "VARNO" / "VARNOW.lock", std::chrono::seconds(20)));
-    // The second copy stops at its refusal box, which nobody answers offscreen: asked to
-    // close, it does not get to the shut-down that writes the settings.
+    // The second copy stops at its refusal box, which nobody answers offscreen. Asked to
+    // close, it ends at once without the shut-down that writes the settings.
     const pid_t second = startProgram(config);
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     kill(second, SIGTERM);
-    EXPECT_EQ(waitFor(second, std::chrono::seconds(2)), -1) << "the second copy ran";
+    EXPECT_EQ(waitFor(second, std::chrono::seconds(5)), 1) << "the second copy ran";
     EXPECT_FALSE(fs::exists(ini));
     kill(first, SIGTERM);
     EXPECT_EQ(waitFor(first, std::chrono::seconds(20)), 0);
     EXPECT_TRUE(fs::exists(ini));
+}
+
+TEST(VarnowProgram, TerminationDuringAStartUpQuestionEndsWithoutMakingFiles) {
+    struct Case {
+        const char* name;
+        bool players;
+        bool schedule;
+    };
+    // The missing players file and the missing schedule each ask before the window opens.
+    const Case cases[] = {{"no players file", false, true}, {"no schedule", true, false}};
+    for (const Case& c : cases) {
+        PoolFolder folder;
+        if (c.players)
+            folder.writePlayers({"BOB"});
+        if (c.schedule)
+            folder.writeSchedule();
+        const fs::path config = folder.path() / "config";
+        const pid_t pid = startProgram(config);
+        ASSERT_GT(pid, 0);
+        ASSERT_TRUE(waitForFile(config / "VARNO" / "VARNOW.lock", std::chrono::seconds(20)));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+        kill(pid, SIGTERM);
+        EXPECT_EQ(waitFor(pid, std::chrono::seconds(10)), 0) << c.name;
+        EXPECT_EQ(fs::exists(folder.path() / "PLAYERS.DTW"), c.players) << c.name;
+        EXPECT_EQ(fs::exists(folder.path() / "NFLSCHED.DTW"), c.schedule) << c.name;
+        EXPECT_FALSE(fs::exists(config / "VARNO" / "VARNOW.lock")) << c.name;
+    }
 }
 
 } // namespace

@@ -21,10 +21,14 @@ private:
     std::unique_ptr<QLockFile> lock_;
 };
 
-// SIGTERM, SIGINT and SIGHUP become a normal close of the program's windows, with the
-// saves of the shut-down. The signals are caught from the start; one that arrives
-// before the main window is up waits until closeOnTerminationSignals is called.
+// SIGTERM, SIGINT and SIGHUP end the program promptly and safely. Call
+// catchTerminationSignals once the QApplication exists: from then on a signal answers
+// every open and later question as cancelled, so a start-up question ends in the
+// start-up's own stop. closeOnTerminationSignals names the running main window, which a
+// signal closes as if the user had chosen Exit, with the saves of the shut-down.
 void catchTerminationSignals();
+// True once such a signal has come: a start-up that got through ends instead of running.
+bool terminationRequested();
 void closeOnTerminationSignals(QWidget* mainWindow);
 
 } // namespace varno::shell
