@@ -179,15 +179,10 @@ void ResultsDialog::command(int id) {
 }
 
 void ResultsDialog::onOk() {
-    // Enter anywhere but on the OK button itself walks on to the next control.
-    if (focusedId() != score_ids::Ok) {
-        focusNextChild();
-        selectAll(focusedId());
+    if (walkOnUnlessOk(score_ids::Ok))
         return;
-    }
     if (const auto game = session_.confirm()) {
-        focus(winPointsId(*game));
-        selectAll(winPointsId(*game));
+        focusSelected(winPointsId(*game));
         return;
     }
     end(score_ids::Ok);

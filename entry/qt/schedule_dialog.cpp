@@ -120,8 +120,7 @@ void ScheduleDialog::showTeamButtons() {
 }
 
 void ScheduleDialog::focusCurrentField() {
-    focus(session_.currentField());
-    selectAll(session_.currentField());
+    focusSelected(session_.currentField());
 }
 
 void ScheduleDialog::command(int id) {
@@ -161,17 +160,12 @@ void ScheduleDialog::command(int id) {
 }
 
 void ScheduleDialog::onOk() {
-    // Enter anywhere but on the OK button itself walks on to the next control.
-    if (focusedId() != sched_ids::Ok) {
-        focusNextChild();
-        const int now = focusedId();
-        session_.focusBox(now);
-        selectAll(now);
+    if (const auto now = walkOnUnlessOk(sched_ids::Ok)) {
+        session_.focusBox(*now);
         return;
     }
     if (const auto box = session_.confirm()) {
-        focus(*box);
-        selectAll(*box);
+        focusSelected(*box);
         return;
     }
     end(sched_ids::Ok);

@@ -17,6 +17,20 @@ void WeekEntryDialog::addWeekArrows(int x, int repeatMs) {
     place(WeekDownId, x, 10, 10, 7);
 }
 
+std::optional<int> WeekEntryDialog::walkOnUnlessOk(int okId) {
+    if (focusedId() == okId)
+        return std::nullopt;
+    focusNextChild();
+    const int now = focusedId();
+    selectAll(now);
+    return now;
+}
+
+void WeekEntryDialog::focusSelected(int id) {
+    focus(id);
+    selectAll(id);
+}
+
 void WeekEntryDialog::showWeekNumber(int week) {
     setText(weekNumberId_, std::to_string(week));
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Base of the schedule and results dialogs: the shown week's number with its two arrows,
 // bound to the session's week moves, and what both dialogs build their controls with.
+#include <optional>
 #include <string_view>
 
 #include "entry/week_session.h"
@@ -22,6 +23,12 @@ protected:
     bool weekArrowCommand(int id);
     // True when this was an arrow's release, which finishes the week change.
     bool weekArrowNotify(int id, ui::Notify code);
+
+    // Enter anywhere but on the OK button `okId` itself walks on to the next control
+    // with its text selected, as typing down a column of boxes expects. The control it
+    // walked to, or nothing when OK had the focus and the dialog may go on to close.
+    std::optional<int> walkOnUnlessOk(int okId);
+    void focusSelected(int id);
 
     // Fills every control from the session's freshly loaded week.
     virtual void showWeek() = 0;
