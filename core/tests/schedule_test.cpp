@@ -79,6 +79,12 @@ protected:
         return std::size_t(
             std::distance(fs::directory_iterator(dir_.path()), fs::directory_iterator()));
     }
+    // What a missing schedule file asks first.
+    static testing::ScriptedPort& expectCreateQuestion(testing::ScriptedPort& port, Answer reply) {
+        return port.expectBeep().expectMessage("NFLSCHED.DTW file not found!\nCreate new one?",
+                                               MessageIcon::Question, MessageButtons::YesNo, reply,
+                                               Answer::Yes);
+    }
     const testing::ScratchDir dir_{"schedule"};
 };
 
@@ -262,9 +268,7 @@ TEST_F(ScheduleFileTest, RefusedFilesStopWithTheInvalidFileMessage) {
 
 TEST_F(ScheduleFileTest, MissingFileAnsweredYesCreatesANewOne) {
     testing::ScriptedPort port;
-    port.expectBeep().expectMessage("NFLSCHED.DTW file not found!\nCreate new one?",
-                                    MessageIcon::Question, MessageButtons::YesNo, Answer::Yes,
-                                    Answer::Yes);
+    expectCreateQuestion(port, Answer::Yes);
     PoolSchedule schedule;
     schedule.game(1, 0).setVisitor(3);
     ASSERT_TRUE(LoadScheduleFile(schedule, path(), port));
@@ -276,9 +280,7 @@ TEST_F(ScheduleFileTest, MissingFileAnsweredYesCreatesANewOne) {
 
 TEST_F(ScheduleFileTest, MissingFileAnsweredNoTellsHowToRecover) {
     testing::ScriptedPort port;
-    port.expectBeep()
-        .expectMessage("NFLSCHED.DTW file not found!\nCreate new one?", MessageIcon::Question,
-                       MessageButtons::YesNo, Answer::No, Answer::Yes)
+    expectCreateQuestion(port, Answer::No)
         .expectMessage("Click OK to quit, move NFLSCHED.DTW into the same directory as "
                        "VARNOW.EXE, then restart VARNO.",
                        MessageIcon::Information);
@@ -289,9 +291,7 @@ TEST_F(ScheduleFileTest, MissingFileAnsweredNoTellsHowToRecover) {
 
 TEST_F(ScheduleFileTest, CreationThatCannotWriteFailsSilently) {
     testing::ScriptedPort port;
-    port.expectBeep().expectMessage("NFLSCHED.DTW file not found!\nCreate new one?",
-                                    MessageIcon::Question, MessageButtons::YesNo, Answer::Yes,
-                                    Answer::Yes);
+    expectCreateQuestion(port, Answer::Yes);
     PoolSchedule schedule;
     EXPECT_FALSE(
         LoadScheduleFile(schedule, (dir_.path() / "gone" / ScheduleFileName).string(), port));
