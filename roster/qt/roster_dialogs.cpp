@@ -18,6 +18,14 @@ constexpr int LabelX = 8, LabelWidth = 110;
 constexpr int FieldX = 122, FieldWidth = 180;
 constexpr int ListX = 312, ListWidth = 60, ListHeight = 12;
 constexpr int IdentityDialogWidth = 380;
+// The delete dialog shows the identity as plain texts, which cannot scroll like the
+// edits: the name and address fields take their longest text, 79 characters (an
+// average character is four dialog units; mixed text with capitals runs a little wider),
+// and the list moves to their right.
+constexpr int ShownFieldWidth = 79 * 9 / 2;
+constexpr int DeleteListX = FieldX + ShownFieldWidth + 10;
+constexpr int DeleteDialogWidth = DeleteListX + ListWidth + 8;
+constexpr int DeleteShift = (DeleteDialogWidth - IdentityDialogWidth) / 2;
 
 void addIdentityRows(ui::Dialog& d, bool editable) {
     const struct {
@@ -37,7 +45,10 @@ void addIdentityRows(ui::Dialog& d, bool editable) {
             d.addEdit(row.id, row.limit);
         else
             d.addStatic(row.id, "");
-        d.place(row.id, FieldX, y, row.id == control::PoolName ? 40 : FieldWidth, 12);
+        const int width = row.id == control::PoolName   ? 40
+                          : !editable && row.limit > 14 ? ShownFieldWidth
+                                                        : FieldWidth;
+        d.place(row.id, FieldX, y, width, 12);
         y += 16;
     }
 }
@@ -158,22 +169,22 @@ DeleteDialog::DeleteDialog(Pool& pool, UserPort& port, QWidget* parent)
     : ui::Dialog(parent, DeleteCaption), port_(port), session_(pool, port) {
     addIdentityRows(*this, false);
     addCombo(control::Players, true);
-    place(control::Players, ListX, 8, ListWidth, ListHeight);
+    place(control::Players, DeleteListX, 8, ListWidth, ListHeight);
     addStatic(LabelBase + control::Count, "Active Players:");
     place(LabelBase + control::Count, LabelX, 92, LabelWidth, 10);
     addStatic(control::Count, "");
     place(control::Count, FieldX, 92, 30, 10);
     addStatic(LabelBase + 1, "Select Player,");
-    place(LabelBase + 1, 200, 88, 170, 10);
+    place(LabelBase + 1, 200 + DeleteShift, 88, 170, 10);
     addStatic(LabelBase + 2, "then click Delete.");
-    place(LabelBase + 2, 200, 98, 170, 10);
+    place(LabelBase + 2, 200 + DeleteShift, 98, 170, 10);
     addButton(control::Delete, "&Delete", true);
-    place(control::Delete, 95, 112, 50, 14);
+    place(control::Delete, 95 + DeleteShift, 112, 50, 14);
     addButton(2, "&Cancel");
-    place(2, 165, 112, 50, 14);
+    place(2, 165 + DeleteShift, 112, 50, 14);
     addButton(control::Help, "&Help");
-    place(control::Help, 235, 112, 50, 14);
-    setSizeDlu(IdentityDialogWidth, 134);
+    place(control::Help, 235 + DeleteShift, 112, 50, 14);
+    setSizeDlu(DeleteDialogWidth, 134);
 }
 
 void DeleteDialog::refill() {

@@ -50,8 +50,18 @@ TEST(RosterDialogs, EveryControlIsShownWhole) {
         dialog.start();
         expectLaidOutWhole(dialog);
     }
+    // The delete dialog's plain texts cannot scroll: the longest name and address show
+    // whole.
+    const std::string name =
+        "Margaret Elizabeth Worthington-Smythe, Accounts Payable, Third Floor West Wings";
+    const std::string address =
+        "Apartment 12B, 4567 Old Country Road North, Springfield Gardens, NY 11413-20304";
+    f.pool.players->find("DEF")->setIdentity(name, address, "555-0100-12345", "555-0199");
     DeleteDialog remove(f.pool, f.port);
     remove.start();
+    remove.setSelectedIndex(control::Players, 1);
+    remove.sendNotify(control::Players, ui::Notify::SelChange);
+    ASSERT_EQ(remove.text(control::Address), address);
     expectLaidOutWhole(remove);
     for (const auto kind :
          {DeletedPlayersDialog::Kind::Restore, DeletedPlayersDialog::Kind::Purge}) {
