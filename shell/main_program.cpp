@@ -55,7 +55,14 @@ bool MainProgram::startUp(UserPort& port) {
     refreshFinalStandings();
     readYearAndWeek(settings_, pool_.config);
     pool_.CurrentWeek = std::int16_t(pool_.config.currentWeek);
-    menus_.showPointSpread(pool_.config.pointSpreadOn);
+    // With the feature off item 301 is left as the menu defines it, underlined letter
+    // and all; only switching it (or starting with it on) gives it the plain text.
+    if (pool_.config.pointSpreadOn) {
+        menus_.showPointSpread(true);
+    } else {
+        menus_.setEnabled(cmd::SpreadEntry, false);
+        menus_.setEnabled(cmd::SpreadMethod, false);
+    }
     return true;
 }
 

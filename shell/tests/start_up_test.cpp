@@ -122,6 +122,10 @@ TEST_F(StartUp, PointSpreadSettingShowsInTheMenus) {
         EXPECT_EQ(program.menus().item(301)->checked, expected) << on;
         EXPECT_EQ(program.menus().item(302)->enabled, expected) << on;
         EXPECT_EQ(program.menus().item(303)->enabled, expected) << on;
+        // Off, the item keeps its underlined letter so Alt+O, U still reaches it.
+        EXPECT_EQ(program.menus().item(301)->text,
+                  expected ? "Use Point-Spread Feature" : "&Use Point-Spread Feature")
+            << on;
         // The method is read only with the feature on.
         EXPECT_EQ(program.config().spreadMethod, expected ? 3 : 0) << on;
     }
