@@ -167,10 +167,16 @@ void MainWindow::paint(QPainter& painter) {
     painter.setBrush(ui::toQColor(colors.mainBackground));
     const Rect& f = layout.frame;
     painter.drawRect(QRect(f.left, f.top, f.width(), f.height()));
+    // A week prompt changes the week before its dialog opens; the window repaints
+    // around that dialog and should name the week being worked on.
+    refreshWeekText();
 }
 
 void MainWindow::refreshWeekText() {
-    statusBar_->setText(0, program_.weekText());
+    // Only a changed text is set: setting repaints the bar, which lies over this window.
+    const std::string text = program_.weekText();
+    if (statusBar_->model().text(0) != text)
+        statusBar_->setText(0, text);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -154,6 +154,13 @@ TEST_F(MainWindowTest, StatusBarStaysAlongTheBottomEdge) {
     }
 }
 
+TEST_F(MainWindowTest, RepaintShowsTheWeekAPromptJustChose) {
+    // The prompt sets the week, then the command's dialog opens over the window.
+    program->pool().CurrentWeek = 9;
+    window->client()->repaint();
+    EXPECT_EQ(window->statusBar()->model().text(0), "1995 NFL Week 9");
+}
+
 TEST_F(MainWindowTest, RosterMaintenanceOpensTheRosterBesideTheWindow) {
     window->sendCommand(cmd::Roster);
     QWidget* roster = nullptr;
