@@ -133,6 +133,10 @@ bool MainProgram::dispatch(int id, UserPort& port, FeatureHost& host) {
     if (command->weekPrompt != NoWeekPrompt &&
         weekPrompt(port, command->weekPrompt, pool_.CurrentWeek) != int(Answer::Ok))
         return true;
+    // The command's dialog or window opens over the main window: its status bar should
+    // already name the chosen week.
+    if (command->weekPrompt != NoWeekPrompt)
+        host.refreshWeekText();
     const int week = pool_.CurrentWeek;
     FeatureRequest request;
     request.command = id;

@@ -97,6 +97,23 @@ TEST_F(Commands, CancelledWeekPromptEndsTheCommandWithWeekOne) {
     EXPECT_EQ(p.pool().CurrentWeek, 1);
 }
 
+TEST_F(Commands, ChosenWeekIsInTheStatusBarBeforeTheFeatureOpens) {
+    MainProgram& p = start({"BOB"});
+    int refreshesAtOpen = -1;
+    host.onOpen = [&](const FeatureRequest&) { refreshesAtOpen = host.weekRefreshes; };
+    for (const CommandSpec& command : commandTable()) {
+        if (command.weekPrompt == NoWeekPrompt)
+            continue;
+        SCOPED_TRACE(command.id);
+        host.weekRefreshes = 0;
+        refreshesAtOpen = -1;
+        expectWeek(command.weekPrompt, "6");
+        p.dispatch(command.id, port, host);
+        EXPECT_GE(refreshesAtOpen, 1);
+    }
+    EXPECT_TRUE(port.done());
+}
+
 TEST_F(Commands, StandingsTitlesTellAPartialWeek) {
     MainProgram& p = start({"BOB"}, {4});
     struct Case {
