@@ -47,10 +47,16 @@ MainWindow::MainWindow(MainProgram& program, UserPort& port, const ui::ScreenMet
     client()->installEventFilter(this);
 
     titleFont_ = QFont(QStringLiteral("Times New Roman"));
-    titleFont_.setPixelSize(titleFontHeight(screen.screenWidth));
     titleFont_.setWeight(QFont::Bold);
     titleFont_.setItalic(true);
     titleFont_.setUnderline(true);
+    // The height is the font's whole cell (ascent plus descent), not its em size: the
+    // button column's place below the title is measured from it.
+    const int cellHeight = titleFontHeight(screen.screenWidth);
+    int pixelSize = cellHeight;
+    titleFont_.setPixelSize(pixelSize);
+    while (pixelSize > 1 && QFontMetrics(titleFont_).height() > cellHeight)
+        titleFont_.setPixelSize(--pixelSize);
 
     buildMenus();
     applyColors();

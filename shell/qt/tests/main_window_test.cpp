@@ -68,7 +68,10 @@ TEST_F(MainWindowTest, NineButtonsInTheirColumnUnderTheTitle) {
         const Rect r = layout.button(row);
         EXPECT_EQ(b->geometry(), QRect(r.left, r.top, ButtonWidth, ButtonHeight)) << row;
     }
-    EXPECT_EQ(window->titleFont().pixelSize(), 46);
+    // A 46-pixel cell: the em size is smaller by the font's leading.
+    const int titleCell = QFontMetrics(window->titleFont()).height();
+    EXPECT_LE(titleCell, 46);
+    EXPECT_GE(titleCell, 44);
     EXPECT_TRUE(button(101)->isDefault());
     EXPECT_EQ(window->statusBar()->model().text(0), "1995 NFL Week 4");
 }
