@@ -1,10 +1,10 @@
 # Warnings, library assertions and sanitizers for every target of the project.
 add_compile_options(-Wall -Wextra -Wnon-virtual-dtor $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local>)
+# g++ 12 at -O2/-O3 reports false -Wrestrict overlaps inside std::string's own
+# concatenation (a known compiler fault), so that warning is off for g++.
+add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 if(VARNO_WERROR)
   add_compile_options(-Werror)
-  # g++ 12 at -O2/-O3 reports false -Wrestrict overlaps inside std::string's own
-  # concatenation (a known compiler fault); keep it a warning so optimised builds pass.
-  add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-error=restrict>)
 endif()
 add_compile_definitions(_GLIBCXX_ASSERTIONS)
 
