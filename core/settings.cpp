@@ -12,7 +12,7 @@ namespace {
 
 struct Line {
     std::string_view text; // without its line break
-    std::string_view end;  // "\r\n", "\n" or "" for an unterminated last line
+    std::string_view end;  // "\r\n", "\n", or "\r" or "" for an unterminated last line
 };
 
 std::vector<Line> splitLines(std::string_view bytes) {
@@ -21,7 +21,10 @@ std::vector<Line> splitLines(std::string_view bytes) {
     while (pos < bytes.size()) {
         std::size_t nl = bytes.find('\n', pos);
         if (nl == std::string_view::npos) {
-            lines.push_back({bytes.substr(pos), {}});
+            // A last line may end in a lone carriage return; it is a break, not text.
+            std::string_view rest = bytes.substr(pos);
+            std::size_t textEnd = rest.ends_with('\r') ? rest.size() - 1 : rest.size();
+            lines.push_back({rest.substr(0, textEnd), rest.substr(textEnd)});
             break;
         }
         std::size_t textEnd = nl > pos && bytes[nl - 1] == '\r' ? nl - 1 : nl;
@@ -128,7 +131,7 @@ void SettingsText::set(std::string_view section, std::string_view key, std::stri
     // New lines follow the file's own line breaks.
     std::string_view lineEnd = "\r\n";
     for (const Line& line : lines)
-        if (!line.end.empty()) {
+        if (line.end.ends_with('\n')) {
             lineEnd = line.end;
             break;
         }
@@ -148,15 +151,18 @@ void SettingsText::set(std::string_view section, std::string_view key, std::stri
             continue;
         }
         if (span && !span->keyLine && span->lastFilled == i) {
-            append(line.text, line.end.empty() ? lineEnd : line.end);
+            append(line.text, line.end.ends_with('\n') ? line.end : lineEnd);
             append(entry, lineEnd);
             continue;
         }
         append(line.text, line.end);
     }
     if (!span) {
-        if (!out.empty() && out.back() != '\n')
+        if (!out.empty() && out.back() != '\n') {
+            if (out.back() == '\r')
+                out.pop_back();
             out.append(lineEnd);
+        }
         append("[" + std::string(section) + "]", lineEnd);
         append(entry, lineEnd);
     }

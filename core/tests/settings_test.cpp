@@ -156,6 +156,14 @@ TEST_F(Settings, WritingAKeyKeepsTheRestOfTheFile) {
     SettingsFile file(path_);
     EXPECT_TRUE(file.writeInt("PointSpread", "PointSpreadOn", 0));
     EXPECT_EQ(contents(), "[week]\nweeknumber=3\n[PointSpread]\nPointSpreadOn=0\n");
+
+    // A last line cut off after its carriage return keeps its value when a key follows it.
+    for (const char* section : {"year", "week"}) {
+        put("[year]\r\nyear=1995\r");
+        EXPECT_TRUE(file.writeText(section, "extra", "x"));
+        EXPECT_EQ(SettingsFile(path_).load().value("year", "year"), "1995") << section;
+        EXPECT_EQ(SettingsFile(path_).load().value(section, "extra"), "x") << section;
+    }
 }
 
 TEST_F(Settings, ExitWritesWeekAndSwitchAndColoursOnlyWhenChanged) {
