@@ -236,7 +236,7 @@ bool MainProgram::dispatch(int id, UserPort& port, FeatureHost& host) {
         refreshPlayerCount();
         break;
     case cmd::SavePlayersFile:
-        savePlayersIfDirty();
+        savePlayersFile(pool_, port);
         break;
     case cmd::SavePlayersFileAs:
         savePlayersFileAs(pool_, port);

@@ -28,9 +28,13 @@ std::optional<std::string> choose(const FileDialog& dialog, UserPort& port) {
     return chosen;
 }
 
-void saveIfDirty(Pool& pool) {
-    if (pool.PlayersDirty && pool.players)
-        SavePlayersFile(pool);
+// False, after telling the user, when the unsaved changes could not be written: a
+// command that would drop the list in memory must then leave the current file open.
+bool saveIfDirty(Pool& pool, UserPort& port) {
+    if (!pool.PlayersDirty || !pool.players || SavePlayersFile(pool))
+        return true;
+    port.say(pool.PlayersFilePath + PlayersKeptText, MessageIcon::Stop, MessageButtons::Ok, true);
+    return false;
 }
 
 // Back to the remembered file. Should it not load again, the list in memory is kept and
@@ -57,7 +61,8 @@ FileDialog saveAsPlayersFileDialog() {
 
 void newPlayersFile(Pool& pool, UserPort& port) {
     std::string previous = pool.PlayersFilePath;
-    saveIfDirty(pool);
+    if (!saveIfDirty(pool, port))
+        return;
     std::unique_ptr<PlayerList> previousList = std::move(pool.players);
     if (auto chosen = choose(newPlayersFileDialog(), port)) {
         pool.PlayersFilePath = *chosen;
@@ -71,7 +76,8 @@ void newPlayersFile(Pool& pool, UserPort& port) {
 
 bool openPlayersFile(Pool& pool, UserPort& port) {
     std::string previous = pool.PlayersFilePath;
-    saveIfDirty(pool);
+    if (!saveIfDirty(pool, port))
+        return true;
     std::unique_ptr<PlayerList> previousList = std::move(pool.players);
     if (auto chosen = choose(findPlayersFileDialog(), port)) {
         pool.PlayersFilePath = *chosen;
@@ -84,13 +90,14 @@ bool openPlayersFile(Pool& pool, UserPort& port) {
     return true;
 }
 
-void savePlayersFile(Pool& pool) {
-    saveIfDirty(pool);
+void savePlayersFile(Pool& pool, UserPort& port) {
+    saveIfDirty(pool, port);
 }
 
 void savePlayersFileAs(Pool& pool, UserPort& port) {
     std::string previous = pool.PlayersFilePath;
-    saveIfDirty(pool);
+    // Unsaved changes that cannot go to the current file still reach the new one.
+    saveIfDirty(pool, port);
     auto chosen = choose(saveAsPlayersFileDialog(), port);
     if (!chosen)
         return;

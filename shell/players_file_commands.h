@@ -10,17 +10,22 @@ inline constexpr const char* SaveAsWarning =
     "New players file will not contain inactive players from existing file. Continue anyway?";
 inline constexpr const char* SaveAsFailed =
     "SaveAs function failed. Retaining existing players file.";
+// Follows the file's path when its unsaved changes cannot be written.
+inline constexpr const char* PlayersKeptText =
+    " could not be saved.\nThe changes are kept and will be saved again at exit.";
 
 FileDialog newPlayersFileDialog();
 FileDialog saveAsPlayersFileDialog();
 
+// Each command first saves the current file's unsaved changes; New and Open end there,
+// with the current file kept, when that save fails.
 // New: the current file is saved when dirty, then a new file holding only the consensus
 // player becomes current; cancelled or failed, the previous file is read again.
 void newPlayersFile(Pool& pool, UserPort& port);
 // Open: false when the chosen file cannot be loaded and the program must end.
 // Cancelled, the previous file is read again.
 bool openPlayersFile(Pool& pool, UserPort& port);
-void savePlayersFile(Pool& pool);
+void savePlayersFile(Pool& pool, UserPort& port);
 void savePlayersFileAs(Pool& pool, UserPort& port);
 
 } // namespace varno::shell

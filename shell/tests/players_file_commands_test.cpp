@@ -2,6 +2,8 @@
 // the previous file.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/players_file.h"
 #include "shell/players_file_commands.h"
 #include "shell/tests/pool_folder.h"
@@ -89,6 +91,36 @@ TEST_F(PlayersFileCommands, SaveAsRefusedKeepsTheCurrentFile) {
     savePlayersFileAs(pool, port);
     EXPECT_EQ(pool.PlayersFilePath, inFolder("COPY.DTW"));
     EXPECT_EQ(folder.fileSize("COPY.DTW"), 16u + 541u * 3u);
+}
+
+// The current file can no longer be written (its folder went away): New and Open must not
+// drop the unsaved list, and none of the commands may fail without saying so.
+TEST_F(PlayersFileCommands, UnsavedChangesThatCannotBeWrittenKeepTheCurrentFile) {
+    struct Case {
+        const char* name;
+        std::function<void(Pool&, ScriptedPort&)> run;
+    };
+    const Case cases[] = {
+        {"New", [](Pool& p, ScriptedPort& s) { newPlayersFile(p, s); }},
+        {"Open", [](Pool& p, ScriptedPort& s) { EXPECT_TRUE(openPlayersFile(p, s)); }},
+        {"Save", [](Pool& p, ScriptedPort& s) { savePlayersFile(p, s); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_FALSE(LoadPlayersFile(pool, port));
+        const std::string unwritable = inFolder("gone") + "/PLAYERS.DTW";
+        pool.PlayersFilePath = unwritable;
+        pool.players->find("AL")->week(5).tiebreaker = 33;
+        pool.PlayersDirty = true;
+        port.expectBeep().expectMessage(unwritable + PlayersKeptText, MessageIcon::Stop);
+        c.run(pool, port);
+        EXPECT_EQ(pool.PlayersFilePath, unwritable);
+        ASSERT_TRUE(pool.players);
+        EXPECT_EQ(pool.players->find("AL")->tiebreaker(5), 33);
+        EXPECT_TRUE(pool.PlayersDirty);
+        EXPECT_TRUE(port.done());
+        pool.PlayersFilePath = "PLAYERS.DTW";
+    }
 }
 
 } // namespace
