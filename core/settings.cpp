@@ -136,6 +136,14 @@ void SettingsText::set(std::string_view section, std::string_view key, std::stri
             break;
         }
     std::string entry = std::string(key) + "=" + std::string(value);
+    // The break that ends a line which had none: a text ending in a carriage return
+    // needs a whole CRLF after it, or "\r" + "\n" would read as the break and cut
+    // the carriage return off the text.
+    auto breakAfter = [&](const Line& line) -> std::string_view {
+        if (line.end.ends_with('\n'))
+            return line.end;
+        return line.text.ends_with('\r') ? std::string_view("\r\n") : lineEnd;
+    };
 
     std::string out;
     out.reserve(bytes_.size() + entry.size() + section.size() + 8);
@@ -147,22 +155,20 @@ void SettingsText::set(std::string_view section, std::string_view key, std::stri
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const Line& line = lines[i];
         if (span && span->keyLine == i) {
-            append(entry, line.end.empty() ? std::string_view() : line.end);
+            append(entry, line.end);
             continue;
         }
         if (span && !span->keyLine && span->lastFilled == i) {
-            append(line.text, line.end.ends_with('\n') ? line.end : lineEnd);
+            append(line.text, breakAfter(line));
             append(entry, lineEnd);
             continue;
         }
-        append(line.text, line.end);
+        if (!span && i + 1 == lines.size())
+            append(line.text, breakAfter(line)); // a new section follows
+        else
+            append(line.text, line.end);
     }
     if (!span) {
-        if (!out.empty() && out.back() != '\n') {
-            if (out.back() == '\r')
-                out.pop_back();
-            out.append(lineEnd);
-        }
         append("[" + std::string(section) + "]", lineEnd);
         append(entry, lineEnd);
     }

@@ -157,13 +157,22 @@ TEST_F(Settings, WritingAKeyKeepsTheRestOfTheFile) {
     EXPECT_TRUE(file.writeInt("PointSpread", "PointSpreadOn", 0));
     EXPECT_EQ(contents(), "[week]\nweeknumber=3\n[PointSpread]\nPointSpreadOn=0\n");
 
-    // A last line cut off after its carriage return keeps its value when a key follows it.
-    for (const char* section : {"year", "week"}) {
-        put("[year]\r\nyear=1995\r");
-        EXPECT_TRUE(file.writeText(section, "extra", "x"));
-        EXPECT_EQ(SettingsFile(path_).load().value("year", "year"), "1995") << section;
-        EXPECT_EQ(SettingsFile(path_).load().value(section, "extra"), "x") << section;
-    }
+    // A last line cut off after a carriage return keeps its value when a key follows it,
+    // in its own section or in a new one, whatever breaks the file uses elsewhere.
+    struct Cut {
+        const char* text;
+        const char* year;
+    } cuts[] = {{"[year]\r\nyear=1995\r", "1995"},
+                {"[year]\nyear=1995\r\r", "1995\r"},
+                {"[year]\r\nyear=1995\r\r", "1995\r"}};
+    for (const Cut& cut : cuts)
+        for (const char* section : {"year", "week"}) {
+            put(cut.text);
+            EXPECT_TRUE(file.writeText(section, "extra", "x"));
+            SettingsText written = SettingsFile(path_).load();
+            EXPECT_EQ(written.value("year", "year"), cut.year) << section;
+            EXPECT_EQ(written.value(section, "extra"), "x") << section;
+        }
 }
 
 TEST_F(Settings, ExitWritesWeekAndSwitchAndColoursOnlyWhenChanged) {
