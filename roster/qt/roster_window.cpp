@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
@@ -22,8 +23,9 @@ RosterWindow::RosterWindow(QWidget* parent, Pool& pool, UserPort& port,
     setWindowFlag(Qt::Window);
     QMenu* file = addMenu("&File");
     addMenuItem(file, command::Exit, "E&xit");
-    QMenu* help = addMenu("&Help!");
-    addMenuItem(help, command::Help, "&Help!");
+    // "&Help!" is a command on the menu bar itself: choosing it opens help at once.
+    QAction* help = menuBar()->addAction(QStringLiteral("&Help!"));
+    connect(help, &QAction::triggered, this, [this] { command(command::Help); });
     for (const RosterButton& button : RosterButtons)
         addButton(button.id, button.label, button.id == command::Add);
     resize(300, 300);

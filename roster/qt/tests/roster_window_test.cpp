@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -121,8 +123,15 @@ TEST(RosterWindow, PrintRosterAndHelpGoThroughThePort) {
     });
     window.runCommand(command::Print);
     EXPECT_EQ(device.textsOnPage(1).size(), 6u);
+    // "&Help!" acts from the menu bar itself, without a menu to open first.
+    QAction* help = nullptr;
+    for (QAction* action : window.menuBar()->actions())
+        if (action->text() == QStringLiteral("&Help!"))
+            help = action;
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->menu(), nullptr);
     f.port.expectHelp(HelpFile::Main, 70, false).expectMessage(HelpNotFound, MessageIcon::None);
-    window.runCommand(command::Help);
+    help->trigger();
 }
 
 TEST(RosterDialog, AddModeHidesTheListAndSavesTheNewPlayer) {
