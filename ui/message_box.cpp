@@ -1,6 +1,9 @@
 #include "ui/message_box.h"
 
 #include <QAbstractButton>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QSpacerItem>
 
 #include "ui/text_codec.h"
 
@@ -75,6 +78,28 @@ Answer answerFor(QMessageBox::StandardButton button, MessageButtons buttons) {
     return Answer::Ok;
 }
 
+namespace {
+
+// Room beside the caption for the title bar's icon and its window buttons.
+constexpr int CaptionRoom = 120;
+
+// A box grows to show its whole caption, as it does on the desktop the program came from.
+// Qt sizes a box by its text alone and ignores a minimum width, so a spacer across the
+// box's grid holds it open. The title bar's font is the window manager's; the bold form
+// of the box's own font stands in for it.
+void widenForCaption(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid == nullptr)
+        return;
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    const int width = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + CaptionRoom;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+} // namespace
+
 std::unique_ptr<QMessageBox> buildMessageBox(const Message& message, QWidget* parent) {
     auto box = std::make_unique<QMessageBox>(parent);
     // A box without a caption has a blank title bar. The platform fills an empty window
@@ -99,6 +124,7 @@ std::unique_ptr<QMessageBox> buildMessageBox(const Message& message, QWidget* pa
         box->setEscapeButton(QMessageBox::Cancel);
     else if (message.buttons == MessageButtons::Ok)
         box->setEscapeButton(QMessageBox::Ok);
+    widenForCaption(*box);
     return box;
 }
 

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -72,6 +73,17 @@ TEST(MessageBoxes, NoCaptionShowsABlankTitleBar) {
     const QString shown = box->windowHandle()->title();
     EXPECT_FALSE(shown.isEmpty());
     EXPECT_TRUE(shown.trimmed().isEmpty()) << shown.toStdString();
+    box->close();
+}
+
+TEST(MessageBoxes, AShortTextStillShowsTheWholeCaption) {
+    Message m;
+    m.text = "Help not found!";
+    auto box = buildMessageBox(m, nullptr);
+    box->show();
+    QFont bold = box->font();
+    bold.setBold(true);
+    EXPECT_GT(box->width(), QFontMetrics(bold).horizontalAdvance(box->windowTitle()) + 60);
     box->close();
 }
 
