@@ -12,7 +12,8 @@ namespace varno::shell {
 class SingleInstance {
 public:
     explicit SingleInstance(const QString& settingsDir);
-    // False when another running copy holds the lock.
+    // False only when another running copy holds the lock; a lock that cannot be made
+    // does not stop the program.
     bool acquire();
     QString lockPath() const { return path_; }
 
