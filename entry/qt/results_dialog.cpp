@@ -60,8 +60,8 @@ void ResultsDialog::build() {
 
     addStatic(unnamed(), ResultsHeading);
     place(unnamedId_, 8, 5, 140, 9);
-    addStatic(unnamed(), "NFL Week");
-    place(unnamedId_, 158, 5, 38, 9);
+    addStatic(unnamed(), "NFL Week", ui::Align::Right);
+    place(unnamedId_, 150, 5, 46, 9);
     addStatic(score_ids::WeekNumber, "");
     place(score_ids::WeekNumber, 199, 5, 14, 9);
     addStatic(unnamed(), "WP", ui::Align::Right);

@@ -57,8 +57,8 @@ void SpreadDialog::build() {
 
     addStatic(unnamed(), SpreadHeading)->setWordWrap(true);
     place(unnamedId_, 8, 3, 200, 16);
-    addStatic(unnamed(), "NFL Week");
-    place(unnamedId_, 234, 4, 38, 9);
+    addStatic(unnamed(), "NFL Week", ui::Align::Right);
+    place(unnamedId_, 226, 4, 46, 9);
     addStatic(spread_ids::WeekNumber, "");
     place(spread_ids::WeekNumber, 275, 4, 14, 9);
     const struct {
