@@ -120,6 +120,23 @@ private:
 
 } // namespace
 
+std::optional<std::string> unreadableFileReason(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? std::nullopt
+                                                   : std::optional<std::string>(strerror(errno));
+    if (S_ISDIR(st.st_mode))
+        return std::string(strerror(EISDIR));
+    int fd;
+    do {
+        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return std::string(strerror(errno));
+    ::close(fd);
+    return std::nullopt;
+}
+
 std::unique_ptr<ByteDevice> openFileDevice(const std::string& path, OpenMode mode) {
     int flags = O_CLOEXEC;
     switch (mode) {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,10 @@ enum class OpenMode {
 
 // A file on disk; nullptr when it cannot be opened in the mode asked for.
 std::unique_ptr<ByteDevice> openFileDevice(const std::string& path, OpenMode mode);
+// Why a file that is there cannot be opened for reading ("Permission denied", "Is a
+// directory", ...); nothing when there is no such file or it can be read. Callers use it
+// so that a file which exists is never taken for a missing one and replaced.
+std::optional<std::string> unreadableFileReason(const std::string& path);
 // A device over a file descriptor opened elsewhere; the device closes it. flush()
 // forces the written bytes to the disk.
 std::unique_ptr<ByteDevice> adoptFileDescriptor(int fd);

@@ -233,6 +233,14 @@ bool LoadPlayersFile(Pool& pool, UserPort& port) {
     for (;;) {
         std::optional<std::vector<std::uint8_t>> bytes = readWholeFile(pool.PlayersFilePath);
         if (!bytes) {
+            // A file that is there but cannot be read is no missing file: creating a new
+            // one would replace the pool.
+            if (std::optional<std::string> reason = unreadableFileReason(pool.PlayersFilePath)) {
+                port.say(pool.PlayersFilePath + " cannot be read: " + *reason +
+                             ".\nIt is left as it is. Correct this, then restart VARNO.",
+                         MessageIcon::Stop, MessageButtons::Ok, true);
+                return true;
+            }
             int answer = port.choose(playersFileQuestion());
             if (answer == PlayersQuestionYes)
                 return !CreatePlayersFile(pool);

@@ -128,6 +128,14 @@ bool readSchedule(PoolSchedule& schedule, ByteDevice& device) {
 bool LoadScheduleFile(PoolSchedule& schedule, const std::string& path, UserPort& port) {
     std::unique_ptr<ByteDevice> file = openFileDevice(path, OpenMode::Read);
     if (!file) {
+        // A file that is there but cannot be read is no missing file: creating a new one
+        // would replace the season.
+        if (std::optional<std::string> reason = unreadableFileReason(path)) {
+            port.say("NFLSCHED.DTW cannot be read: " + *reason +
+                         ".\nIt is left as it is. Correct this, then restart VARNO.",
+                     MessageIcon::Stop, MessageButtons::Ok, true);
+            return false;
+        }
         port.beep();
         Message question;
         question.text = "NFLSCHED.DTW file not found!\nCreate new one?";

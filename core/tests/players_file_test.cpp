@@ -211,6 +211,27 @@ TEST_F(PlayersFile, MissingFileAsksTheStartUpQuestion) {
     }
 }
 
+TEST_F(PlayersFile, AFileThatIsThereButCannotBeReadIsNeverOfferedForReplacing) {
+    for (bool folder : {true, false}) {
+        SCOPED_TRACE(folder ? "a folder" : "a link to itself");
+        if (folder)
+            fs::create_directory(PlayersFileName);
+        else
+            fs::create_symlink(PlayersFileName, PlayersFileName);
+        Pool fresh;
+        ScriptedPort port;
+        port.expectBeep().expectMessage(
+            std::string(PlayersFileName) + " cannot be read: " +
+                (folder ? "Is a directory" : "Too many levels of symbolic links") +
+                ".\nIt is left as it is. Correct this, then restart VARNO.",
+            MessageIcon::Stop);
+        EXPECT_TRUE(LoadPlayersFile(fresh, port));
+        EXPECT_TRUE(fs::is_directory(fs::symlink_status(PlayersFileName)) ||
+                    fs::is_symlink(PlayersFileName));
+        fs::remove(PlayersFileName);
+    }
+}
+
 TEST_F(PlayersFile, BrowseTakesTheChosenFileAndRefusesTheScheduleFile) {
     putSixPlayers("pool2.dtw");
     std::string chosen = (dir_.path() / "pool2.dtw").string();

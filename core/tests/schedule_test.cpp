@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
 #include <unistd.h>
@@ -229,6 +230,32 @@ TEST(ScheduleDamage, GamesPerWeekAboveFifteenIsCappedAndExtraGamesAreKept) {
     EXPECT_EQ(loaded.lastGame(18), &loaded.game(18, 14));
     EXPECT_EQ(loaded.games().count(), 271u);
     EXPECT_EQ(bytesOf(loaded).size(), 4121u);
+}
+
+TEST_F(ScheduleFileTest, AFileThatIsThereButCannotBeReadIsNeverOfferedForReplacing) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> make;
+        const char* reason;
+    } cases[] = {
+        {"a folder", [](const std::string& p) { fs::create_directory(p); }, "Is a directory"},
+        {"a link to itself", [](const std::string& p) { fs::create_symlink(p, p); },
+         "Too many levels of symbolic links"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.make(path());
+        testing::ScriptedPort port;
+        port.expectBeep().expectMessage(std::string("NFLSCHED.DTW cannot be read: ") + c.reason +
+                                            ".\nIt is left as it is. Correct this, then "
+                                            "restart VARNO.",
+                                        MessageIcon::Stop);
+        PoolSchedule schedule;
+        EXPECT_FALSE(LoadScheduleFile(schedule, path(), port));
+        EXPECT_TRUE(fs::symlink_status(path()).type() == fs::file_type::directory ||
+                    fs::is_symlink(path()));
+        fs::remove(path());
+    }
 }
 
 TEST_F(ScheduleFileTest, RefusedFilesStopWithTheInvalidFileMessage) {
