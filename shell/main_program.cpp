@@ -214,7 +214,8 @@ bool MainProgram::dispatch(int id, UserPort& port, FeatureHost& host) {
         showHelpTopic(HelpContentsTopic, port);
         break;
     case cmd::HelpSearch:
-        helpUsed_ = port.showHelp(HelpFile::Main, HelpSearchTopic) || helpUsed_;
+        // Without a help file the search says so like every other help item.
+        showHelpTopic(HelpSearchTopic, port);
         break;
     case cmd::HelpHowDoI:
         showHelpTopic(10, port);

@@ -294,8 +294,16 @@ TEST_F(Commands, HelpCommandsShowTheirTopics) {
         int id;
         int topic;
     };
-    for (const Case c :
-         {Case{903, 10}, Case{905, 130}, Case{906, 120}, Case{901, HelpContentsTopic}}) {
+    const Case cases[] = {
+        {903, 10}, {905, 130}, {906, 120}, {901, HelpContentsTopic}, {902, HelpSearchTopic}};
+    // Without a help file every item says so, and the viewer is not counted as used.
+    for (const Case c : cases) {
+        port.expectHelp(HelpFile::Main, c.topic, false)
+            .expectMessage("Help not found!", MessageIcon::None);
+        p.dispatch(c.id, port, host);
+    }
+    EXPECT_FALSE(p.helpUsed());
+    for (const Case c : cases) {
         port.expectHelp(HelpFile::Main, c.topic);
         p.dispatch(c.id, port, host);
     }
