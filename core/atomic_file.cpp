@@ -53,6 +53,10 @@ void syncDirectory(const std::string& path) {
 } // namespace
 
 bool saveFileAtomically(const std::string& path, const std::function<bool(ByteDevice&)>& write) {
+    // Renaming over a file needs only a writable folder; a file its owner made
+    // read-only must stay as it is, as it would for a save that rewrote it in place.
+    if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT)
+        return false;
     std::string tempPath;
     int fd = createTemporary(path, tempPath);
     if (fd < 0)

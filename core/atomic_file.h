@@ -11,7 +11,8 @@ namespace varno {
 
 // Runs `write` on a fresh temporary file in the target's directory. When `write`
 // returns true and every byte reached the disk, the temporary replaces `path` and the
-// result is true; otherwise the temporary is removed and the result is false.
+// result is true; otherwise the temporary is removed and the result is false. A `path`
+// that exists but may not be written is never replaced.
 bool saveFileAtomically(const std::string& path, const std::function<bool(ByteDevice&)>& write);
 
 } // namespace varno

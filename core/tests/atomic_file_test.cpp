@@ -5,6 +5,7 @@
 #include <iterator>
 #include <stdexcept>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "core/atomic_file.h"
 #include "core/tests/scratch_dir.h"
@@ -63,6 +64,16 @@ TEST_F(AtomicFileTest, FailedWriterLeavesTheOldFileAndNoTemporary) {
         EXPECT_EQ(contents(), "old contents");
         EXPECT_EQ(entries(), 1u);
     }
+}
+
+TEST_F(AtomicFileTest, ReadOnlyFileIsNeverReplaced) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root may write any file";
+    ::chmod(path_.c_str(), 0444);
+    EXPECT_FALSE(saveFileAtomically(path_, [](ByteDevice& d) { return writeText(d, "new"); }));
+    ::chmod(path_.c_str(), 0644);
+    EXPECT_EQ(contents(), "old contents");
+    EXPECT_EQ(entries(), 1u);
 }
 
 TEST_F(AtomicFileTest, NewFileInTheWorkingDirectory) {
