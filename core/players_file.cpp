@@ -242,8 +242,14 @@ bool LoadPlayersFile(Pool& pool, UserPort& port) {
                 return true;
             }
             int answer = port.choose(playersFileQuestion());
-            if (answer == PlayersQuestionYes)
-                return !CreatePlayersFile(pool);
+            if (answer == PlayersQuestionYes) {
+                if (CreatePlayersFile(pool))
+                    return false;
+                // Ending without a word would leave the user guessing why VARNO vanished.
+                port.say(pool.PlayersFilePath + " could not be created. Aborting.",
+                         MessageIcon::Stop, MessageButtons::Ok, true);
+                return true;
+            }
             if (answer == PlayersQuestionBrowse) {
                 std::optional<std::string> chosen = port.chooseFile(findPlayersFileDialog());
                 // Whatever dialog answered, the schedule file is never a players file.

@@ -142,8 +142,14 @@ bool LoadScheduleFile(PoolSchedule& schedule, const std::string& path, UserPort&
         question.icon = MessageIcon::Question;
         question.buttons = MessageButtons::YesNo;
         question.defaultButton = Answer::Yes;
-        if (port.message(question) == Answer::Yes)
-            return CreateScheduleFile(schedule, path);
+        if (port.message(question) == Answer::Yes) {
+            if (CreateScheduleFile(schedule, path))
+                return true;
+            // Ending without a word would leave the user guessing why VARNO vanished.
+            port.say("NFLSCHED.DTW could not be created. Aborting.", MessageIcon::Stop,
+                     MessageButtons::Ok, true);
+            return false;
+        }
         port.say("Click OK to quit, move NFLSCHED.DTW into the same directory as VARNOW.EXE, "
                  "then restart VARNO.",
                  MessageIcon::Information);

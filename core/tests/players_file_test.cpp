@@ -211,6 +211,16 @@ TEST_F(PlayersFile, MissingFileAsksTheStartUpQuestion) {
     }
 }
 
+TEST_F(PlayersFile, CreationThatCannotWriteSaysSoAndStops) {
+    pool.PlayersFilePath = "missing/PLAYERS.DTW";
+    ScriptedPort port;
+    port.expectChoice("PLAYERS_Q", PlayersQuestionYes)
+        .expectBeep()
+        .expectMessage("missing/PLAYERS.DTW could not be created. Aborting.", MessageIcon::Stop);
+    EXPECT_TRUE(LoadPlayersFile(pool, port));
+    EXPECT_FALSE(fs::exists("missing"));
+}
+
 TEST_F(PlayersFile, AFileThatIsThereButCannotBeReadIsNeverOfferedForReplacing) {
     for (bool folder : {true, false}) {
         SCOPED_TRACE(folder ? "a folder" : "a link to itself");

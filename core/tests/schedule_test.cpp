@@ -316,9 +316,11 @@ TEST_F(ScheduleFileTest, MissingFileAnsweredNoTellsHowToRecover) {
     EXPECT_FALSE(fs::exists(path()));
 }
 
-TEST_F(ScheduleFileTest, CreationThatCannotWriteFailsSilently) {
+TEST_F(ScheduleFileTest, CreationThatCannotWriteSaysSoAndStops) {
     testing::ScriptedPort port;
-    expectCreateQuestion(port, Answer::Yes);
+    expectCreateQuestion(port, Answer::Yes)
+        .expectBeep()
+        .expectMessage("NFLSCHED.DTW could not be created. Aborting.", MessageIcon::Stop);
     PoolSchedule schedule;
     EXPECT_FALSE(
         LoadScheduleFile(schedule, (dir_.path() / "gone" / ScheduleFileName).string(), port));
