@@ -147,12 +147,36 @@ QLabel* ControlHost::addStatic(int id, std::string_view text, Align align) {
     return label;
 }
 
+namespace {
+
+// Tab enters a radio group at its checked button (its first when none is checked), so
+// that the arrow keys then move the check along the group, as users expect of radio
+// groups; the other buttons are reached by the arrows alone.
+void keepCheckedRadioAsTabStop(QButtonGroup* group) {
+    const QList<QAbstractButton*> buttons = group->buttons();
+    QAbstractButton* stop = group->checkedButton();
+    if (!stop && !buttons.isEmpty())
+        stop = buttons.first();
+    for (QAbstractButton* button : buttons) {
+        const Qt::FocusPolicy policy = button->focusPolicy();
+        button->setFocusPolicy(button == stop ? Qt::FocusPolicy(policy | Qt::TabFocus)
+                                              : Qt::FocusPolicy(policy & ~Qt::TabFocus));
+    }
+}
+
+} // namespace
+
 QRadioButton* ControlHost::addRadio(int id, std::string_view text, int group) {
     auto* radio = new QRadioButton(toQString(text), controlParent());
     auto& buttons = radioGroups_[group];
-    if (!buttons)
+    if (!buttons) {
         buttons = new QButtonGroup(controlParent());
+        QButtonGroup* created = buttons;
+        connections_.push_back(QObject::connect(created, &QButtonGroup::buttonToggled, created,
+                                                [created] { keepCheckedRadioAsTabStop(created); }));
+    }
     buttons->addButton(radio, id);
+    keepCheckedRadioAsTabStop(buttons);
     registerControl(id, radio);
     connections_.push_back(QObject::connect(radio, &QRadioButton::clicked, radio,
                                             [this, id] { notify(id, Notify::Clicked); }));

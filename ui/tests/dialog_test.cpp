@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <utility>
 #include <vector>
@@ -59,6 +60,56 @@ protected:
     }
     void notify(int id, Notify code) override { notes.emplace_back(id, code); }
 };
+
+// An edit above a column of three radio buttons.
+class RadioDialog : public Dialog {
+public:
+    RadioDialog() : Dialog(nullptr, "RADIOS") {
+        addEdit(101, 5);
+        addRadio(201, "One", 1);
+        addRadio(202, "Two", 1);
+        addRadio(203, "Three", 1);
+        addButton(1, "&OK", true);
+        place(101, 5, 5, 40, 12);
+        for (int i = 0; i < 3; ++i)
+            place(201 + i, 5, 22 + 12 * i, 40, 10);
+        place(1, 5, 70, 40, 14);
+        setSizeDlu(100, 90);
+    }
+    std::vector<std::pair<int, Notify>> notes;
+
+protected:
+    void notify(int id, Notify code) override { notes.emplace_back(id, code); }
+};
+
+TEST(Dialog, TabEntersARadioGroupAtItsCheckedButtonAndArrowsMoveTheCheck) {
+    struct Case {
+        int checked; // 0: none
+        int tabbedTo;
+        int afterDown;
+    } cases[] = {{202, 202, 203}, {203, 203, 203}, {0, 201, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.checked);
+        RadioDialog d;
+        d.start();
+        QApplication::setActiveWindow(&d);
+        if (c.checked)
+            d.setChecked(c.checked, true);
+        d.focus(101);
+        varno::testing::pressKey(d.control(101), Qt::Key_Tab);
+        EXPECT_EQ(d.focusedId(), c.tabbedTo);
+        varno::testing::pressKey(d.control(c.tabbedTo), Qt::Key_Down);
+        for (int id : {201, 202, 203})
+            EXPECT_EQ(d.isChecked(id), id == c.afterDown) << id;
+        const bool clicked =
+            std::find(d.notes.begin(), d.notes.end(),
+                      std::make_pair(c.afterDown, Notify::Clicked)) != d.notes.end();
+        EXPECT_EQ(clicked, c.afterDown && c.afterDown != c.checked) << "the dialog hears of it";
+        // Tab leaves the group at once, whatever button holds the focus.
+        varno::testing::pressKey(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(d.focusedId(), 1);
+    }
+}
 
 TEST(Dialog, TextOfControlsByIdIsWindows1252AndEditsKeepTheirLimits) {
     ProbeDialog d;
