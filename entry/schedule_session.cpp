@@ -55,9 +55,12 @@ void ScheduleSession::resetTeams() {
 bool ScheduleSession::chooseGames(int games) {
     if (games < MinGames || games > MaxGames)
         return false;
-    // The count reaches the schedule before any store and stays even after Cancel.
+    // The count reaches the schedule before any store and stays even after Cancel, so
+    // it is a change the file must get too: the save after the dialog writes it.
     const int before = pool_.schedule.gamesPerWeek(week_);
     pool_.schedule.setGamesPerWeek(week_, games);
+    if (before != games)
+        pool_.schedule.ScheduleDirty = true;
     const bool changed = before != games || entries_.checkedGames != games;
     entries_.checkedGames = games;
     if (!changed)

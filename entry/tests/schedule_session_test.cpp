@@ -70,9 +70,12 @@ TEST_F(ScheduleSessionTest, FewerGamesHideColumnsButKeepTheirData) {
     ScheduleSession session(pool, port, 2);
     session.editBox(visitorBoxId(1), "NE");
 
+    ASSERT_FALSE(pool.schedule.ScheduleDirty);
     ASSERT_TRUE(session.chooseGames(12));
-    // The count reaches the schedule before any store.
+    // The count reaches the schedule before any store, and the file is to get it even if
+    // the dialog is cancelled.
     EXPECT_EQ(pool.schedule.gamesPerWeek(2), 12);
+    EXPECT_TRUE(pool.schedule.ScheduleDirty);
     EXPECT_FALSE(session.saved());
     EXPECT_EQ(session.currentField(), visitorBoxId(1));
     EXPECT_TRUE(scheduleColumnShown(12, 12));
