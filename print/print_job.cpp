@@ -19,11 +19,14 @@ PrintError printCopy(Printout& printout, PrintDevice& device, const JobOptions& 
             if (progress->cancelled())
                 return PrintError::Canceled;
         }
-        if (PrintError error = device.beginPage(); error != PrintError::None)
-            return error;
-        printout.printPage(page, pageRect);
-        if (PrintError error = device.endPage(); error != PrintError::None)
-            return error;
+        const int times = options.collate ? 1 : std::max(1, options.copies);
+        for (int time = 0; time < times; ++time) {
+            if (PrintError error = device.beginPage(); error != PrintError::None)
+                return error;
+            printout.printPage(page, pageRect);
+            if (PrintError error = device.endPage(); error != PrintError::None)
+                return error;
+        }
         if (options.toPage > 0 && page >= options.toPage)
             return PrintError::None;
         if (!printout.hasNextPage(page + 1))
@@ -39,7 +42,8 @@ PrintError printPages(Printout& printout, PrintDevice& device, const JobOptions&
         return error;
     const Size size = device.printableSize();
     const Rect pageRect{0, 0, size.width, size.height};
-    for (int copy = 0; copy < std::max(1, options.copies); ++copy) {
+    const int copies = options.collate ? std::max(1, options.copies) : 1;
+    for (int copy = 0; copy < copies; ++copy) {
         if (PrintError error = printCopy(printout, device, options, progress, pageRect);
             error != PrintError::None) {
             device.abortDocument();

@@ -12,8 +12,9 @@ inline constexpr const char* PrintErrorCaption = "Print Error";
 
 struct JobOptions {
     int fromPage = 1;
-    int toPage = 0; // 0: up to the printout's last page
-    int copies = 1; // copies the device does not make itself, collated
+    int toPage = 0;      // 0: up to the printout's last page
+    int copies = 1;      // copies the device does not make itself
+    bool collate = true; // whole copies one after the other, else each page `copies` times
 };
 
 // What the page loop reports while it runs, and how it learns of a cancel.
@@ -27,8 +28,9 @@ public:
 // setPrintParams with the device's printable size, then getDialogInfo.
 DialogInfo preparePrintout(Printout& printout, PrintDevice& device);
 
-// One document named after the printout: for each copy, pages fromPage, fromPage + 1, ...
-// while the printout has a next page and the range lasts. On a failure or a cancel the
+// One document named after the printout: pages fromPage, fromPage + 1, ... while the
+// printout has a next page and the range lasts, the whole range once per copy (or, not
+// collated, each page once per copy). On a failure or a cancel the
 // document is aborted and the cause returned.
 PrintError printPages(Printout& printout, PrintDevice& device, const JobOptions& options,
                       JobProgress* progress = nullptr);

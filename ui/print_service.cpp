@@ -1,6 +1,7 @@
 #include "ui/print_service.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -134,6 +135,10 @@ bool PrintService::run(print::Printout& printout) {
             QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
         dialog.setMinMax(1, std::max(1, info.pageCount));
         dialog.setFromTo(1, std::max(1, info.pageCount));
+        // Pages are drawn in order, each after the one before it; a reversed job would
+        // need the last page first, so the dialog does not offer it.
+        if (auto* reverse = dialog.findChild<QCheckBox*>(QStringLiteral("reverse")))
+            reverse->hide();
         if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
             QPushButton* previewButton =
                 buttons->addButton(QStringLiteral("Pre&view..."), QDialogButtonBox::ActionRole);
@@ -155,6 +160,7 @@ bool PrintService::run(print::Printout& printout) {
     print::preparePrintout(printout, *device);
     if (!printer_->supportsMultipleCopies() && printer_->copyCount() > 1) {
         options.copies = printer_->copyCount();
+        options.collate = printer_->collateCopies();
         printer_->setCopyCount(1);
         const bool printed = printPagesWithProgress(printout, *device, options, window);
         printer_->setCopyCount(options.copies);

@@ -57,12 +57,20 @@ TEST(PrintJob, DeviceFailuresAbortTheDocumentAndNameTheCause) {
     EXPECT_EQ(f.device.pagesBegun(), 0);
 }
 
-TEST(PrintJob, CopiesRepeatTheRangeInOneDocument) {
-    Fixture f;
-    EXPECT_EQ(printPages(f.printout, f.device, {2, 3, 2}), PrintError::None);
-    EXPECT_EQ(f.device.pagesBegun(), 4);
-    EXPECT_EQ(f.device.textsOnPage(2).size(), 6u); // page 3 of the list: 120 - 114 lines
-    EXPECT_EQ(f.device.textsOnPage(2).size(), f.device.textsOnPage(4).size());
+TEST(PrintJob, CopiesRepeatTheRangeOrEachPageInOneDocument) {
+    // Pages 2 and 3 of the list hold 57 and 6 lines.
+    struct Case {
+        bool collate;
+        std::vector<std::size_t> linesPerPage;
+    } cases[] = {{true, {57, 6, 57, 6}}, {false, {57, 57, 6, 6}}};
+    for (const Case& c : cases) {
+        Fixture f;
+        EXPECT_EQ(printPages(f.printout, f.device, {2, 3, 2, c.collate}), PrintError::None);
+        ASSERT_EQ(f.device.pagesBegun(), 4);
+        for (int page = 1; page <= 4; ++page)
+            EXPECT_EQ(f.device.textsOnPage(page).size(), c.linesPerPage[std::size_t(page - 1)])
+                << "collate " << c.collate << ", page " << page;
+    }
 }
 
 TEST(PrintJob, ErrorBoxTextsAndCaption) {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include <QCheckBox>
 #include <QDialog>
 #include <QFile>
 #include <QFontInfo>
@@ -115,6 +116,9 @@ TEST(PrintService, AJobThroughThePrintDialogDrawsItsLines) {
         const std::vector<std::string> lines = testLines(3);
         print::LineListPrintout printout("NFL RESULTS", lines);
         testing::whenModal([previewFirst](QWidget* dialog) {
+            // Pages are drawn in order only, so the dialog offers no reversed job.
+            const auto* reverse = dialog->findChild<QCheckBox*>(QStringLiteral("reverse"));
+            EXPECT_TRUE(reverse != nullptr && reverse->isHidden());
             if (previewFirst) {
                 for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
                     if (button->text() == "Pre&view...") {
