@@ -1,5 +1,7 @@
 #include "ui/control_host.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -155,8 +157,12 @@ namespace {
 void keepCheckedRadioAsTabStop(QButtonGroup* group) {
     const QList<QAbstractButton*> buttons = group->buttons();
     QAbstractButton* stop = group->checkedButton();
-    if (!stop && !buttons.isEmpty())
-        stop = buttons.first();
+    if (!stop || !stop->isEnabled()) {
+        // A disabled button takes no focus: the group would be skipped altogether.
+        auto enabled = std::find_if(buttons.begin(), buttons.end(),
+                                    [](const QAbstractButton* b) { return b->isEnabled(); });
+        stop = enabled != buttons.end() ? *enabled : stop;
+    }
     for (QAbstractButton* button : buttons) {
         const Qt::FocusPolicy policy = button->focusPolicy();
         button->setFocusPolicy(button == stop ? Qt::FocusPolicy(policy | Qt::TabFocus)
@@ -356,8 +362,12 @@ bool ControlHost::isEnabled(int id) const {
 }
 
 void ControlHost::enable(int id, bool enabled) {
-    if (QWidget* w = control(id))
-        w->setEnabled(enabled);
+    QWidget* w = control(id);
+    if (!w)
+        return;
+    w->setEnabled(enabled);
+    if (auto* radio = qobject_cast<QRadioButton*>(w); radio && radio->group())
+        keepCheckedRadioAsTabStop(radio->group());
 }
 
 bool ControlHost::isShown(int id) const {

@@ -109,6 +109,14 @@ TEST(Dialog, TabEntersARadioGroupAtItsCheckedButtonAndArrowsMoveTheCheck) {
         varno::testing::pressKey(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(d.focusedId(), 1);
     }
+    // With nothing checked and the first button disabled, Tab still reaches the group.
+    RadioDialog d;
+    d.start();
+    QApplication::setActiveWindow(&d);
+    d.enable(201, false);
+    d.focus(101);
+    varno::testing::pressKey(d.control(101), Qt::Key_Tab);
+    EXPECT_EQ(d.focusedId(), 202);
 }
 
 TEST(Dialog, TextOfControlsByIdIsWindows1252AndEditsKeepTheirLimits) {
