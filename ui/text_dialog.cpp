@@ -5,6 +5,7 @@
 
 #include "core/week_prompt.h"
 #include "ui/colors.h"
+#include "ui/program_icon.h"
 
 namespace varno::ui {
 
@@ -26,6 +27,7 @@ TextDialog::TextDialog(const TextRequest& request, const ProgramColors& colors, 
     place(1, 40, 46, 44, 14);
     place(2, 116, 46, 44, 14);
     setSizeDlu(200, 68);
+    addProgramIcon(*this, 8, 22, 24, 20);
     // Only the dialog and its texts take the program colours; the edit keeps its own.
     applyDialogBackground(this, colors);
 }

@@ -5,6 +5,7 @@
 #include "core/week_prompt.h"
 #include "ui/arrow_button.h"
 #include "ui/colors.h"
+#include "ui/program_icon.h"
 
 namespace varno::ui {
 
@@ -26,6 +27,7 @@ WeekDialog::WeekDialog(UserPort& port, const WeekRequest& request, const Program
     place(1, 50, 46, 44, 14);
     place(2, 122, 46, 44, 14);
     setSizeDlu(216, 68);
+    addProgramIcon(*this, 14, 22, 24, 20);
     applyDialogColors(this, colors);
     applyEditColors(edit, colors);
 }

@@ -8,6 +8,7 @@
 #include "shell/qt/main_window.h"
 #include "shell/qt/single_instance.h"
 #include "ui/print_service.h"
+#include "ui/program_icon.h"
 #include "ui/qt_user_port.h"
 #include "ui/screen_metrics.h"
 
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
     using namespace varno;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VARNOW"));
+    QApplication::setWindowIcon(ui::programIcon());
     shell::catchTerminationSignals();
 
     // VARNOW.INI lives in the user's settings folder; the pool files in the working

@@ -10,6 +10,7 @@
 #include <QSysInfo>
 #include <QVBoxLayout>
 
+#include "ui/program_icon.h"
 #include "ui/text_codec.h"
 
 namespace varno::shell {
@@ -67,9 +68,7 @@ AboutDialog::AboutDialog(QWidget* parent, const PlatformFacts& facts)
     layout->addWidget(addStatic(101, AboutTitleLine, ui::Align::Center));
     layout->addWidget(addStatic(102, AboutVersionLine, ui::Align::Center));
     icon_ = addStatic(AboutIconId, "", ui::Align::Center);
-    icon_->setPixmap(QApplication::windowIcon().isNull()
-                         ? style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32)
-                         : QApplication::windowIcon().pixmap(32));
+    icon_->setPixmap(ui::programIcon().pixmap(32));
     icon_->setAlignment(Qt::AlignCenter);
     icon_->installEventFilter(this);
     layout->addWidget(icon_);

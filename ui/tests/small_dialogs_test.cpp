@@ -1,5 +1,6 @@
 // The week prompt, the text prompt and the two-team dialog as a person uses them.
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include "testing/scripted_port.h"
 #include "ui/arrow_button.h"
 #include "ui/colors.h"
+#include "ui/program_icon.h"
 #include "ui/qt_user_port.h"
 #include "ui/teams_dialog.h"
 #include "ui/text_dialog.h"
@@ -43,6 +45,16 @@ protected:
     ProgramColors colors;
 };
 
+// The program icon, whole inside its control.
+void expectProgramIcon(const Dialog& d) {
+    const auto* icon = d.controlAs<QLabel>(ProgramIconId);
+    ASSERT_NE(icon, nullptr);
+    const QPixmap picture = icon->pixmap();
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_LE(picture.width(), icon->width());
+    EXPECT_LE(picture.height(), icon->height());
+}
+
 TEST_F(WeekDialogTest, ShowsPromptWeekAndCaption) {
     auto d = open("9");
     EXPECT_EQ(d->caption(), "VARNO/Win SelectWeek");
@@ -53,6 +65,7 @@ TEST_F(WeekDialogTest, ShowsPromptWeekAndCaption) {
     EXPECT_EQ(d->controlAs<ArrowButton>(Up)->repeatInterval(), 180);
     EXPECT_EQ(d->palette().color(QPalette::Window), toQColor(colors.dialogBackground));
     EXPECT_EQ(d->control(Week)->palette().color(QPalette::Base), toQColor(colors.editBackground));
+    expectProgramIcon(*d);
 }
 
 TEST_F(WeekDialogTest, ArrowClicksStepAndWrap) {
@@ -113,6 +126,7 @@ TEST(TextDialogTest, EditIsUpperCaseAndLimitedToSizeMinusOne) {
     d.start();
     QApplication::setActiveWindow(&d);
     EXPECT_EQ(d.caption(), "TIE GAME");
+    expectProgramIcon(d);
     EXPECT_EQ(d.text(100), "Points for each team?");
     EXPECT_EQ(d.text(101), "AB");
     retype(d, 101, "x7yz");

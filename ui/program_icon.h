@@ -1,0 +1,22 @@
+#pragma once
+// The program's icon: the window icon of every top-level window, and the picture that the
+// About box and the small prompts show.
+#include <QIcon>
+
+class QLabel;
+
+namespace varno::ui {
+
+class ControlHost;
+
+// Drawn rather than loaded, so every size is sharp and no resource can go missing.
+QIcon programIcon();
+
+// The id of a dialog's icon control; like other statics nothing addresses it by id.
+inline constexpr int ProgramIconId = -1;
+
+// Adds the icon control to a dialog at the given place in dialog units; the picture
+// fills the smaller side of that place.
+QLabel* addProgramIcon(ControlHost& host, int x, int y, int width, int height);
+
+} // namespace varno::ui
