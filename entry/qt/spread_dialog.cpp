@@ -110,8 +110,14 @@ void SpreadDialog::setupDialog() {
         }
     }
     setText(spread_ids::WeekNumber, std::to_string(week_));
-    if (!rows.empty())
-        focus(visitorRadioId(1));
+    // The first game's checked choice takes the focus, as Tab would give it.
+    if (!rows.empty()) {
+        int first = visitorRadioId(1);
+        for (int id : {homeRadioId(1), pickEmRadioId(1)})
+            if (isChecked(id))
+                first = id;
+        focus(first);
+    }
 }
 
 std::vector<SpreadRow> SpreadDialog::rowsFromControls() const {

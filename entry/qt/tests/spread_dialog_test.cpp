@@ -53,6 +53,19 @@ protected:
     std::string path;
 };
 
+TEST_F(SpreadDialogTest, TheFirstGamesCheckedChoiceHasTheFocus) {
+    struct Case {
+        double spread;
+        int focused;
+    } cases[] = {{3.5, visitorRadioId(1)}, {103.5, homeRadioId(1)}, {0.0, pickEmRadioId(1)}};
+    for (const Case& c : cases) {
+        pool.schedule.game(8, 0).setSpread(c.spread);
+        SpreadDialog& d = open(8);
+        EXPECT_EQ(d.focusedId(), c.focused) << c.spread;
+        EXPECT_TRUE(d.isChecked(c.focused)) << c.spread;
+    }
+}
+
 TEST_F(SpreadDialogTest, OpensWithTheStoredFavouritesAndTheWeeksRows) {
     SpreadDialog& d = open(8);
     EXPECT_EQ(d.caption(), "VARNO: ENTER POINT SPREADS");
