@@ -4,6 +4,8 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
 #include <QPrintDialog>
@@ -128,6 +130,7 @@ bool PrintService::run(print::Printout& printout) {
 
     print::JobOptions options;
     if (info.showDialog) {
+        nameOutputFile(printout.title());
         QPrintDialog dialog(printer_.get(), window);
         dialog.setWindowTitle(QStringLiteral("Print - %1").arg(toQString(printout.title())));
         dialog.setOptions(
@@ -167,6 +170,23 @@ bool PrintService::run(print::Printout& printout) {
         return printed;
     }
     return printPagesWithProgress(printout, *device, options, window);
+}
+
+void PrintService::nameOutputFile(const std::string& title) {
+    const QString job = toQString(title);
+    // The print dialog names a new PDF file after the document.
+    printer_->setDocName(job);
+    // A file named after the last job gets this job's name in the same folder, so that
+    // printing the roster after the results does not offer to overwrite the results. A
+    // name the user typed is kept.
+    const QString current = printer_->outputFileName();
+    if (printer_->outputFormat() == QPrinter::PdfFormat && !current.isEmpty() &&
+        !lastJob_.isEmpty()) {
+        const QFileInfo file(current);
+        if (file.fileName() == lastJob_ + QStringLiteral(".pdf"))
+            printer_->setOutputFileName(file.dir().filePath(job + QStringLiteral(".pdf")));
+    }
+    lastJob_ = job;
 }
 
 bool PrintService::printPagesWithProgress(print::Printout& printout, QtPrintDevice& device,

@@ -5,6 +5,7 @@
 // "Print Error" box. run() is what the Qt user port's print handler calls.
 #include <QString>
 #include <memory>
+#include <string>
 
 #include "core/user_port.h"
 #include "print/print_job.h"
@@ -41,10 +42,12 @@ private:
     bool printPagesWithProgress(print::Printout& printout, QtPrintDevice& device,
                                 const print::JobOptions& options, QWidget* owner);
     QWidget* owner() const;
+    void nameOutputFile(const std::string& title);
 
     QWidget* parent_;
     UserPort& port_;
     std::unique_ptr<QPrinter> printer_;
+    QString lastJob_;
 };
 
 } // namespace varno::ui

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QPrinter>
 #include <QPushButton>
@@ -135,6 +136,29 @@ TEST(PrintService, AJobThroughThePrintDialogDrawsItsLines) {
         // A page with text on it carries the font the text was set in.
         EXPECT_TRUE(file.readAll().contains("/BaseFont")) << previewFirst;
     }
+}
+
+TEST(PrintService, EachJobToPdfSuggestsAFileNamedAfterIt) {
+    QTemporaryDir dir;
+    testing::ScriptedPort port;
+    PrintService service(nullptr, port);
+    service.printer().setOutputFormat(QPrinter::PdfFormat);
+    const std::vector<std::string> lines = testLines(3);
+    // The file the dialog accepts is the one the printer holds when it opens.
+    const auto printAs = [&](const char* job) {
+        print::LineListPrintout printout(job, lines);
+        testing::whenModal([](QWidget* dialog) { qobject_cast<QDialog*>(dialog)->accept(); });
+        EXPECT_TRUE(service.run(printout)) << job;
+        return QFileInfo(service.printer().outputFileName()).fileName();
+    };
+    service.printer().setOutputFileName(dir.filePath("NFL RESULTS.pdf"));
+    EXPECT_EQ(printAs("NFL RESULTS"), "NFL RESULTS.pdf");
+    EXPECT_EQ(printAs("VARNO ROSTER"), "VARNO ROSTER.pdf");
+    EXPECT_TRUE(QFile::exists(dir.filePath("NFL RESULTS.pdf")));
+    EXPECT_TRUE(QFile::exists(dir.filePath("VARNO ROSTER.pdf")));
+    // A name of the user's own stays for the next job.
+    service.printer().setOutputFileName(dir.filePath("week 1.pdf"));
+    EXPECT_EQ(printAs("NFL RESULTS"), "week 1.pdf");
 }
 
 TEST(PrintService, PrinterSetupConfirmsWithOkNotPrint) {
