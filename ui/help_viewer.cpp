@@ -42,9 +42,8 @@ HelpViewer::HelpViewer(QWidget* parent)
       results_(new QListWidget), contentsButton_(new QPushButton(tr("&Contents"))),
       backButton_(new QPushButton(tr("&Back"))) {
     setWindowTitle(tr("Help"));
-    // Help opened from a dialog is not known to the main window, which closes the viewer
-    // at exit only when it showed help itself; a viewer left open must not keep the
-    // program running once its main window has gone.
+    // The viewer is a helper window: an open viewer must never keep the program running
+    // once its main window has gone, whoever forgot to close it.
     setAttribute(Qt::WA_QuitOnClose, false);
     resize(640, 480);
     browser_->setOpenLinks(false);
