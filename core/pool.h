@@ -2,8 +2,10 @@
 // The program-wide pool data the main window owns for the whole run. Every dialog and
 // window reads and changes it in place.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "core/player_record.h"
 #include "core/schedule.h"
@@ -11,8 +13,40 @@
 
 namespace varno {
 
+// The week every week prompt offers. It is kept in one place for the whole program, and
+// whatever shows it (the status bar) is told when it changes instead of reading it again.
+class PoolWeek {
+public:
+    PoolWeek() = default;
+    PoolWeek(const PoolWeek&) = delete;
+    PoolWeek& operator=(const PoolWeek&) = delete;
+
+    operator std::int16_t() const { return week_; }
+    std::int16_t value() const { return week_; }
+    PoolWeek& operator=(int week) {
+        set(week);
+        return *this;
+    }
+    void set(int week) {
+        const auto next = std::int16_t(week);
+        if (next == week_)
+            return;
+        week_ = next;
+        if (changed_)
+            changed_(week_);
+    }
+    // One listener: the status bar of the main window.
+    void onChange(std::function<void(int)> listener) { changed_ = std::move(listener); }
+
+private:
+    std::int16_t week_ = 1;
+    std::function<void(int)> changed_;
+};
+
 struct Pool {
     PoolSchedule schedule;
+    // The schedule file every save of the schedule writes.
+    std::string SchedulePath = ScheduleFileName;
     // Active players, the consensus player included; null only after a failed load.
     std::unique_ptr<PlayerList> players;
     // Deleted players of the current players file; null until first needed. Build it
@@ -24,7 +58,7 @@ struct Pool {
     std::string PlayersFilePath = "PLAYERS.DTW";
     bool PlayersDirty = false;
     PoolConfig config;
-    std::int16_t CurrentWeek = 1;
+    PoolWeek CurrentWeek;
 };
 
 } // namespace varno

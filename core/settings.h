@@ -13,12 +13,12 @@ namespace varno {
 inline constexpr const char* SettingsFileName = "VARNOW.INI";
 
 // The settings the main program keeps between runs (defaults as with no file at all).
+// The week is not among them: Pool::CurrentWeek holds it.
 struct PoolConfig {
     ProgramColors colors;
     bool pointSpreadOn = false; // on only when PointSpreadOn is exactly 1
     int spreadMethod = 1;       // PointSpread/Config, the SpreadMethod 0..3
     std::string year = "199X";
-    int currentWeek = 1;
 };
 
 // The text of a settings file in memory. Lines are "[section]" headers, "key=value"

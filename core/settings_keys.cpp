@@ -114,7 +114,6 @@ PoolConfig loadPoolConfig(const SettingsFile& file) {
     if (config.pointSpreadOn)
         config.spreadMethod = readSpreadMethod(file);
     config.year = readYear(file);
-    config.currentWeek = readCurrentWeek(file);
     return config;
 }
 

@@ -4,12 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "core/format_text.h"
+
 namespace varno {
 
 struct StandingEntry;
-
-// printf-style formatting into a std::string, free of any stream locale.
-std::string formatText(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // Which figure decides shared ranks: the week score (weekly table) or the season total.
 enum class RankBy { WeekScore, SeasonTotal };

@@ -4,6 +4,7 @@
 
 #include "core/object_stream.h"
 #include "core/players_file.h"
+#include "core/settings_keys.h"
 #include "core/user_port.h"
 #include "core/week_prompt.h"
 #include "shell/commands.h"
@@ -35,7 +36,8 @@ TeamId firstSelected(const std::array<bool, 31>& group) {
 } // namespace
 
 MainProgram::MainProgram(std::string settingsPath, std::string schedulePath)
-    : settings_(std::move(settingsPath)), schedulePath_(std::move(schedulePath)) {
+    : settings_(std::move(settingsPath)) {
+    pool_.SchedulePath = std::move(schedulePath);
     readColorsAndPointSpread(settings_, pool_.config);
     (void)TypeRegistry::mainProgram();
     // The week is only read once the schedule is in: a failed start writes 0 back.
@@ -48,13 +50,13 @@ bool MainProgram::startUp(UserPort& port) {
         return false;
     }
     refreshPlayerCount();
-    if (!LoadScheduleFile(pool_.schedule, schedulePath_, port)) {
+    if (!LoadScheduleFile(pool_.schedule, pool_.SchedulePath, port)) {
         pool_.schedule.ScheduleDirty = false;
         return false;
     }
     refreshFinalStandings();
-    readYearAndWeek(settings_, pool_.config);
-    pool_.CurrentWeek = std::int16_t(pool_.config.currentWeek);
+    pool_.config.year = readYear(settings_);
+    pool_.CurrentWeek = readCurrentWeek(settings_);
     // With the feature off item 301 is left as the menu defines it, underlined letter
     // and all; only switching it (or starting with it on) gives it the plain text.
     if (pool_.config.pointSpreadOn) {
@@ -101,7 +103,7 @@ void MainProgram::refreshFinalStandings() {
 
 void MainProgram::saveScheduleIfDirty() {
     if (pool_.schedule.ScheduleDirty)
-        pool_.schedule.ScheduleDirty = !SaveScheduleFile(pool_.schedule, schedulePath_);
+        pool_.schedule.ScheduleDirty = !SaveScheduleFile(pool_.schedule, pool_.SchedulePath);
 }
 
 void MainProgram::savePlayersIfDirty() {
@@ -130,9 +132,13 @@ bool MainProgram::dispatch(int id, UserPort& port, FeatureHost& host) {
         return false;
     if (command->needsPlayers && !checkPlayers(port))
         return true;
-    if (command->weekPrompt != NoWeekPrompt &&
-        weekPrompt(port, command->weekPrompt, pool_.CurrentWeek) != int(Answer::Ok))
-        return true;
+    if (command->weekPrompt != NoWeekPrompt) {
+        std::int16_t week = pool_.CurrentWeek;
+        const int answer = weekPrompt(port, command->weekPrompt, week);
+        pool_.CurrentWeek = week;
+        if (answer != int(Answer::Ok))
+            return true;
+    }
     // The command's dialog or window opens over the main window: its status bar should
     // already name the chosen week.
     if (command->weekPrompt != NoWeekPrompt)

@@ -68,7 +68,7 @@ public:
     bool helpUsed() const { return helpUsed_; }
     int playerCount() const { return playerCount_; }
     const std::string& year() const { return pool_.config.year; }
-    const std::string& schedulePath() const { return schedulePath_; }
+    const std::string& schedulePath() const { return pool_.SchedulePath; }
     const std::string& settingsPath() const { return settings_.path(); }
 
     // Part 0 of the status bar: the year, " NFL Week " and the CurrentWeek.
@@ -88,7 +88,6 @@ private:
     bool open(const FeatureRequest& request, UserPort& port, FeatureHost& host);
 
     SettingsFile settings_;
-    std::string schedulePath_;
     Pool pool_;
     MenuModel menus_;
     int playerCount_ = 0;

@@ -11,19 +11,6 @@ void readColorsAndPointSpread(const SettingsFile& file, PoolConfig& config) {
     config.spreadMethod = config.pointSpreadOn ? varno::readSpreadMethod(file) : 0;
 }
 
-void readYearAndWeek(const SettingsFile& file, PoolConfig& config) {
-    config.year = readYear(file);
-    config.currentWeek = readCurrentWeek(file);
-}
-
-int readSpreadMethod(const SettingsFile& file) {
-    return varno::readSpreadMethod(file);
-}
-
-void writeSpreadMethod(SettingsFile& file, int method) {
-    varno::writeSpreadMethod(file, method);
-}
-
 void writeExitSettings(SettingsFile& file, const PoolConfig& config, int currentWeek,
                        bool colorsChanged) {
     varno::writeExitSettings(file, currentWeek, config.pointSpreadOn,

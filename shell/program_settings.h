@@ -7,11 +7,6 @@ namespace varno::shell {
 // While the main window is built: the six colours, PointSpreadOn and, only when the
 // feature is on, the method.
 void readColorsAndPointSpread(const SettingsFile& file, PoolConfig& config);
-// During set-up, after the schedule: the year text and the week.
-void readYearAndWeek(const SettingsFile& file, PoolConfig& config);
-// [PointSpread] Config, default 1.
-int readSpreadMethod(const SettingsFile& file);
-void writeSpreadMethod(SettingsFile& file, int method);
 // At exit: the week and the on/off switch; the colours only when they were changed.
 void writeExitSettings(SettingsFile& file, const PoolConfig& config, int currentWeek,
                        bool colorsChanged);

@@ -42,7 +42,7 @@ TEST_F(Settings, NoFileGivesTheDefaults) {
     EXPECT_FALSE(config.pointSpreadOn);
     EXPECT_EQ(config.spreadMethod, 1);
     EXPECT_EQ(config.year, "199X");
-    EXPECT_EQ(config.currentWeek, 1);
+    EXPECT_EQ(readCurrentWeek(file), 1);
     EXPECT_EQ(readDueTime(file), "NOON");
     EXPECT_EQ(readDueDate(file, 17), "FRIDAY");
     EXPECT_FALSE(fs::exists(path_));
@@ -94,7 +94,7 @@ TEST_F(Settings, SectionsAndKeysMatchWithoutRegardToCase) {
     EXPECT_TRUE(config.pointSpreadOn);
     EXPECT_EQ(config.spreadMethod, 3);
     EXPECT_EQ(config.year, "1995");
-    EXPECT_EQ(config.currentWeek, 25);
+    EXPECT_EQ(readCurrentWeek(file), 25);
     EXPECT_EQ(readDueDate(file, 3), std::string(40, 'D'));
     EXPECT_EQ(readDueDate(file, 4), "FRIDAY");
 }
@@ -185,7 +185,7 @@ TEST_F(Settings, ExitWritesWeekAndSwitchAndColoursOnlyWhenChanged) {
     ASSERT_TRUE(writeExitSettings(file, 6, false, &colors));
     PoolConfig config = loadPoolConfig(file);
     EXPECT_EQ(config.colors, colors);
-    EXPECT_EQ(config.currentWeek, 6);
+    EXPECT_EQ(readCurrentWeek(file), 6);
     EXPECT_FALSE(config.pointSpreadOn);
     // Written in table order: MainBkColor first, EditTxtColor last.
     std::string text = contents();
@@ -212,7 +212,7 @@ TEST_F(Settings, GarbageGivesDefaultsForWhatCannotBeRead) {
     put(garbage);
     SettingsFile file(path_);
     PoolConfig config = loadPoolConfig(file);
-    EXPECT_EQ(config.currentWeek, 1);
+    EXPECT_EQ(readCurrentWeek(file), 1);
     EXPECT_EQ(config.year, "\"");
     EXPECT_EQ(readDueTime(file), "NOON");
     EXPECT_EQ(config.colors, ProgramColors{});
