@@ -1,52 +1,66 @@
 #pragma once
-// The main window's commands: their ids, and what each checks before its feature starts.
+// The main window's commands, one entry each: its id, what it checks before it starts,
+// what it does and what follows it. The main program's dispatch only looks them up; the
+// dialog or window a command opens is registered under its id by its feature's window
+// layer (shell/qt/feature_windows.cpp).
 #include <string>
 #include <vector>
 
+#include "dialogs/command_ids.h"
+
+namespace varno {
+class UserPort;
+}
+
 namespace varno::shell {
 
-namespace cmd {
-inline constexpr int PicksEntry = 101;
-inline constexpr int Results = 102;
-inline constexpr int PickSheet = 103;
-inline constexpr int TallySheet = 104;
-inline constexpr int WeeklyStandings = 105;
-inline constexpr int SeasonStandings = 106;
-inline constexpr int Roster = 107;
-inline constexpr int Schedule = 108;
-inline constexpr int NflStandings = 201;
-inline constexpr int CommonOpponents = 202;
-inline constexpr int MondayPossibilities = 203;
-inline constexpr int FinalStandings = 204;
-inline constexpr int ResetPicks = 205;
-inline constexpr int Colors = 206;
-inline constexpr int PointSpreadSwitch = 301;
-inline constexpr int SpreadEntry = 302;
-inline constexpr int SpreadMethod = 303;
-inline constexpr int PrinterSetup = 353;
-inline constexpr int HelpContents = 901;
-inline constexpr int HelpSearch = 902;
-inline constexpr int HelpHowDoI = 903;
-inline constexpr int HelpGlossary = 905;
-inline constexpr int HelpErrors = 906;
-inline constexpr int About = 909;
-inline constexpr int NewPlayersFile = 24329;
-inline constexpr int OpenPlayersFile = 24330;
-inline constexpr int SavePlayersFile = 24333;
-inline constexpr int SavePlayersFileAs = 24334;
-inline constexpr int Exit = 24340;
-} // namespace cmd
+class FeatureHost;
+class MainProgram;
 
 inline constexpr int NoWeekPrompt = -1;
 
-struct CommandSpec {
-    int id;
-    bool needsPlayers; // refused with string 18 while the list holds at most one record
-    int weekPrompt;    // week-prompt number 0..8, or NoWeekPrompt
+// One running command, once its checks have passed.
+struct CommandRun {
+    MainProgram& program;
+    UserPort& port;
+    FeatureHost& host;
+    int week; // the week the prompt chose; 0 for a command without one
 };
 
-// The whole table, in menu order; nullptr for an id the main window does not handle.
+// What follows a command that ran (a window that opened, a dialog that closed), in this
+// order: saves, then what is recomputed from the saved data, then the menus.
+namespace after {
+inline constexpr unsigned SaveSchedule = 1u << 0;       // when dirty; the flag follows the save
+inline constexpr unsigned SavePlayers = 1u << 1;        // when dirty; the flag stays set
+inline constexpr unsigned SavePlayersSettled = 1u << 2; // when dirty; cleared once written
+inline constexpr unsigned FinalStandings = 1u << 3;     // item 204 follows week 17
+inline constexpr unsigned PlayerCount = 1u << 4;
+inline constexpr unsigned Menus = 1u << 5;
+} // namespace after
+
+struct CommandSpec {
+    int id;
+    // Refused with string 18 while the list holds at most one record.
+    bool needsPlayers = false;
+    // Week-prompt number 0..8, or NoWeekPrompt.
+    int weekPrompt = NoWeekPrompt;
+    // Only while the point-spread feature is on (its menu items are greyed otherwise).
+    bool needsPointSpread = false;
+    // A further check of the chosen week; false ends the command, the user told why.
+    bool (*checkWeek)(CommandRun&) = nullptr;
+    // What the command does; false when it did not happen and nothing follows. Without
+    // it the command opens its registered dialog or window.
+    bool (*run)(CommandRun&) = nullptr;
+    // The opened window's title ("%d" is the week); partialTitle, when given, is used
+    // instead while the chosen week has no Monday result.
+    const char* title = nullptr;
+    const char* partialTitle = nullptr;
+    unsigned after = 0;
+};
+
+// The whole table, in menu order.
 const std::vector<CommandSpec>& commandTable();
+// nullptr for an id the main window does not handle.
 const CommandSpec* findCommand(int id);
 
 // One of the nine command buttons, top to bottom.

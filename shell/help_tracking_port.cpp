@@ -4,7 +4,8 @@ namespace varno::shell {
 
 bool HelpTrackingPort::showHelp(HelpFile file, int topic) {
     const bool shown = inner_.showHelp(file, topic);
-    helpShown_ = helpShown_ || shown;
+    if (shown && helpShown_)
+        helpShown_();
     return shown;
 }
 

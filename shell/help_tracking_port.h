@@ -1,17 +1,17 @@
 #pragma once
 // The port the main window hands to every dialog and window it opens. It passes each
-// request on unchanged and remembers whether a help topic was ever shown, so that the
-// exit can close the viewer whichever Help button opened it.
+// request on unchanged and tells the main program when a help topic was shown, so that
+// the exit can close the viewer whichever Help button opened it.
+#include <functional>
+
 #include "core/user_port.h"
 
 namespace varno::shell {
 
 class HelpTrackingPort : public UserPort {
 public:
-    explicit HelpTrackingPort(UserPort& inner) : inner_(inner) {}
-
-    // True once any help request was shown by the viewer.
-    bool helpShown() const { return helpShown_; }
+    HelpTrackingPort(UserPort& inner, std::function<void()> helpShown)
+        : inner_(inner), helpShown_(std::move(helpShown)) {}
 
     void beep() override { inner_.beep(); }
     Answer message(const Message& message) override { return inner_.message(message); }
@@ -35,7 +35,7 @@ public:
 
 private:
     UserPort& inner_;
-    bool helpShown_ = false;
+    std::function<void()> helpShown_;
 };
 
 } // namespace varno::shell

@@ -2,39 +2,19 @@
 
 #include <cstdio>
 
+#include "core/format_text.h"
 #include "core/object_stream.h"
 #include "core/players_file.h"
 #include "core/settings_keys.h"
 #include "core/user_port.h"
 #include "core/week_prompt.h"
+#include "dialogs/help_request.h"
 #include "shell/commands.h"
 #include "shell/players_file_commands.h"
 #include "shell/program_settings.h"
 #include "shell/string_table.h"
 
 namespace varno::shell {
-namespace {
-
-std::string format(const std::string& pattern, int value) {
-    char buffer[256];
-    std::snprintf(buffer, sizeof buffer, pattern.c_str(), value);
-    return buffer;
-}
-
-std::string withWeek(const char* pattern, int week) {
-    return format(pattern, week);
-}
-
-// The lowest selected team of a group, NoTeam when none is.
-TeamId firstSelected(const std::array<bool, 31>& group) {
-    for (int t = FirstTeam; t <= LastTeam; ++t)
-        if (group[std::size_t(t)])
-            return TeamId(t);
-    return NoTeam;
-}
-
-} // namespace
-
 MainProgram::MainProgram(std::string settingsPath, std::string schedulePath)
     : settings_(std::move(settingsPath)) {
     pool_.SchedulePath = std::move(schedulePath);
@@ -111,7 +91,7 @@ void MainProgram::savePlayersIfDirty() {
         SavePlayersFile(pool_);
 }
 
-bool MainProgram::open(const FeatureRequest& request, UserPort& port, FeatureHost& host) {
+bool MainProgram::openWindow(const FeatureRequest& request, UserPort& port, FeatureHost& host) {
     if (host.openFeature(request) == FeatureResult::Done)
         return true;
     port.say(NotAvailableText, MessageIcon::Information);
@@ -119,183 +99,65 @@ bool MainProgram::open(const FeatureRequest& request, UserPort& port, FeatureHos
 }
 
 void MainProgram::showHelpTopic(int topic, UserPort& port) {
-    if (!port.showHelp(HelpFile::Main, topic)) {
-        port.say(HelpNotFoundText, MessageIcon::None);
-        return;
-    }
-    helpUsed_ = true;
+    if (varno::showHelpTopic(port, topic))
+        helpUsed_ = true;
 }
 
 bool MainProgram::dispatch(int id, UserPort& port, FeatureHost& host) {
     const CommandSpec* command = findCommand(id);
     if (!command)
         return false;
+    // Its menu item is greyed: nothing should reach here, and nothing happens if it does.
+    if (command->needsPointSpread && !pool_.config.pointSpreadOn)
+        return true;
     if (command->needsPlayers && !checkPlayers(port))
         return true;
+    int week = 0;
     if (command->weekPrompt != NoWeekPrompt) {
-        std::int16_t week = pool_.CurrentWeek;
-        const int answer = weekPrompt(port, command->weekPrompt, week);
-        pool_.CurrentWeek = week;
+        std::int16_t chosen = pool_.CurrentWeek;
+        const int answer = weekPrompt(port, command->weekPrompt, chosen);
+        pool_.CurrentWeek = chosen;
         if (answer != int(Answer::Ok))
             return true;
+        week = pool_.CurrentWeek;
     }
-    // The command's dialog or window opens over the main window: its status bar should
-    // already name the chosen week.
-    if (command->weekPrompt != NoWeekPrompt)
-        host.refreshWeekText();
-    const int week = pool_.CurrentWeek;
-    FeatureRequest request;
-    request.command = id;
-    request.week = command->weekPrompt == NoWeekPrompt ? 0 : week;
-
-    switch (id) {
-    case cmd::PicksEntry:
-        if (open(request, port, host))
-            savePlayersIfDirty();
-        break;
-    case cmd::Results:
-    case cmd::Schedule:
-        if (open(request, port, host)) {
-            saveScheduleIfDirty();
-            refreshFinalStandings();
-            host.refreshMenus();
-            host.refreshWeekText();
-        }
-        break;
-    case cmd::WeeklyStandings:
-    case cmd::SeasonStandings: {
-        const bool complete = pool_.schedule.WeekComplete(week);
-        if (id == cmd::WeeklyStandings)
-            request.title = withWeek(complete ? "WEEKLY STANDINGS FOR WEEK %d"
-                                              : "PARTIAL WEEKLY STANDINGS - WEEK %d",
-                                     week);
-        else
-            request.title = withWeek(complete ? "SEASON STANDINGS THRU WEEK %d"
-                                              : "PARTIAL SEASON STANDINGS - WEEK %d",
-                                     week);
-        if (open(request, port, host) && pool_.PlayersDirty) {
-            // The flag is only let go once the file really holds the changes.
-            if (pool_.players && SavePlayersFile(pool_))
-                pool_.PlayersDirty = false;
-        }
-        break;
+    CommandRun run{*this, port, host, week};
+    if (command->checkWeek && !command->checkWeek(run))
+        return true;
+    bool ran = false;
+    if (command->run) {
+        ran = command->run(run);
+    } else {
+        FeatureRequest request;
+        request.command = id;
+        request.week = week;
+        const char* title = command->partialTitle && !pool_.schedule.WeekComplete(week)
+                                ? command->partialTitle
+                                : command->title;
+        if (title)
+            request.title = formatText(title, week);
+        ran = openWindow(request, port, host);
     }
-    case cmd::Roster:
-        request.title = "PLAYER ROSTER MAINTENANCE";
-        if (open(request, port, host)) {
-            savePlayersIfDirty();
-            refreshPlayerCount();
-        }
-        break;
-    case cmd::NflStandings:
-        request.title = "VARNO/Win NFL Standings";
-        open(request, port, host);
-        break;
-    case cmd::CommonOpponents:
-        commonOpponents(port, host);
-        break;
-    case cmd::MondayPossibilities: {
-        const GameRecord* last = pool_.schedule.lastGame(week);
-        if (last && last->winnerValue() != NoTeam) {
-            port.say(format(loadString(strings::MondayResultKnown), week), MessageIcon::Stop,
-                     MessageButtons::Ok, true);
-            break;
-        }
-        request.title = "Possible Winners";
-        open(request, port, host);
-        break;
-    }
-    case cmd::FinalStandings:
-        request.title = "VARNO FINAL SEASON STANDINGS";
-        open(request, port, host);
-        break;
-    case cmd::ResetPicks:
-        resetPicks(port, host);
-        break;
-    case cmd::PointSpreadSwitch:
-        switchPointSpread();
-        host.refreshMenus();
-        break;
-    case cmd::HelpContents:
-        showHelpTopic(HelpContentsTopic, port);
-        break;
-    case cmd::HelpSearch:
-        // Without a help file the search says so like every other help item.
-        showHelpTopic(HelpSearchTopic, port);
-        break;
-    case cmd::HelpHowDoI:
-        showHelpTopic(10, port);
-        break;
-    case cmd::HelpGlossary:
-        showHelpTopic(130, port);
-        break;
-    case cmd::HelpErrors:
-        showHelpTopic(120, port);
-        break;
-    case cmd::NewPlayersFile:
-        newPlayersFile(pool_, port);
-        refreshPlayerCount();
-        break;
-    case cmd::OpenPlayersFile:
-        // A chosen file that cannot be loaded leaves no players to go on with.
-        if (!openPlayersFile(pool_, port))
-            host.closeMainWindow();
-        refreshPlayerCount();
-        break;
-    case cmd::SavePlayersFile:
-        savePlayersFile(pool_, port);
-        break;
-    case cmd::SavePlayersFileAs:
-        savePlayersFileAs(pool_, port);
-        break;
-    case cmd::Exit:
-        host.closeMainWindow();
-        break;
-    default:
-        open(request, port, host);
-        break;
-    }
+    if (ran)
+        afterCommand(command->after, host);
     return true;
 }
 
-void MainProgram::commonOpponents(UserPort& port, FeatureHost& host) {
-    const auto choice = port.askTeams();
-    if (!choice)
-        return;
-    const TeamId first = firstSelected(choice->team1);
-    const TeamId second = firstSelected(choice->team2);
-    if (first == NoTeam || second == NoTeam) {
-        port.say(loadString(strings::InvalidTeam), MessageIcon::Stop, MessageButtons::Ok, true);
-        return;
-    }
-    if (first == second) {
-        port.say(loadString(strings::SameTeams), MessageIcon::Stop, MessageButtons::Ok, true);
-        return;
-    }
-    FeatureRequest request;
-    request.command = cmd::CommonOpponents;
-    request.firstTeam = first;
-    request.secondTeam = second;
-    request.title = "Common Opponents of " + std::string(teamText(first)) + " and " +
-                    std::string(teamText(second));
-    open(request, port, host);
-}
-
-void MainProgram::resetPicks(UserPort& port, FeatureHost& host) {
-    if (port.say(ResetPicksQuestion, MessageIcon::None, MessageButtons::YesNo, false,
-                 Answer::Yes) != Answer::Yes)
-        return;
-    host.setWaitCursor(true);
-    if (pool_.players) {
-        for (std::size_t i = 0; i < pool_.players->count(); ++i) {
-            PlayerRecord& player = pool_.players->player(i);
-            for (int w = 1; w <= WeeksInFile; ++w)
-                player.week(w) = WeekPicks{};
-        }
-    }
-    port.say(ResetPicksDone, MessageIcon::Information);
-    host.setWaitCursor(false);
-    pool_.PlayersDirty = true;
+void MainProgram::afterCommand(unsigned steps, FeatureHost& host) {
+    if (steps & after::SaveSchedule)
+        saveScheduleIfDirty();
+    if (steps & after::SavePlayers)
+        savePlayersIfDirty();
+    // The flag is only let go once the file really holds the changes.
+    if ((steps & after::SavePlayersSettled) && pool_.PlayersDirty && pool_.players &&
+        SavePlayersFile(pool_))
+        pool_.PlayersDirty = false;
+    if (steps & after::FinalStandings)
+        refreshFinalStandings();
+    if (steps & after::PlayerCount)
+        refreshPlayerCount();
+    if (steps & after::Menus)
+        host.refreshMenus();
 }
 
 void MainProgram::switchPointSpread() {

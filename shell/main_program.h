@@ -18,7 +18,6 @@ class UserPort;
 namespace varno::shell {
 
 inline constexpr const char* NotAvailableText = "This command is not available yet.";
-inline constexpr const char* HelpNotFoundText = "Help not found!";
 inline constexpr const char* SecondInstanceText =
     "Another copy of VARNO is running.\r\nCannot run multiple copies!";
 inline constexpr const char* ResetPicksQuestion =
@@ -44,8 +43,14 @@ public:
     // kept between runs.
     void shutDown(UserPort& port);
 
-    // Runs command `id`; false for an id the main window does not handle.
+    // Runs command `id` as its entry in the command table says; false for an id the main
+    // window does not handle.
     bool dispatch(int id, UserPort& port, FeatureHost& host);
+    // Opens the request's dialog or window; on NotAvailable tells the user and gives false.
+    bool openWindow(const FeatureRequest& request, UserPort& port, FeatureHost& host);
+    // Item 301: the feature on or off; the method is written when it goes off and read
+    // back when it comes on.
+    void switchPointSpread();
 
     // The method dialog was confirmed with this method: kept and written at once.
     void confirmSpreadMethod(int method);
@@ -81,11 +86,8 @@ private:
     void refreshFinalStandings();
     void saveScheduleIfDirty();
     void savePlayersIfDirty();
-    void resetPicks(UserPort& port, FeatureHost& host);
-    void switchPointSpread();
-    void commonOpponents(UserPort& port, FeatureHost& host);
-    // Runs the feature; on NotAvailable tells the user and gives false.
-    bool open(const FeatureRequest& request, UserPort& port, FeatureHost& host);
+    // The steps that follow a command that ran (commands.h, namespace after).
+    void afterCommand(unsigned steps, FeatureHost& host);
 
     SettingsFile settings_;
     Pool pool_;

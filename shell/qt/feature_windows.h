@@ -1,27 +1,12 @@
 #pragma once
-// Opens the dialog or window of a command whose checks have passed.
-#include "shell/feature_host.h"
-
-class QWidget;
-
-namespace varno {
-class UserPort;
-}
-namespace varno::ui {
-class PrintService;
-}
+// Every dialog and window the main window's commands open: each feature folder adds its
+// own, the shell adds the settings dialogs, the printer set-up and the About box.
+#include "ui/feature_windows.h"
 
 namespace varno::shell {
 
 class MainProgram;
 
-struct FeatureContext {
-    QWidget* mainWindow;
-    MainProgram& program;
-    UserPort& port;
-    ui::PrintService& printing;
-};
-
-FeatureResult openFeatureWindow(const FeatureContext& context, const FeatureRequest& request);
+ui::FeatureWindows makeFeatureWindows(MainProgram& program);
 
 } // namespace varno::shell

@@ -23,7 +23,9 @@
 namespace varno::shell {
 
 MainWindow::MainWindow(MainProgram& program, UserPort& port, const ui::ScreenMetrics& screen)
-    : ui::Window(nullptr, MainCaption), program_(program), port_(port), screen_(screen) {
+    : ui::Window(nullptr, MainCaption), program_(program),
+      port_(port, [&program] { program.noteHelpUsed(); }), screen_(screen),
+      features_(makeFeatureWindows(program)) {
     setObjectName(QStringLiteral("MainWindow"));
     // No maximise box; the window keeps its place from the screen's size.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -60,9 +62,12 @@ MainWindow::MainWindow(MainProgram& program, UserPort& port, const ui::ScreenMet
 
     buildMenus();
     applyColors();
+    program_.pool().CurrentWeek.onChange([this](int) { showWeekText(); });
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    program_.pool().CurrentWeek.onChange({});
+}
 
 void MainWindow::buildMenus() {
     QMenuBar* rightBar = nullptr;
@@ -112,7 +117,7 @@ bool MainWindow::setUp() {
     if (!program_.startUp(port_))
         return false;
     refreshMenus();
-    refreshWeekText();
+    showWeekText();
     control(cmd::PicksEntry)->setFocus();
     return true;
 }
@@ -121,8 +126,6 @@ void MainWindow::shutDown() {
     if (shutDown_)
         return;
     shutDown_ = true;
-    if (port_.helpShown())
-        program_.noteHelpUsed();
     program_.shutDown(port_);
 }
 
@@ -132,10 +135,8 @@ void MainWindow::command(int id) {
     if (colorsChanged_ && !(program_.config().colors == before))
         colorsChanged_(program_.config().colors);
     // Dialogs may have changed the colours; the frame and title are drawn afresh.
-    if (!shutDown_) {
+    if (!shutDown_)
         applyColors();
-        refreshWeekText();
-    }
 }
 
 int MainWindow::titleHeight() const {
@@ -173,12 +174,9 @@ void MainWindow::paint(QPainter& painter) {
     painter.setBrush(ui::toQColor(colors.mainBackground));
     const Rect& f = layout.frame;
     painter.drawRect(QRect(f.left, f.top, f.width(), f.height()));
-    // A week prompt changes the week before its dialog opens; the window repaints
-    // around that dialog and should name the week being worked on.
-    refreshWeekText();
 }
 
-void MainWindow::refreshWeekText() {
+void MainWindow::showWeekText() {
     // Only a changed text is set: setting repaints the bar, which lies over this window.
     const std::string text = program_.weekText();
     if (statusBar_->model().text(0) != text)
@@ -241,7 +239,10 @@ void MainWindow::setWaitCursor(bool on) {
 }
 
 FeatureResult MainWindow::openFeature(const FeatureRequest& request) {
-    return openFeatureWindow(FeatureContext{this, program_, port_, *printing_}, request);
+    MainProgram* program = &program_;
+    const ui::FeatureWindowContext context{this, program_.pool(), port_, *printing_,
+                                           [program] { program->playersChanged(); }};
+    return features_.open(context, request);
 }
 
 } // namespace varno::shell

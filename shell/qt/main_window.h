@@ -9,6 +9,7 @@
 #include "shell/feature_host.h"
 #include "shell/help_tracking_port.h"
 #include "shell/main_program.h"
+#include "ui/feature_windows.h"
 #include "ui/screen_metrics.h"
 #include "ui/window.h"
 
@@ -53,7 +54,6 @@ public:
     void setWaitCursor(bool on) override;
     void closeMainWindow() override;
     void refreshMenus() override;
-    void refreshWeekText() override;
 
 protected:
     void command(int id) override;
@@ -70,6 +70,8 @@ private:
     void placeButtons();
     int titleHeight() const;
     void applyColors();
+    // Part 0 of the status bar follows the year and the pool's week.
+    void showWeekText();
 
     MainProgram& program_;
     // Every dialog and window reaches the user through this, so help shown by any of
@@ -78,6 +80,7 @@ private:
     ui::ScreenMetrics screen_;
     StatusBar* statusBar_ = nullptr;
     std::unique_ptr<ui::PrintService> printing_;
+    ui::FeatureWindows features_;
     QFont titleFont_;
     std::function<void(const ProgramColors&)> colorsChanged_;
     bool hintShown_ = false;

@@ -32,13 +32,12 @@ public:
     void setWaitCursor(bool on) override { cursor.push_back(on); }
     void closeMainWindow() override { ++closes; }
     void refreshMenus() override { ++menuRefreshes; }
-    void refreshWeekText() override { ++weekRefreshes; }
 
     FeatureResult result = FeatureResult::Done;
     std::function<void(const FeatureRequest&)> onOpen;
     std::vector<FeatureRequest> requests;
     std::vector<bool> cursor;
-    int closes = 0, menuRefreshes = 0, weekRefreshes = 0;
+    int closes = 0, menuRefreshes = 0;
 };
 
 class Commands : public ::testing::Test {
@@ -99,17 +98,22 @@ TEST_F(Commands, CancelledWeekPromptEndsTheCommandWithWeekOne) {
 
 TEST_F(Commands, ChosenWeekIsInTheStatusBarBeforeTheFeatureOpens) {
     MainProgram& p = start({"BOB"});
-    int refreshesAtOpen = -1;
-    host.onOpen = [&](const FeatureRequest&) { refreshesAtOpen = host.weekRefreshes; };
+    p.pool().config.pointSpreadOn = true;
+    // What the status bar would show: it is told of every change of the week.
+    int shownWeek = p.pool().CurrentWeek;
+    p.pool().CurrentWeek.onChange([&](int week) { shownWeek = week; });
+    int shownAtOpen = -1;
+    host.onOpen = [&](const FeatureRequest&) { shownAtOpen = shownWeek; };
+    int chosen = 5;
     for (const CommandSpec& command : commandTable()) {
         if (command.weekPrompt == NoWeekPrompt)
             continue;
         SCOPED_TRACE(command.id);
-        host.weekRefreshes = 0;
-        refreshesAtOpen = -1;
-        expectWeek(command.weekPrompt, "6");
+        shownAtOpen = -1;
+        chosen = chosen % 17 + 1;
+        expectWeek(command.weekPrompt, std::to_string(chosen).c_str());
         p.dispatch(command.id, port, host);
-        EXPECT_GE(refreshesAtOpen, 1);
+        EXPECT_EQ(shownAtOpen, chosen);
     }
     EXPECT_TRUE(port.done());
 }
@@ -181,7 +185,6 @@ TEST_F(Commands, ResultsSaveTheScheduleAndFollowWeekSeventeen) {
     ASSERT_TRUE(LoadScheduleFile(reread, ScheduleFileName, port));
     EXPECT_TRUE(reread.WeekComplete(17));
     EXPECT_GE(host.menuRefreshes, 1);
-    EXPECT_GE(host.weekRefreshes, 1);
 }
 
 TEST_F(Commands, FeatureNotInThisVersionSaysSoAndSkipsItsSavePoint) {

@@ -82,7 +82,6 @@ TEST_F(SettingsDialogs, MethodDialogShowsTheMethodAndWritesTheChoice) {
         void setWaitCursor(bool) override {}
         void closeMainWindow() override {}
         void refreshMenus() override {}
-        void refreshWeekText() override {}
     } host;
     p.dispatch(301, port, host); // on: the method comes from the file
     SpreadMethodDialog dialog(nullptr, p, port);

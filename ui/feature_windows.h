@@ -1,0 +1,45 @@
+#pragma once
+// The dialogs and windows that the main window's commands open, found by command id.
+// Each feature's window layer adds its own under its command's id; the main window only
+// looks them up.
+#include <functional>
+#include <map>
+
+#include "dialogs/feature_request.h"
+
+class QWidget;
+
+namespace varno {
+struct Pool;
+class UserPort;
+} // namespace varno
+
+namespace varno::ui {
+
+class PrintService;
+
+// What every opened dialog or window may use, for as long as the main window lives.
+struct FeatureWindowContext {
+    QWidget* parent;
+    Pool& pool;
+    UserPort& port;
+    PrintService& printing;
+    // A modeless window changed the players: what counts them elsewhere follows.
+    std::function<void()> playersChanged;
+};
+
+using FeatureOpener = std::function<void(const FeatureWindowContext&, const FeatureRequest&)>;
+
+class FeatureWindows {
+public:
+    // One opener per command; a second one for the same id replaces the first.
+    void add(int command, FeatureOpener opener);
+    // Runs the request's opener; NotAvailable when no feature has registered one.
+    FeatureResult open(const FeatureWindowContext& context, const FeatureRequest& request) const;
+    bool has(int command) const { return openers_.count(command) != 0; }
+
+private:
+    std::map<int, FeatureOpener> openers_;
+};
+
+} // namespace varno::ui
