@@ -1,7 +1,8 @@
 #include "core/week_prompt.h"
 
 #include <array>
-#include <cstdio>
+
+#include "core/format_text.h"
 
 namespace varno {
 
@@ -20,10 +21,7 @@ constexpr std::array<const char*, 9> PromptFormats = {
 std::string weekPromptText(int promptNumber) {
     if (promptNumber < 0 || promptNumber >= static_cast<int>(PromptFormats.size()))
         return {};
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, PromptFormats[static_cast<std::size_t>(promptNumber)],
-                  LastOfferedWeek);
-    return buffer;
+    return formatText(PromptFormats[static_cast<std::size_t>(promptNumber)], WeeksOffered);
 }
 
 std::optional<unsigned> readUnsigned(std::string_view text) {
@@ -42,25 +40,28 @@ std::optional<unsigned> readUnsigned(std::string_view text) {
     return static_cast<unsigned>(value);
 }
 
-int stepWeek(std::string_view editText, int delta) {
-    long long week = static_cast<long long>(readUnsigned(editText).value_or(0)) + delta;
-    if (week > LastOfferedWeek)
+int wrapWeek(long long week) {
+    if (week > WeeksOffered)
         return 1;
-    if (week <= 0)
-        return LastOfferedWeek;
+    if (week < 1)
+        return WeeksOffered;
     return static_cast<int>(week);
+}
+
+int stepWeek(std::string_view editText, int delta) {
+    return wrapWeek(static_cast<long long>(readUnsigned(editText).value_or(0)) + delta);
 }
 
 bool isValidWeekText(std::string_view editText) {
     auto n = readUnsigned(editText);
-    return n && *n >= 1 && *n <= static_cast<unsigned>(LastOfferedWeek);
+    return n && *n >= 1 && *n <= static_cast<unsigned>(WeeksOffered);
 }
 
 int weekPrompt(UserPort& port, int promptNumber, std::int16_t& currentWeek) {
     const std::string prompt = weekPromptText(promptNumber);
     if (prompt.empty())
         return 2; // no such prompt: nothing to ask, the command does not run
-    if (currentWeek > LastOfferedWeek || currentWeek < 1)
+    if (currentWeek > WeeksOffered || currentWeek < 1)
         currentWeek = 1;
     const std::optional<std::string> text =
         port.askWeek(WeekRequest{prompt, std::to_string(currentWeek)});

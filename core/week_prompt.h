@@ -7,33 +7,12 @@
 #include <string>
 #include <string_view>
 
+#include "core/schedule.h"
 #include "core/user_port.h"
 
 namespace varno {
 
-// The last week any week prompt offers.
-inline constexpr int LastOfferedWeek = 17;
-
-inline constexpr const char* WeekDialogCaption = "VARNO/Win SelectWeek";
 inline constexpr const char* InvalidWeekText = "Invalid number!";
-inline constexpr const char* TeamsDialogCaption = "COMMON OPPONENTS - Select Teams";
-inline constexpr int WeekRepeatMs = 180;
-
-// The week dialog's control ids.
-namespace week_dialog {
-inline constexpr int Prompt = 100;
-inline constexpr int Week = 101;
-inline constexpr int Up = 1703;
-inline constexpr int Down = 1702;
-inline constexpr int MaxDigits = 2;
-} // namespace week_dialog
-
-// The two-team dialog's control ids: group boxes, and button base + TeamId.
-namespace teams_dialog {
-inline constexpr int Group1 = 100;
-inline constexpr int Group2 = 200;
-inline constexpr int TeamsPerRow = 7;
-} // namespace teams_dialog
 
 // Prompt strings of the week prompts 0..8 with the last offered week filled in; the
 // empty text for another number.
@@ -42,6 +21,10 @@ std::string weekPromptText(int promptNumber);
 // The edit text read as an unsigned decimal number (surrounding blanks allowed);
 // nothing when it holds anything else.
 std::optional<unsigned> readUnsigned(std::string_view text);
+
+// Every week arrow comes round at the ends: above the last offered week to 1, below 1
+// to the last offered week; a week in between stays.
+int wrapWeek(long long week);
 
 // One press of an arrow: the text read as a number (0 when it is none), plus delta
 // (+1 up, -1 down), above the last week wraps to 1, 0 or below to the last week.

@@ -1,6 +1,6 @@
 #include "entry/results_week.h"
 
-#include <cstdio>
+#include "core/format_text.h"
 
 namespace varno::entry {
 
@@ -8,12 +8,6 @@ namespace {
 
 std::string pointsText(std::int16_t points) {
     return points < 0 ? std::string() : std::to_string(points);
-}
-
-std::string formatGame(const char* format, int game) {
-    char buffer[160];
-    std::snprintf(buffer, sizeof buffer, format, game);
-    return buffer;
 }
 
 } // namespace
@@ -91,12 +85,12 @@ std::optional<ResultProblem> checkResults(const ResultsWeek& entries, int games)
         const bool tie = row.winner == TieText;
         if (tie && w != l)
             return ResultProblem{
-                k, formatGame("Winning and losing points for tie in game %d must be equal!", k)};
+                k, formatText("Winning and losing points for tie in game %d must be equal!", k)};
         if (l > w)
             return ResultProblem{
-                k, formatGame("Game %d error: Losing points\ncannot exceed winning points.", k)};
+                k, formatText("Game %d error: Losing points\ncannot exceed winning points.", k)};
         if (w == l && !row.winPoints.empty() && !tie)
-            return ResultProblem{k, formatGame("Game %d error. Winning and losing points\ncannot "
+            return ResultProblem{k, formatText("Game %d error. Winning and losing points\ncannot "
                                                "be the same except on a tie.",
                                                k)};
     }
@@ -115,11 +109,9 @@ std::vector<std::string> resultsPrintLines(const PoolSchedule& schedule, int wee
         const ResultRow& row = entries.row(k);
         const std::string visitor(teamText(game.visitor()));
         const std::string home(teamText(game.home()));
-        char buffer[96];
-        std::snprintf(buffer, sizeof buffer, "%2ld. %-3s at %-3s won by %-3s %2s-%-2s", long(k),
-                      visitor.c_str(), home.c_str(), row.winner.c_str(), row.winPoints.c_str(),
-                      row.losePoints.c_str());
-        lines.emplace_back(buffer);
+        lines.push_back(formatText("%2ld. %-3s at %-3s won by %-3s %2s-%-2s", long(k),
+                                   visitor.c_str(), home.c_str(), row.winner.c_str(),
+                                   row.winPoints.c_str(), row.losePoints.c_str()));
     }
     return lines;
 }

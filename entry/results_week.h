@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/schedule.h"
+#include "dialogs/dialog_ids.h"
 
 namespace varno::entry {
 
@@ -23,9 +24,9 @@ inline constexpr int ClearEntry = 1250;
 inline constexpr int EnterTie = 230;
 inline constexpr int SaveResults = 6;
 inline constexpr int Print = 351;
-inline constexpr int Help = 900;
-inline constexpr int Cancel = 2;
-inline constexpr int Ok = 1;
+using dialog_ids::Cancel;
+using dialog_ids::Help;
+using dialog_ids::Ok;
 inline constexpr int FirstNumberLabel = 1911; // labels of games 11..15
 inline constexpr int FirstAtLabel = 231;
 inline constexpr int FirstWonByLabel = 1198;

@@ -8,6 +8,7 @@
 
 #include "core/schedule.h"
 #include "core/user_port.h"
+#include "dialogs/dialog_ids.h"
 
 namespace varno::entry {
 
@@ -21,9 +22,9 @@ inline constexpr int FirstGamesRadio = 301; // 301 = 10 games ... 306 = 15 games
 inline constexpr int LastGamesRadio = 306;
 inline constexpr int WeekNumber = 11;
 inline constexpr int SaveWeek = 6;
-inline constexpr int Help = 900;
-inline constexpr int Cancel = 2;
-inline constexpr int Ok = 1;
+using dialog_ids::Cancel;
+using dialog_ids::Help;
+using dialog_ids::Ok;
 inline constexpr int FirstNumberLabel = 1911; // labels of games 11..15
 inline constexpr int FirstAtLabel = 231;      // "at" labels of games 11..15
 } // namespace sched_ids

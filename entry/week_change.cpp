@@ -1,18 +1,13 @@
 #include "entry/week_change.h"
 
-#include "core/schedule.h"
+#include "core/week_prompt.h"
 
 namespace varno::entry {
 
 int steppedWeek(int week, int delta) {
     if (week < 1 || week > WeeksOffered)
         week = 1;
-    week += delta;
-    if (week > WeeksOffered)
-        return 1;
-    if (week < 1)
-        return WeeksOffered;
-    return week;
+    return wrapWeek(week + delta);
 }
 
 std::string weekChangedText(int oldWeek) {

@@ -3,12 +3,13 @@
 #include <string>
 
 #include "core/user_port.h"
+#include "dialogs/dialog_ids.h"
 
 namespace varno::entry {
 
 // Control ids of the two week arrows.
-inline constexpr int WeekUpId = 1703;
-inline constexpr int WeekDownId = 1702;
+inline constexpr int WeekUpId = dialog_ids::WeekUp;
+inline constexpr int WeekDownId = dialog_ids::WeekDown;
 
 // One arrow step from `week`: 17 goes on to 1 and 1 back to 17. A week outside 1..17
 // (a damaged settings file) is first taken as 1.

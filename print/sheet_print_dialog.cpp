@@ -1,5 +1,7 @@
 #include "print/sheet_print_dialog.h"
 
+#include "dialogs/help_request.h"
+
 namespace varno::print {
 
 SheetPrintDialog::SheetPrintDialog(UserPort& port, int week, int helpTopic, Factory makePrintout)
@@ -17,10 +19,7 @@ void SheetPrintDialog::ok(const std::string& message, bool noStandings) {
 }
 
 void SheetPrintDialog::help() {
-    if (port_.showHelp(HelpFile::Main, helpTopic_))
-        helpUsed_ = true;
-    else
-        port_.message({"Help not found!"});
+    showHelpTopic(port_, helpTopic_);
 }
 
 } // namespace varno::print

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/user_port.h"
+#include "dialogs/dialog_ids.h"
 #include "print/sheet_printout.h"
 
 namespace varno::print {
@@ -15,9 +16,9 @@ namespace sheet_dialog {
 inline constexpr int WeekText = 11;
 inline constexpr int MessageEdit = 235;
 inline constexpr int NoStandingsCheck = 101;
-inline constexpr int Ok = 1;
-inline constexpr int Cancel = 2;
-inline constexpr int Help = 900;
+using dialog_ids::Cancel;
+using dialog_ids::Help;
+using dialog_ids::Ok;
 inline constexpr int PickSheetHelpTopic = 62;
 inline constexpr int TallySheetHelpTopic = 66;
 } // namespace sheet_dialog
@@ -44,14 +45,12 @@ public:
     void ok(const std::string& message, bool noStandings);
     // Help: the sheet's topic, or "Help not found!".
     void help();
-    bool helpUsed() const { return helpUsed_; }
 
 private:
     UserPort& port_;
     int week_;
     int helpTopic_;
     Factory makePrintout_;
-    bool helpUsed_ = false;
 };
 
 } // namespace varno::print

@@ -1,6 +1,6 @@
 #include "print/sheet_printout.h"
 
-#include <cstdio>
+#include "core/format_text.h"
 
 namespace varno::print {
 
@@ -79,8 +79,7 @@ void SheetPrintout::PageBanner(const Rect& area, const std::string& title) {
     device_->drawTextInRect(box, row, {HAlign::Left, VAlign::Bottom, false});
 
     const Rect middle{box.left, box.top + L_, box.right, box.top + 2 * L_};
-    char week[32];
-    std::snprintf(week, sizeof week, "WEEK NO. %d", week_);
+    const std::string week = formatText("WEEK NO. %d", week_);
     device_->drawTextInRect(middle, "VARNO " + year_, {HAlign::Left, VAlign::Center});
     device_->drawTextInRect(middle, title, {HAlign::Center, VAlign::Center});
     device_->drawTextInRect(middle, week, {HAlign::Right, VAlign::Center});

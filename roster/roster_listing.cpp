@@ -1,7 +1,7 @@
 #include "roster/roster_listing.h"
 
+#include "core/format_text.h"
 #include <algorithm>
-#include <cstdio>
 
 #include "print/line_list_printout.h"
 
@@ -43,10 +43,9 @@ std::vector<std::string> RosterLines(const PlayerList& players) {
             continue;
         const PlayerRecord& p = players.player(i);
         const long number = static_cast<long>(i) + (i > consensus ? 0 : 1);
-        char prefix[32];
-        std::snprintf(prefix, sizeof prefix, "%3ld. ", number);
-        playerLines.push_back(prefix + padded(p.poolName(), 5) + " " + padded(p.fullName(), 25) +
-                              " " + padded(p.address(), 25) + " " + p.phone());
+        playerLines.push_back(formatText("%3ld. ", number) + padded(p.poolName(), 5) + " " +
+                              padded(p.fullName(), 25) + " " + padded(p.address(), 25) + " " +
+                              p.phone());
     }
     std::sort(playerLines.begin(), playerLines.end());
 

@@ -5,6 +5,7 @@
 
 #include "core/pool.h"
 #include "core/user_port.h"
+#include "dialogs/dialog_ids.h"
 
 namespace varno::roster {
 
@@ -17,7 +18,7 @@ inline constexpr int Restore = 375;
 inline constexpr int Purge = 376;
 inline constexpr int Close = 1;
 inline constexpr int Exit = 24340;
-inline constexpr int Help = 900;
+using dialog_ids::Help;
 } // namespace command
 
 struct RosterButton {

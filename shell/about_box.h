@@ -1,5 +1,6 @@
 #pragma once
 // "ABOUT_DLG": the fixed lines, the four platform lines and the hidden window's text.
+#include "dialogs/dialog_ids.h"
 #include <array>
 #include <string>
 #include <string_view>
@@ -7,7 +8,7 @@
 namespace varno::shell {
 
 namespace about_dlg {
-inline constexpr int Ok = 1;
+using dialog_ids::Ok;
 inline constexpr int SystemVersion = 202;
 inline constexpr int Mode = 203;
 inline constexpr int Cpu = 204;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/colors.h"
+#include "dialogs/dialog_ids.h"
 
 namespace varno {
 class UserPort;
@@ -23,9 +24,9 @@ inline constexpr int DialogText = 203;
 inline constexpr int EditSample = 301;
 inline constexpr int EditBackground = 302;
 inline constexpr int EditText = 303;
-inline constexpr int Ok = 1;
-inline constexpr int Cancel = 2;
-inline constexpr int Help = 900;
+using dialog_ids::Cancel;
+using dialog_ids::Help;
+using dialog_ids::Ok;
 inline constexpr int HelpTopic = 140;
 } // namespace color_dlg
 

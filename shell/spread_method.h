@@ -1,5 +1,6 @@
 #pragma once
 // "CFGPS_DLG": which SpreadMethod the point spread is scored by.
+#include "dialogs/dialog_ids.h"
 #include <string>
 
 namespace varno::shell {
@@ -7,9 +8,9 @@ namespace varno::shell {
 namespace cfgps_dlg {
 inline constexpr int Underdog = 101; // radio 101 + SpreadMethod
 inline constexpr int InfoOnly = 104;
-inline constexpr int Ok = 1;
-inline constexpr int Cancel = 2;
-inline constexpr int Help = 900;
+using dialog_ids::Cancel;
+using dialog_ids::Help;
+using dialog_ids::Ok;
 inline constexpr int HelpTopic = 160;
 } // namespace cfgps_dlg
 

@@ -5,6 +5,19 @@
 #include "core/user_port.h"
 #include "ui/dialog.h"
 
+namespace varno {
+
+inline constexpr const char* TeamsDialogCaption = "COMMON OPPONENTS - Select Teams";
+
+// Group boxes, and button = group + TeamId.
+namespace teams_dialog {
+inline constexpr int Group1 = 100;
+inline constexpr int Group2 = 200;
+inline constexpr int TeamsPerRow = 7;
+} // namespace teams_dialog
+
+} // namespace varno
+
 namespace varno::ui {
 
 class TeamsDialog : public Dialog {

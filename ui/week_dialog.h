@@ -2,7 +2,24 @@
 // "GN_DIALOG": asks for a week with a two-digit edit and up/down arrows.
 #include "core/colors.h"
 #include "core/user_port.h"
+#include "dialogs/dialog_ids.h"
 #include "ui/dialog.h"
+
+namespace varno {
+
+inline constexpr const char* WeekDialogCaption = "VARNO/Win SelectWeek";
+// The arrows repeat faster here than in the dialogs that move between weeks.
+inline constexpr int WeekRepeatMs = 180;
+
+namespace week_dialog {
+inline constexpr int Prompt = 100;
+inline constexpr int Week = 101;
+inline constexpr int Up = dialog_ids::WeekUp;
+inline constexpr int Down = dialog_ids::WeekDown;
+inline constexpr int MaxDigits = 2;
+} // namespace week_dialog
+
+} // namespace varno
 
 namespace varno::ui {
 

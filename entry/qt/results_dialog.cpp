@@ -1,6 +1,6 @@
 #include "entry/qt/results_dialog.h"
 
-#include "entry/help_request.h"
+#include "dialogs/help_request.h"
 #include "entry/qt/entry_dialogs.h"
 #include "ui/colors.h"
 

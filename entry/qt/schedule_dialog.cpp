@@ -3,7 +3,7 @@
 #include <QLineEdit>
 
 #include "core/schedule.h"
-#include "entry/help_request.h"
+#include "dialogs/help_request.h"
 #include "entry/qt/entry_dialogs.h"
 #include "ui/colors.h"
 

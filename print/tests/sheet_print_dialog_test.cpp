@@ -44,8 +44,8 @@ TEST(SheetPrintDialog, HelpShowsTheSheetTopicOrSaysItIsMissing) {
     port.expectMessage("Help not found!", MessageIcon::None);
     SheetPrintDialog dialog(port, 1, sheet_dialog::PickSheetHelpTopic, nullptr);
     dialog.help();
-    EXPECT_TRUE(dialog.helpUsed());
     dialog.help();
+    EXPECT_TRUE(port.done());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "core/pool.h"
 #include "core/user_port.h"
+#include "dialogs/dialog_ids.h"
 #include "roster/delete_session.h"
 #include "roster/deleted_players_session.h"
 #include "roster/roster_editor.h"
@@ -26,7 +27,7 @@ inline constexpr int Delete = 701;
 inline constexpr int DeletedPlayers = 5600;
 inline constexpr int Restore = 6;
 inline constexpr int Purge = 3;
-inline constexpr int Help = 900;
+using dialog_ids::Help;
 } // namespace control
 
 // ROSTER_DLG, add or edit mode.
