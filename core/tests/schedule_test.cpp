@@ -261,9 +261,8 @@ TEST_F(ScheduleFileTest, AFileThatIsThereButCannotBeReadIsNeverOfferedForReplaci
 TEST_F(ScheduleFileTest, RefusedFilesStopWithTheInvalidFileMessage) {
     std::vector<std::uint8_t> good = bytesOf(PoolSchedule());
     auto withBody = [&](std::vector<std::uint8_t> body) {
-        std::vector<std::uint8_t> bytes(good.begin(), good.begin() + 7);
-        bytes.insert(bytes.end(), body.begin(), body.end());
-        return bytes;
+        body.insert(body.begin(), good.begin(), good.begin() + 7);
+        return body;
     };
     std::vector<std::uint8_t> lowerCase = good;
     std::copy_n("uiogd", 5, lowerCase.begin() + 2);
