@@ -2,6 +2,7 @@
 // What a printout may ask of a printer. Coordinates are device pixels with x = 0 at the
 // left edge and y = 0 at the top edge of the printable area. The Qt device paints on a
 // QPrinter; tests use RecordingDevice with fixed metrics.
+#include "core/rect.h"
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,15 +15,7 @@ struct Size {
     bool operator==(const Size&) const = default;
 };
 
-struct Rect {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-    int width() const { return right - left; }
-    int height() const { return bottom - top; }
-    bool operator==(const Rect&) const = default;
-};
+using varno::Rect;
 
 enum class Pitch { Default, Fixed, Variable };
 enum class FontFamily { DontCare, Roman, Swiss, Modern, Script, Decorative };

@@ -22,9 +22,9 @@ RosterLayout layoutRosterButtons(int clientWidth, int clientHeight, int buttonWi
     const int left = (clientWidth - buttonWidth) / 2;
     const int top = (clientHeight - stackHeight) / 2;
     for (std::size_t i = 0; i < layout.buttons.size(); ++i)
-        layout.buttons[i] = {left, top + static_cast<int>(i) * buttonHeight, buttonWidth,
-                             buttonHeight};
-    layout.panel = {left - 4, top - 4, buttonWidth + 8, stackHeight + 8};
+        layout.buttons[i] =
+            rectAt(left, top + static_cast<int>(i) * buttonHeight, buttonWidth, buttonHeight);
+    layout.panel = rectAt(left - 4, top - 4, buttonWidth + 8, stackHeight + 8);
     return layout;
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/pool.h"
+#include "core/rect.h"
 #include "core/user_port.h"
 #include "dialogs/dialog_ids.h"
 
@@ -28,17 +29,9 @@ struct RosterButton {
 // Top to bottom; Add is the default button.
 extern const std::array<RosterButton, 7> RosterButtons;
 
-struct Box {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-    bool operator==(const Box&) const = default;
-};
-
 struct RosterLayout {
-    std::array<Box, 7> buttons;
-    Box panel; // the olive rectangle, 4 pixels larger than the stack on every side
+    std::array<Rect, 7> buttons;
+    Rect panel; // the olive rectangle, 4 pixels larger than the stack on every side
 };
 
 // Seven buttons of the first one's size, one under the other without gaps, the stack

@@ -7,14 +7,11 @@
 #include <string_view>
 #include <vector>
 
+#include "core/rect.h"
+
 namespace varno::shell {
 
-struct Rect {
-    int left = 0, top = 0, right = 0, bottom = 0;
-    int width() const { return right - left; }
-    int height() const { return bottom - top; }
-    bool operator==(const Rect&) const = default;
-};
+using varno::Rect;
 
 inline constexpr int StatusBarId = 10000;
 inline constexpr std::size_t StatusStoreSize = 512;

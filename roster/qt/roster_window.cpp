@@ -47,8 +47,8 @@ void RosterWindow::clientResized() {
     const RosterLayout layout = layoutRosterButtons(client()->width(), client()->height(),
                                                     buttonWidth, first->sizeHint().height());
     for (std::size_t i = 0; i < RosterButtons.size(); ++i) {
-        const Box& b = layout.buttons[i];
-        control(RosterButtons[i].id)->setGeometry(b.x, b.y, b.width, b.height);
+        const Rect& b = layout.buttons[i];
+        control(RosterButtons[i].id)->setGeometry(b.left, b.top, b.width(), b.height());
     }
     client()->update();
 }

@@ -154,9 +154,9 @@ TEST(PurgePlayer, AsksWithYesAsDefaultAndDropsTheRecordAtTheNextSave) {
 
 TEST(RosterWindowRules, ButtonsStackCentredWithThePanelAround) {
     const RosterLayout layout = layoutRosterButtons(300, 260, 180, 30);
-    EXPECT_EQ(layout.buttons.front(), (Box{60, 25, 180, 30}));
-    EXPECT_EQ(layout.buttons.back(), (Box{60, 205, 180, 30}));
-    EXPECT_EQ(layout.panel, (Box{56, 21, 188, 218}));
+    EXPECT_EQ(layout.buttons.front(), rectAt(60, 25, 180, 30));
+    EXPECT_EQ(layout.buttons.back(), rectAt(60, 205, 180, 30));
+    EXPECT_EQ(layout.panel, rectAt(56, 21, 188, 218));
     EXPECT_EQ(RosterButtons.front().id, command::Add);
     EXPECT_EQ(RosterButtons.back().id, command::Close);
 }
