@@ -16,9 +16,6 @@ inline constexpr int FirstHomeRadio = 201;    // 200 + k
 inline constexpr int FirstPickEmRadio = 301;  // 300 + k
 inline constexpr int FirstPointsBox = 401;    // 400 + k
 inline constexpr int WeekNumber = 11;
-inline constexpr int Help = 900;
-inline constexpr int Cancel = 2;
-inline constexpr int Ok = 1;
 inline constexpr int FirstNumberLabel = 1911;
 inline constexpr int FirstAtLabel = 231;
 } // namespace spread_ids
@@ -51,6 +48,19 @@ inline constexpr std::size_t PointsBoxChars = 4;
 inline constexpr double HomeFavouriteOffset = 100.0;
 
 enum class Favourite { Visitor, Home, PickEm };
+
+// The radio button of game k that stands for the favourite.
+inline int favouriteRadioId(int game, Favourite favourite) {
+    switch (favourite) {
+    case Favourite::Visitor:
+        return visitorRadioId(game);
+    case Favourite::Home:
+        return homeRadioId(game);
+    case Favourite::PickEm:
+        break;
+    }
+    return pickEmRadioId(game);
+}
 
 struct SpreadRow {
     Favourite favourite = Favourite::PickEm;

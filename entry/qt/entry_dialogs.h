@@ -15,7 +15,7 @@ int runScheduleDialog(QWidget* parent, Pool& pool, UserPort& port, int week);
 // SCORE_DLG. OK stores the shown week; the caller saves the schedule when it is dirty
 // and offers the final standings when finalStandingsAvailable() says so.
 int runResultsDialog(QWidget* parent, Pool& pool, UserPort& port, int week);
-// SPREAD_DLG. OK stores the spreads and saves the schedule file itself. With the
+// SPREAD_DLG. OK stores the spreads and saves the pool's schedule file itself. With the
 // point-spread feature off nothing opens and the result is 2.
 int runSpreadDialog(QWidget* parent, Pool& pool, UserPort& port, int week);
 

@@ -4,8 +4,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
+#include <utility>
 
-#include "entry/help_request.h"
+#include "dialogs/dialog_ids.h"
 #include "entry/qt/entry_dialogs.h"
 #include "entry/qt/spread_points_validator.h"
 #include "ui/colors.h"
@@ -17,16 +18,32 @@ namespace {
 int rowY(int game) {
     return 30 + 11 * (game - 1);
 }
-bool isPointsBox(int id) {
-    return id >= spread_ids::FirstPointsBox && id < spread_ids::FirstPointsBox + SlotsPerWeek;
+// The game and favourite of a favourite radio button; game 0 for any other control.
+struct RadioChoice {
+    int game = 0;
+    Favourite favourite = Favourite::PickEm;
+};
+RadioChoice radioChoice(int id) {
+    const std::pair<int, Favourite> columns[] = {
+        {spread_ids::FirstVisitorRadio, Favourite::Visitor},
+        {spread_ids::FirstHomeRadio, Favourite::Home},
+        {spread_ids::FirstPickEmRadio, Favourite::PickEm}};
+    for (const auto& [first, favourite] : columns) {
+        if (id >= first && id < first + SlotsPerWeek)
+            return {id - first + 1, favourite};
+    }
+    return {};
+}
+// The game of a points box; 0 for any other control.
+int pointsBoxGame(int id) {
+    const int game = id - spread_ids::FirstPointsBox + 1;
+    return game >= 1 && game <= SlotsPerWeek ? game : 0;
 }
 
 } // namespace
 
-SpreadDialog::SpreadDialog(QWidget* parent, Pool& pool, UserPort& port, int week,
-                           std::string schedulePath)
-    : ui::Dialog(parent, SpreadCaption), pool_(pool), port_(port), week_(week),
-      games_(pool.schedule.gamesPerWeek(week)), schedulePath_(std::move(schedulePath)) {
+SpreadDialog::SpreadDialog(QWidget* parent, Pool& pool, UserPort& port, int week)
+    : ui::Dialog(parent, SpreadCaption), pool_(pool), session_(pool, port, week) {
     build();
 }
 
@@ -44,16 +61,18 @@ void SpreadDialog::build() {
         QLineEdit* points =
             addEdit(pointsBoxId(game), int(PointsBoxChars) + 1, false, ui::Align::Right);
         points->setValidator(new SpreadPointsValidator(points));
+        filling_ = true;
         points->setText(QStringLiteral("0.0"));
+        filling_ = false;
         points->installEventFilter(this);
         place(pointsBoxId(game), 164, y, 26, 10);
     }
-    addButton(spread_ids::Help, "&Help");
-    place(spread_ids::Help, 236, 150, 56, 14);
-    addButton(spread_ids::Cancel, "&Cancel");
-    place(spread_ids::Cancel, 236, 168, 56, 14);
-    addButton(spread_ids::Ok, "&OK", true);
-    place(spread_ids::Ok, 236, 186, 56, 14);
+    addButton(dialog_ids::Help, "&Help");
+    place(dialog_ids::Help, 236, 150, 56, 14);
+    addButton(dialog_ids::Cancel, "&Cancel");
+    place(dialog_ids::Cancel, 236, 168, 56, 14);
+    addButton(dialog_ids::Ok, "&OK", true);
+    place(dialog_ids::Ok, 236, 186, 56, 14);
 
     addStatic(unnamed(), SpreadHeading)->setWordWrap(true);
     place(unnamedId_, 8, 3, 200, 16);
@@ -89,18 +108,17 @@ void SpreadDialog::build() {
 
 void SpreadDialog::setupDialog() {
     centerOnScreen();
-    const std::vector<SpreadRow> rows = loadSpreadRows(pool_.schedule, week_);
-    for (int game = 1; game <= int(rows.size()); ++game) {
-        const GameRecord& record = pool_.schedule.game(week_, game - 1);
-        setText(visitorRadioId(game), teamText(record.visitor()));
-        setText(homeRadioId(game), teamText(record.home()));
-        const SpreadRow& row = rows[std::size_t(game - 1)];
-        setChecked(visitorRadioId(game), row.favourite == Favourite::Visitor);
-        setChecked(homeRadioId(game), row.favourite == Favourite::Home);
-        setChecked(pickEmRadioId(game), row.favourite == Favourite::PickEm);
+    const int games = session_.games();
+    filling_ = true;
+    for (int game = 1; game <= games; ++game) {
+        setText(visitorRadioId(game), session_.visitorLabel(game));
+        setText(homeRadioId(game), session_.homeLabel(game));
+        const SpreadRow& row = session_.row(game);
+        setChecked(favouriteRadioId(game, row.favourite), true);
         setText(pointsBoxId(game), row.points);
     }
-    for (int game = int(rows.size()) + 1; game <= SlotsPerWeek; ++game) {
+    filling_ = false;
+    for (int game = games + 1; game <= SlotsPerWeek; ++game) {
         for (int id :
              {visitorRadioId(game), homeRadioId(game), pickEmRadioId(game), pointsBoxId(game)})
             show(id, false);
@@ -109,43 +127,24 @@ void SpreadDialog::setupDialog() {
             show(spread_ids::FirstAtLabel + game - 11, false);
         }
     }
-    setText(spread_ids::WeekNumber, std::to_string(week_));
+    setText(spread_ids::WeekNumber, std::to_string(session_.week()));
     // The first game's checked choice takes the focus, as Tab would give it.
-    if (!rows.empty()) {
-        int first = visitorRadioId(1);
-        for (int id : {homeRadioId(1), pickEmRadioId(1)})
-            if (isChecked(id))
-                first = id;
-        focus(first);
-    }
+    if (games > 0)
+        focus(favouriteRadioId(1, session_.row(1).favourite));
 }
 
-std::vector<SpreadRow> SpreadDialog::rowsFromControls() const {
-    std::vector<SpreadRow> rows;
-    for (int game = 1; game <= games_ && game <= SlotsPerWeek; ++game) {
-        SpreadRow row;
-        row.favourite = isChecked(visitorRadioId(game)) ? Favourite::Visitor
-                        : isChecked(homeRadioId(game))  ? Favourite::Home
-                                                        : Favourite::PickEm;
-        row.points = text(pointsBoxId(game));
-        rows.push_back(std::move(row));
-    }
-    return rows;
-}
-
-bool SpreadDialog::checkPointsBox(int id) {
-    if (spreadPointsAcceptable(text(id)))
-        return true;
+bool SpreadDialog::checkPointsBox(int game) {
     checking_ = true;
-    Message message;
-    message.text = SpreadRangeText;
-    message.caption = InputErrorCaption;
-    message.icon = MessageIcon::Information;
-    port_.message(message);
-    focus(id);
-    selectAll(id);
+    const bool acceptable = session_.checkPoints(game);
+    if (!acceptable)
+        refocusPointsBox(game);
     checking_ = false;
-    return false;
+    return acceptable;
+}
+
+void SpreadDialog::refocusPointsBox(int game) {
+    focus(pointsBoxId(game));
+    selectAll(pointsBoxId(game));
 }
 
 bool SpreadDialog::eventFilter(QObject* watched, QEvent* event) {
@@ -154,7 +153,7 @@ bool SpreadDialog::eventFilter(QObject* watched, QEvent* event) {
         if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
             for (int game = 1; game <= SlotsPerWeek; ++game) {
                 if (watched == control(pointsBoxId(game)))
-                    return !checkPointsBox(pointsBoxId(game));
+                    return !checkPointsBox(game);
             }
         }
     }
@@ -162,40 +161,53 @@ bool SpreadDialog::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void SpreadDialog::notify(int id, ui::Notify code) {
-    if (code != ui::Notify::KillFocus || !isPointsBox(id) || checking_)
+    if (code == ui::Notify::Clicked) {
+        if (const RadioChoice choice = radioChoice(id); choice.game != 0)
+            session_.chooseFavourite(choice.game, choice.favourite);
+        return;
+    }
+    const int game = pointsBoxGame(id);
+    if (game == 0)
+        return;
+    if (code == ui::Notify::Changed) {
+        if (!filling_)
+            session_.editPoints(game, text(id));
+        return;
+    }
+    if (code != ui::Notify::KillFocus || checking_)
         return;
     // Going to OK or Cancel is left to them; focus leaving the dialog (a message box)
     // is no leaving of the box.
     const int to = focusedId();
-    if (to == 0 || to == spread_ids::Ok || to == spread_ids::Cancel)
+    if (to == 0 || to == dialog_ids::Ok || to == dialog_ids::Cancel)
         return;
     // Refocusing inside the focus change itself would confuse it: check right after.
-    QTimer::singleShot(0, this, [this, id] {
+    QTimer::singleShot(0, this, [this, game] {
         if (!finished())
-            checkPointsBox(id);
+            checkPointsBox(game);
     });
 }
 
 void SpreadDialog::onOk() {
-    storeSpreadRows(pool_.schedule, week_, rowsFromControls());
-    pool_.schedule.ScheduleDirty = !SaveScheduleFile(pool_.schedule, schedulePath_);
-    for (int game = 1; game <= games_ && game <= SlotsPerWeek; ++game) {
-        if (!checkPointsBox(pointsBoxId(game)))
-            return;
-    }
-    end(spread_ids::Ok);
+    checking_ = true;
+    const std::optional<int> refused = session_.confirm();
+    if (refused)
+        refocusPointsBox(*refused);
+    checking_ = false;
+    if (!refused)
+        end(dialog_ids::Ok);
 }
 
 void SpreadDialog::command(int id) {
     switch (id) {
-    case spread_ids::Ok:
+    case dialog_ids::Ok:
         onOk();
         return;
-    case spread_ids::Cancel:
-        end(spread_ids::Cancel);
+    case dialog_ids::Cancel:
+        end(dialog_ids::Cancel);
         return;
-    case spread_ids::Help:
-        showHelpTopic(port_, SpreadHelpTopic);
+    case dialog_ids::Help:
+        session_.help();
         return;
     default:
         return;
@@ -204,7 +216,7 @@ void SpreadDialog::command(int id) {
 
 int runSpreadDialog(QWidget* parent, Pool& pool, UserPort& port, int week) {
     if (!pool.config.pointSpreadOn)
-        return spread_ids::Cancel;
+        return dialog_ids::Cancel;
     SpreadDialog dialog(parent, pool, port, week);
     return dialog.run();
 }

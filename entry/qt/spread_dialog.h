@@ -1,9 +1,7 @@
 #pragma once
 // SPREAD_DLG: favourite and points of each game of one week; OK stores and saves.
-#include <string>
-
 #include "core/pool.h"
-#include "entry/spread_entry.h"
+#include "entry/spread_session.h"
 #include "ui/dialog.h"
 
 namespace varno::entry {
@@ -11,9 +9,9 @@ namespace varno::entry {
 class SpreadDialog : public ui::Dialog {
     Q_OBJECT
 public:
-    // `schedulePath` is the file OK writes.
-    SpreadDialog(QWidget* parent, Pool& pool, UserPort& port, int week,
-                 std::string schedulePath = ScheduleFileName);
+    SpreadDialog(QWidget* parent, Pool& pool, UserPort& port, int week);
+
+    SpreadSession& session() { return session_; }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -24,19 +22,20 @@ protected:
 
 private:
     void build();
-    std::vector<SpreadRow> rowsFromControls() const;
-    // The range message when the points box holds an incomplete entry; false then, and
-    // the focus is back in the box.
-    bool checkPointsBox(int id);
+    // The session's range check of the game's box; when it fails the focus is back in
+    // the box with its text selected.
+    bool checkPointsBox(int game);
+    void refocusPointsBox(int game);
     void onOk();
     int unnamed() { return --unnamedId_; }
 
     Pool& pool_;
-    UserPort& port_;
-    int week_;
-    int games_;
-    std::string schedulePath_;
+    SpreadSession session_;
+    // Set while a check moves the focus, so that leaving a box then is no leaving.
     bool checking_ = false;
+    // Set while controls are filled from the session, so their change notifications
+    // are not taken for the user's edits.
+    bool filling_ = false;
     int unnamedId_ = 0;
 };
 

@@ -85,7 +85,7 @@ TEST(SpreadEntryRows, OnlyTheWeeksGamesAreLoadedAndStored) {
     EXPECT_EQ(schedule.game(9, 14).spread(), 6.0);
     EXPECT_EQ(schedule.game(10, 0).spread(), 1.5);
     EXPECT_EQ(schedule.game(9, 3).winPoints(), 21);
-    EXPECT_FALSE(schedule.ScheduleDirty); // the dialog saves the file itself
+    EXPECT_FALSE(schedule.ScheduleDirty); // OK saves the file itself
 }
 
 } // namespace

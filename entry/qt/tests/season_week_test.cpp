@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "core/schedule_csv.h"
+#include "dialogs/dialog_ids.h"
 #include "entry/qt/results_dialog.h"
 #include "entry/qt/schedule_dialog.h"
 #include "entry/qt/spread_dialog.h"
@@ -44,6 +45,7 @@ TEST(EntrySeasonWeek, ScheduleResultsAndSpreadsReachTheFile) {
     ASSERT_TRUE(dir.isValid());
     const std::string path = ui::fromQString(QDir(dir.path()).filePath("NFLSCHED.DTW"));
     Pool pool;
+    pool.SchedulePath = path;
     pool.config.pointSpreadOn = true;
     varno::testing::ScriptedPort port;
 
@@ -78,11 +80,11 @@ TEST(EntrySeasonWeek, ScheduleResultsAndSpreadsReachTheFile) {
         d.session().saveResults();
     }
     {
-        SpreadDialog d(nullptr, pool, port, week, path);
+        SpreadDialog d(nullptr, pool, port, week);
         showActive(d);
         click(d, homeRadioId(1));
         retype(d, pointsBoxId(1), "7.5");
-        click(d, spread_ids::Ok);
+        click(d, dialog_ids::Ok);
         ASSERT_TRUE(d.finished());
     }
 

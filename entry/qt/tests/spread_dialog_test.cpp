@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "dialogs/dialog_ids.h"
 #include "entry/qt/entry_dialogs.h"
 #include "entry/qt/tests/entry_dialog_fixture.h"
 #include "testing/qt/dialog_driver.h"
@@ -32,6 +33,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         path = ui::fromQString(QDir(dir.path()).filePath("NFLSCHED.DTW"));
+        pool.SchedulePath = path;
         pool.config.pointSpreadOn = true;
         pool.schedule.setGamesPerWeek(8, 13);
         for (int slot = 0; slot < SlotsPerWeek; ++slot) {
@@ -43,7 +45,7 @@ protected:
         pool.schedule.game(8, 13).setSpread(2.5);
         pool.schedule.game(8, 14).setSpread(104.0);
     }
-    SpreadDialog& open(int week) { return EntryDialogTest::open(week, path); }
+    SpreadDialog& open(int week) { return EntryDialogTest::open(week); }
     PoolSchedule reread() {
         PoolSchedule schedule;
         EXPECT_TRUE(LoadScheduleFile(schedule, path, port));
@@ -110,7 +112,7 @@ TEST_F(SpreadDialogTest, OkStoresTheWeeksSpreadsAndSavesTheFile) {
     click(d, visitorRadioId(6));
     retype(d, pointsBoxId(6), ""); // empty reads as nothing
     pool.schedule.ScheduleDirty = true;
-    click(d, spread_ids::Ok);
+    click(d, dialog_ids::Ok);
     ASSERT_TRUE(d.finished());
     EXPECT_EQ(d.endId(), 1);
     EXPECT_FALSE(pool.schedule.ScheduleDirty);
@@ -149,13 +151,13 @@ TEST_F(SpreadDialogTest, AHundredPointsCannotLeaveTheBox) {
 
     // OK: the spreads are stored and saved first, then the box keeps the dialog open.
     port.expectMessage(rangeMessage());
-    click(d, spread_ids::Ok);
+    click(d, dialog_ids::Ok);
     EXPECT_FALSE(d.finished());
     EXPECT_EQ(d.focusedId(), pointsBoxId(7));
     EXPECT_EQ(reread().game(8, 6).spread(), 100.0);
 
     retype(d, pointsBoxId(7), "10");
-    click(d, spread_ids::Ok);
+    click(d, dialog_ids::Ok);
     EXPECT_TRUE(d.finished());
     EXPECT_EQ(pool.schedule.game(8, 6).spread(), 10.0);
 }
@@ -163,7 +165,7 @@ TEST_F(SpreadDialogTest, AHundredPointsCannotLeaveTheBox) {
 TEST_F(SpreadDialogTest, CancelStoresNothingAndTheFeatureOffOpensNothing) {
     SpreadDialog& d = open(8);
     click(d, homeRadioId(1));
-    click(d, spread_ids::Cancel);
+    click(d, dialog_ids::Cancel);
     EXPECT_TRUE(d.finished());
     EXPECT_EQ(pool.schedule.game(8, 0).spread(), 3.5);
     EXPECT_FALSE(QFile::exists(ui::toQString(path)));
