@@ -24,10 +24,10 @@ function(varno_folder_library name)
   cmake_parse_arguments(ARG "" "" "LINKS;TEST_LINKS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
        ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  # A folder becomes a library with its first code: an empty target would only be linked
+  # by libraries that do not need it yet.
   if(NOT sources)
-    add_library(${name} INTERFACE)
-    target_link_libraries(${name} INTERFACE ${ARG_LINKS})
-    return()
+    message(FATAL_ERROR "${name}: ${CMAKE_CURRENT_SOURCE_DIR} has no sources yet")
   endif()
   add_library(${name} STATIC ${sources})
   set_target_properties(${name} PROPERTIES LINKER_LANGUAGE CXX)
