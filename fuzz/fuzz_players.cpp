@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/object_stream.h"
-#include "core/players_file.h"
+#include "core/players_format.h"
 
 using namespace varno;
 

@@ -1,6 +1,7 @@
 #include "roster/roster_entry.h"
 
 #include "core/players_file.h"
+#include "core/players_load.h"
 #include "roster/roster_texts.h"
 
 namespace varno::roster {
@@ -74,12 +75,12 @@ int ActivePlayerCount(const Pool& pool) {
 
 void saveAndReload(Pool& pool, UserPort& port) {
     if (!SavePlayersFile(pool)) {
-        port.say(withName(SaveFailed, pool.PlayersFilePath), MessageIcon::Stop, MessageButtons::Ok,
+        port.say(playersKeptText(pool.PlayersFilePath), MessageIcon::Stop, MessageButtons::Ok,
                  true);
         pool.PlayersDirty = true;
         return;
     }
-    pool.PlayersDirty = LoadPlayersFile(pool, port);
+    pool.PlayersDirty = LoadPlayersFile(pool, port) == PlayersFileLoad::Stop;
 }
 
 PlayerList& deletedList(Pool& pool) {
@@ -88,11 +89,6 @@ PlayerList& deletedList(Pool& pool) {
         pool.DeletedListPath = pool.PlayersFilePath;
     }
     return *pool.deleted;
-}
-
-void showHelp(UserPort& port, int topic) {
-    if (!port.showHelp(HelpFile::Main, topic))
-        port.message({HelpNotFound});
 }
 
 } // namespace varno::roster

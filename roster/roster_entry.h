@@ -56,7 +56,4 @@ void saveAndReload(Pool& pool, UserPort& port);
 // empty list when the file holds none.
 PlayerList& deletedList(Pool& pool);
 
-// Help topic n, or "Help not found!".
-void showHelp(UserPort& port, int topic);
-
 } // namespace varno::roster

@@ -37,13 +37,9 @@ inline constexpr const char* Restored = "%s successfully restored.";
 inline constexpr const char* PurgeQuestion =
     "CAUTION: Purged Players are permanently deleted\r\nand their records CANNOT be "
     "restored.\r\nPurge %s?";
-inline constexpr const char* HelpNotFound = "Help not found!";
 // Pool names become parts of file names (picks files), so none may leave the folder.
 inline constexpr const char* UnsafePoolName =
     "Pool names cannot contain / \\ or control characters, or be . or ..";
-// The players file could not be rewritten: nothing is reloaded over the changes.
-inline constexpr const char* SaveFailed =
-    "%s could not be saved.\nThe changes are kept and will be saved again at exit.";
 
 // Help topics of the roster's window and dialogs.
 inline constexpr int WindowHelpTopic = 70;

@@ -5,6 +5,7 @@
 #include "core/format_text.h"
 #include "core/object_stream.h"
 #include "core/players_file.h"
+#include "core/players_load.h"
 #include "core/settings_keys.h"
 #include "core/user_port.h"
 #include "core/week_prompt.h"
@@ -25,7 +26,7 @@ MainProgram::MainProgram(std::string settingsPath, std::string schedulePath)
 }
 
 bool MainProgram::startUp(UserPort& port) {
-    if (LoadPlayersFile(pool_, port)) {
+    if (LoadPlayersFile(pool_, port) == PlayersFileLoad::Stop) {
         pool_.PlayersDirty = false;
         return false;
     }

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/players_file.h"
+#include "core/players_load.h"
 #include "core/user_port.h"
 
 namespace varno::shell {
@@ -33,7 +34,7 @@ std::optional<std::string> choose(const FileDialog& dialog, UserPort& port) {
 bool saveIfDirty(Pool& pool, UserPort& port) {
     if (!pool.PlayersDirty || !pool.players || SavePlayersFile(pool))
         return true;
-    port.say(pool.PlayersFilePath + PlayersKeptText, MessageIcon::Stop, MessageButtons::Ok, true);
+    port.say(playersKeptText(pool.PlayersFilePath), MessageIcon::Stop, MessageButtons::Ok, true);
     return false;
 }
 
@@ -42,7 +43,7 @@ bool saveIfDirty(Pool& pool, UserPort& port) {
 void reloadPrevious(Pool& pool, UserPort& port, std::string previousPath,
                     std::unique_ptr<PlayerList> previousList) {
     pool.PlayersFilePath = std::move(previousPath);
-    if (LoadPlayersFile(pool, port)) {
+    if (LoadPlayersFile(pool, port) == PlayersFileLoad::Stop) {
         pool.players = std::move(previousList);
         pool.PlayersDirty = true;
         return;
@@ -81,8 +82,7 @@ bool openPlayersFile(Pool& pool, UserPort& port) {
     std::unique_ptr<PlayerList> previousList = std::move(pool.players);
     if (auto chosen = choose(findPlayersFileDialog(), port)) {
         pool.PlayersFilePath = *chosen;
-        // Loading reports true when it could not give a list.
-        const bool loaded = !LoadPlayersFile(pool, port);
+        const bool loaded = LoadPlayersFile(pool, port) == PlayersFileLoad::Loaded;
         pool.PlayersDirty = false;
         return loaded;
     }

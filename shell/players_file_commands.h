@@ -10,9 +10,6 @@ inline constexpr const char* SaveAsWarning =
     "New players file will not contain inactive players from existing file. Continue anyway?";
 inline constexpr const char* SaveAsFailed =
     "SaveAs function failed. Retaining existing players file.";
-// Follows the file's path when its unsaved changes cannot be written.
-inline constexpr const char* PlayersKeptText =
-    " could not be saved.\nThe changes are kept and will be saved again at exit.";
 
 FileDialog newPlayersFileDialog();
 FileDialog saveAsPlayersFileDialog();

@@ -1,4 +1,5 @@
 #include "roster/qt/roster_dialogs.h"
+#include "dialogs/help_request.h"
 
 #include <QLineEdit>
 
@@ -138,7 +139,7 @@ void RosterDialog::command(int id) {
         clearAll();
         break;
     case control::Help:
-        showHelp(port_, RosterHelpTopic);
+        showHelpTopic(port_, RosterHelpTopic);
         break;
     default:
         break;
@@ -210,7 +211,7 @@ void DeleteDialog::command(int id) {
         return;
     }
     if (id == control::Help) {
-        showHelp(port_, DeleteHelpTopic);
+        showHelpTopic(port_, DeleteHelpTopic);
         return;
     }
     ui::Dialog::command(id);
@@ -294,7 +295,7 @@ void DeletedPlayersDialog::command(int id) {
         return;
     }
     if (id == control::Help) {
-        showHelp(port_, kind_ == Kind::Restore ? RestoreHelpTopic : PurgeHelpTopic);
+        showHelpTopic(port_, kind_ == Kind::Restore ? RestoreHelpTopic : PurgeHelpTopic);
         return;
     }
     if (id == 2)

@@ -1,4 +1,5 @@
 #include "roster/qt/roster_window.h"
+#include "dialogs/help_request.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -103,7 +104,7 @@ void RosterWindow::command(int id) {
         close();
         return;
     case command::Help:
-        showHelp(port_, WindowHelpTopic);
+        showHelpTopic(port_, WindowHelpTopic);
         return;
     default:
         return;

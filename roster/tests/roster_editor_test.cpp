@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/players_file.h"
 #include "roster/roster_texts.h"
 #include "roster_fixture.h"
 
@@ -83,8 +84,7 @@ TEST(AddPlayer, FailedSaveKeepsThePlayerAndSaysSo) {
     RosterFixture f({"ABC"});
     f.pool.PlayersFilePath = (f.dir / "missing" / "PLAYERS.DTW").string();
     RosterEditor editor(f.pool, f.port, RosterMode::Add);
-    f.port.expectBeep().expectMessage(withName(SaveFailed, f.pool.PlayersFilePath),
-                                      MessageIcon::Stop);
+    f.port.expectBeep().expectMessage(playersKeptText(f.pool.PlayersFilePath), MessageIcon::Stop);
     EXPECT_TRUE(editor.ok(entry("NEW")));
     EXPECT_NE(f.pool.players->find("NEW"), nullptr);
     EXPECT_TRUE(f.pool.PlayersDirty);

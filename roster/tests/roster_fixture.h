@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include "core/players_file.h"
+#include "core/players_format.h"
+#include "core/players_load.h"
 #include "core/pool.h"
 #include "testing/scripted_port.h"
 
@@ -39,7 +41,7 @@ struct RosterFixture {
         EXPECT_TRUE(SavePlayersFile(pool));
         pool.deleted.reset();
         pool.DeletedListPath.clear();
-        EXPECT_FALSE(LoadPlayersFile(pool, port));
+        EXPECT_EQ(LoadPlayersFile(pool, port), PlayersFileLoad::Loaded);
     }
     ~RosterFixture() { std::filesystem::remove_all(dir); }
 

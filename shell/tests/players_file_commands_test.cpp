@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "core/players_file.h"
+#include "core/players_load.h"
 #include "shell/players_file_commands.h"
 #include "shell/tests/pool_folder.h"
 #include "testing/scripted_port.h"
@@ -19,7 +20,7 @@ class PlayersFileCommands : public ::testing::Test {
 protected:
     void SetUp() override {
         folder.writePlayers({"AL", "BOB"});
-        ASSERT_FALSE(LoadPlayersFile(pool, port));
+        ASSERT_EQ(LoadPlayersFile(pool, port), PlayersFileLoad::Loaded);
     }
     std::string inFolder(const char* name) const { return (folder.path() / name).string(); }
     PoolFolder folder;
@@ -107,12 +108,12 @@ TEST_F(PlayersFileCommands, UnsavedChangesThatCannotBeWrittenKeepTheCurrentFile)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_FALSE(LoadPlayersFile(pool, port));
+        ASSERT_EQ(LoadPlayersFile(pool, port), PlayersFileLoad::Loaded);
         const std::string unwritable = inFolder("gone") + "/PLAYERS.DTW";
         pool.PlayersFilePath = unwritable;
         pool.players->find("AL")->week(5).tiebreaker = 33;
         pool.PlayersDirty = true;
-        port.expectBeep().expectMessage(unwritable + PlayersKeptText, MessageIcon::Stop);
+        port.expectBeep().expectMessage(playersKeptText(unwritable), MessageIcon::Stop);
         c.run(pool, port);
         EXPECT_EQ(pool.PlayersFilePath, unwritable);
         ASSERT_TRUE(pool.players);

@@ -1,3 +1,4 @@
+#include "dialogs/help_request.h"
 #include "roster/qt/roster_window.h"
 
 #include <QApplication>
@@ -130,7 +131,7 @@ TEST(RosterWindow, PrintRosterAndHelpGoThroughThePort) {
             help = action;
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(help->menu(), nullptr);
-    f.port.expectHelp(HelpFile::Main, 70, false).expectMessage(HelpNotFound, MessageIcon::None);
+    f.port.expectHelp(HelpFile::Main, 70, false).expectMessage(HelpNotFoundText, MessageIcon::None);
     help->trigger();
 }
 
