@@ -5,37 +5,22 @@
 #include <filesystem>
 
 #include "core/tests/scratch_dir.h"
+#include "entry/tests/spread_fixture.h"
 #include "testing/scripted_port.h"
 
 namespace varno::entry {
 namespace {
 
+using spread_fixture::rangeMessage;
 using testing::ScriptedPort;
 
-Message rangeMessage() {
-    Message m;
-    m.text = "Point spread must be in the range 0.0 to 99.5";
-    m.caption = "Input Error";
-    m.icon = MessageIcon::Information;
-    return m;
-}
-
-// Week 8 with thirteen games, a visitor and a home favourite and pick 'em in games
-// 1 to 3, spreads left in the two unused slots; the pool's schedule file is in a
-// folder of the test's own.
+// The shared spread week (entry/tests/spread_fixture.h); the pool's schedule file is in
+// a folder of the test's own.
 class SpreadSessionTest : public ::testing::Test {
 protected:
     SpreadSessionTest() {
         pool.SchedulePath = (scratch.path() / "NFLSCHED.DTW").string();
-        pool.schedule.setGamesPerWeek(8, 13);
-        for (int slot = 0; slot < SlotsPerWeek; ++slot) {
-            pool.schedule.game(8, slot).setVisitor(TeamId(slot + 1));
-            pool.schedule.game(8, slot).setHome(TeamId(slot + 16));
-        }
-        pool.schedule.game(8, 0).setSpread(3.5);
-        pool.schedule.game(8, 1).setSpread(103.5);
-        pool.schedule.game(8, 13).setSpread(2.5);
-        pool.schedule.game(8, 14).setSpread(104.0);
+        spread_fixture::fillSpreadWeek(pool.schedule);
     }
     bool fileSaved() const { return std::filesystem::exists(pool.SchedulePath); }
     PoolSchedule reread() {

@@ -8,6 +8,7 @@
 #include "dialogs/dialog_ids.h"
 #include "entry/qt/entry_dialogs.h"
 #include "entry/qt/tests/entry_dialog_fixture.h"
+#include "entry/tests/spread_fixture.h"
 #include "testing/qt/dialog_driver.h"
 #include "testing/scripted_port.h"
 #include "ui/text_codec.h"
@@ -20,13 +21,7 @@ using varno::testing::pressKey;
 using varno::testing::retype;
 using varno::testing::type;
 
-Message rangeMessage() {
-    Message m;
-    m.text = "Point spread must be in the range 0.0 to 99.5";
-    m.caption = "Input Error";
-    m.icon = MessageIcon::Information;
-    return m;
-}
+using spread_fixture::rangeMessage;
 
 class SpreadDialogTest : public EntryDialogTest<SpreadDialog> {
 protected:
@@ -35,15 +30,7 @@ protected:
         path = ui::fromQString(QDir(dir.path()).filePath("NFLSCHED.DTW"));
         pool.SchedulePath = path;
         pool.config.pointSpreadOn = true;
-        pool.schedule.setGamesPerWeek(8, 13);
-        for (int slot = 0; slot < SlotsPerWeek; ++slot) {
-            pool.schedule.game(8, slot).setVisitor(TeamId(slot + 1));
-            pool.schedule.game(8, slot).setHome(TeamId(slot + 16));
-        }
-        pool.schedule.game(8, 0).setSpread(3.5);
-        pool.schedule.game(8, 1).setSpread(103.5);
-        pool.schedule.game(8, 13).setSpread(2.5);
-        pool.schedule.game(8, 14).setSpread(104.0);
+        spread_fixture::fillSpreadWeek(pool.schedule);
     }
     SpreadDialog& open(int week) { return EntryDialogTest::open(week); }
     PoolSchedule reread() {
