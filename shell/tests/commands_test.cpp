@@ -267,6 +267,22 @@ TEST_F(Commands, ResetClearsEveryActiveRecordOnYesOnly) {
     EXPECT_EQ(host.cursor, (std::vector<bool>{true, false}));
 }
 
+TEST_F(Commands, PointSpreadCommandsDoNothingWhileTheFeatureIsOff) {
+    MainProgram& p = start({"BOB"});
+    ASSERT_FALSE(p.config().pointSpreadOn);
+    for (int id : {cmd::SpreadEntry, cmd::SpreadMethod}) {
+        EXPECT_TRUE(p.dispatch(id, port, host));
+        EXPECT_TRUE(host.requests.empty()) << id;
+    }
+    p.dispatch(cmd::PointSpreadSwitch, port, host);
+    expectWeek(8, "4");
+    p.dispatch(cmd::SpreadEntry, port, host);
+    p.dispatch(cmd::SpreadMethod, port, host);
+    ASSERT_EQ(host.requests.size(), 2u);
+    EXPECT_EQ(host.requests[0].week, 4);
+    EXPECT_TRUE(port.done());
+}
+
 TEST_F(Commands, SwitchingTheFeatureWritesAndReadsBackTheMethod) {
     folder.writeFile("VARNOW.INI", "[PointSpread]\nPointSpreadOn=0\nConfig=2\n");
     MainProgram& p = start({"BOB"});

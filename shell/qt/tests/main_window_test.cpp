@@ -157,11 +157,13 @@ TEST_F(MainWindowTest, StatusBarStaysAlongTheBottomEdge) {
     }
 }
 
-TEST_F(MainWindowTest, RepaintShowsTheWeekAPromptJustChose) {
-    // The prompt sets the week, then the command's dialog opens over the window.
-    program->pool().CurrentWeek = 9;
-    window->client()->repaint();
-    EXPECT_EQ(window->statusBar()->model().text(0), "1995 NFL Week 9");
+TEST_F(MainWindowTest, StatusBarIsToldOfEveryChangeOfTheWeek) {
+    // A prompt or a dialog's arrows set the week while the window is covered: the bar
+    // follows at once, not at the window's next repaint.
+    for (int week : {9, 17, 1}) {
+        program->pool().CurrentWeek = week;
+        EXPECT_EQ(window->statusBar()->model().text(0), "1995 NFL Week " + std::to_string(week));
+    }
 }
 
 TEST_F(MainWindowTest, RosterMaintenanceOpensTheRosterBesideTheWindow) {
