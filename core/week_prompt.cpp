@@ -57,20 +57,26 @@ bool isValidWeekText(std::string_view editText) {
     return n && *n >= 1 && *n <= static_cast<unsigned>(WeeksOffered);
 }
 
-int weekPrompt(UserPort& port, int promptNumber, std::int16_t& currentWeek) {
+int weekPrompt(UserPort& port, int promptNumber, std::int16_t& currentWeek,
+               const std::function<void()>& changed) {
     const std::string prompt = weekPromptText(promptNumber);
     if (prompt.empty())
         return 2; // no such prompt: nothing to ask, the command does not run
+    auto set = [&](std::int16_t week) {
+        currentWeek = week;
+        if (changed)
+            changed();
+    };
     if (currentWeek > WeeksOffered || currentWeek < 1)
-        currentWeek = 1;
+        set(1);
     const std::optional<std::string> text =
         port.askWeek(WeekRequest{prompt, std::to_string(currentWeek)});
     if (!text) {
-        currentWeek = 1;
+        set(1);
         return 2;
     }
     auto n = readUnsigned(*text);
-    currentWeek = n && *n <= 0x7FFF ? static_cast<std::int16_t>(*n) : std::int16_t{1};
+    set(n && *n <= 0x7FFF ? static_cast<std::int16_t>(*n) : std::int16_t{1});
     return 1;
 }
 

@@ -3,6 +3,7 @@
 // handling of the CurrentWeek, the one-line text prompt and the two-team choice.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,8 +36,10 @@ bool isValidWeekText(std::string_view editText);
 
 // Runs the week prompt through the port and keeps the CurrentWeek as the program does:
 // returns 1 (OK) or 2 (cancelled). A CurrentWeek outside 1..17 is offered as 1; OK sets
-// it from the text (1 when it is not a number); Cancel sets it to 1.
-int weekPrompt(UserPort& port, int promptNumber, std::int16_t& currentWeek);
+// it from the text (1 when it is not a number); Cancel sets it to 1. `changed` is called
+// after each of these, so whatever shows the week follows, the offered 1 included.
+int weekPrompt(UserPort& port, int promptNumber, std::int16_t& currentWeek,
+               const std::function<void()>& changed = {});
 
 // The text prompt's result: at most size - 1 characters of the edit text.
 std::string clipToSize(std::string_view text, int size);

@@ -116,8 +116,8 @@ bool MainProgram::dispatch(int id, UserPort& port, FeatureHost& host) {
     int week = 0;
     if (command->weekPrompt != NoWeekPrompt) {
         std::int16_t chosen = pool_.CurrentWeek;
-        const int answer = weekPrompt(port, command->weekPrompt, chosen);
-        pool_.CurrentWeek = chosen;
+        const int answer =
+            weekPrompt(port, command->weekPrompt, chosen, [&] { pool_.CurrentWeek = chosen; });
         if (answer != int(Answer::Ok))
             return true;
         week = pool_.CurrentWeek;

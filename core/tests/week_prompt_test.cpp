@@ -27,8 +27,15 @@ TEST(WeekPrompt, OffersTheCurrentWeekAndTakesTheAnswer) {
         testing::ScriptedPort port;
         port.expectWeek("Show POOL standings for what week (1-17)?", c.reply);
         std::int16_t week = c.before;
-        EXPECT_EQ(weekPrompt(port, 2, week), c.result) << c.before;
+        // Whatever shows the week is told of each change: the offered 1, then the answer.
+        std::vector<std::int16_t> shown;
+        EXPECT_EQ(weekPrompt(port, 2, week, [&] { shown.push_back(week); }), c.result) << c.before;
         EXPECT_EQ(week, c.after) << c.before;
+        std::vector<std::int16_t> expectedShown;
+        if (c.before < 1 || c.before > 17)
+            expectedShown.push_back(1);
+        expectedShown.push_back(c.after);
+        EXPECT_EQ(shown, expectedShown) << c.before;
         ASSERT_EQ(port.weekRequests().size(), 1u);
         EXPECT_EQ(port.weekRequests()[0].initialText, c.offered) << c.before;
     }
