@@ -22,7 +22,6 @@ public:
     PoolWeek& operator=(const PoolWeek&) = delete;
 
     operator std::int16_t() const { return week_; }
-    std::int16_t value() const { return week_; }
     PoolWeek& operator=(int week) {
         set(week);
         return *this;

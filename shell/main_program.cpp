@@ -1,7 +1,5 @@
 #include "shell/main_program.h"
 
-#include <cstdio>
-
 #include "core/format_text.h"
 #include "core/object_stream.h"
 #include "core/players_file.h"

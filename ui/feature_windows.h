@@ -36,7 +36,6 @@ public:
     void add(int command, FeatureOpener opener);
     // Runs the request's opener; NotAvailable when no feature has registered one.
     FeatureResult open(const FeatureWindowContext& context, const FeatureRequest& request) const;
-    bool has(int command) const { return openers_.count(command) != 0; }
 
 private:
     std::map<int, FeatureOpener> openers_;
