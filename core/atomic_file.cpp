@@ -7,30 +7,20 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/in_place_rewrite.h"
+#include "core/save_target.h"
+
 namespace varno {
 
 namespace {
 
-std::string directoryOf(const std::string& path) {
-    std::size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos)
-        return ".";
-    if (slash == 0)
-        return "/";
-    return path.substr(0, slash);
-}
-
-std::string baseNameOf(const std::string& path) {
-    std::size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
+using Writer = std::function<bool(ByteDevice&)>;
 
 // A new file beside the target that nobody else can have opened; -1 when the
 // directory refuses it.
 int createTemporary(const std::string& path, std::string& tempPath) {
     static std::atomic<unsigned> counter{0};
-    std::string stem =
-        directoryOf(path) + "/." + baseNameOf(path) + ".tmp-" + std::to_string(::getpid()) + "-";
+    std::string stem = temporaryNameStem(path, ::getpid());
     for (int attempt = 0; attempt < 100; ++attempt) {
         tempPath = stem + std::to_string(counter++);
         int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -50,38 +40,100 @@ void syncDirectory(const std::string& path) {
     ::close(fd);
 }
 
-} // namespace
-
-bool saveFileAtomically(const std::string& path, const std::function<bool(ByteDevice&)>& write) {
-    // Renaming over a file needs only a writable folder; a file its owner made
-    // read-only must stay as it is, as it would for a save that rewrote it in place.
-    if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT)
+// The file's owner, group and mode on the temporary; false when the system refuses
+// (another user's file, a group this user is not in).
+bool takeOverOwnerAndMode(int fd, const struct stat& old) {
+    struct stat mine {};
+    if (::fstat(fd, &mine) != 0)
         return false;
+    if ((mine.st_uid != old.st_uid || mine.st_gid != old.st_gid) &&
+        ::fchown(fd, old.st_uid, old.st_gid) != 0)
+        return false;
+    // After the owner: a change of owner may clear the set-id bits.
+    return ::fchmod(fd, old.st_mode & 07777) == 0;
+}
+
+bool runWriter(const Writer& write, ByteDevice& device) {
+    try {
+        return write(device);
+    } catch (...) {
+        return false;
+    }
+}
+
+enum class Replacement { Done, Failed, InPlaceNeeded };
+
+Replacement replaceThroughTemporary(const std::string& target, const struct stat* old,
+                                    const Writer& write) {
     std::string tempPath;
-    int fd = createTemporary(path, tempPath);
+    int fd = createTemporary(target, tempPath);
     if (fd < 0)
-        return false;
-    // A file that is replaced keeps its permissions.
-    struct stat old {};
-    if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode))
-        ::fchmod(fd, old.st_mode & 07777);
-
+        return old ? Replacement::InPlaceNeeded : Replacement::Failed;
+    if (old && !takeOverOwnerAndMode(fd, *old)) {
+        ::close(fd);
+        ::unlink(tempPath.c_str());
+        return Replacement::InPlaceNeeded;
+    }
     bool ok = false;
     {
         std::unique_ptr<ByteDevice> device = adoptFileDescriptor(fd);
-        try {
-            ok = write(*device);
-        } catch (...) {
-            ok = false;
-        }
-        ok = ok && !device->error() && device->flush();
+        ok = runWriter(write, *device) && !device->error() && device->flush();
     }
-    if (ok && ::rename(tempPath.c_str(), path.c_str()) == 0) {
-        syncDirectory(path);
-        return true;
+    if (ok && ::rename(tempPath.c_str(), target.c_str()) == 0) {
+        syncDirectory(target);
+        return Replacement::Done;
     }
     ::unlink(tempPath.c_str());
-    return false;
+    return Replacement::Failed;
+}
+
+bool rewriteInPlace(const std::string& target, const Writer& write) {
+    // Nothing is touched before the whole new content is known.
+    MemoryDevice content;
+    if (!runWriter(write, content))
+        return false;
+    return rewriteFileInPlace(target, content.bytes());
+}
+
+} // namespace
+
+bool isReadOnlyFile(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0)
+        return errno != ENOENT;
+    // Root passes the access check for any file; the owner's "read-only" must hold for it
+    // as well.
+    if ((st.st_mode & 0222) == 0)
+        return true;
+    return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0;
+}
+
+bool saveFileAtomically(const std::string& path, const Writer& write) {
+    std::optional<std::string> target = finalLinkTarget(path);
+    if (!target)
+        return false;
+    struct stat old {};
+    bool exists = ::stat(target->c_str(), &old) == 0;
+    if (!exists && errno != ENOENT)
+        return false;
+    // A pipe or a device renamed away would be lost; writing into it is no save either.
+    if (exists && !S_ISREG(old.st_mode))
+        return false;
+    // Renaming over a file needs only a writable folder; a read-only file must stay.
+    if (exists && isReadOnlyFile(*target))
+        return false;
+    // Every other name of the file would keep the old content.
+    if (exists && old.st_nlink > 1)
+        return rewriteInPlace(*target, write);
+    switch (replaceThroughTemporary(*target, exists ? &old : nullptr, write)) {
+    case Replacement::Done:
+        return true;
+    case Replacement::Failed:
+        return false;
+    case Replacement::InPlaceNeeded:
+        break;
+    }
+    return rewriteInPlace(*target, write);
 }
 
 } // namespace varno

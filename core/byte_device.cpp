@@ -118,6 +118,21 @@ private:
     bool error_ = false;
 };
 
+// Why a file of this type is no data file; nothing for a regular file.
+std::optional<std::string> notARegularFile(mode_t mode) {
+    if (S_ISREG(mode))
+        return std::nullopt;
+    if (S_ISDIR(mode))
+        return std::string(strerror(EISDIR));
+    if (S_ISFIFO(mode))
+        return std::string("Is a named pipe");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return std::string("Is a device");
+    if (S_ISSOCK(mode))
+        return std::string("Is a socket");
+    return std::string("Is no regular file");
+}
+
 } // namespace
 
 std::optional<std::string> unreadableFileReason(const std::string& path) {
@@ -125,11 +140,12 @@ std::optional<std::string> unreadableFileReason(const std::string& path) {
     if (::stat(path.c_str(), &st) != 0)
         return errno == ENOENT || errno == ENOTDIR ? std::nullopt
                                                    : std::optional<std::string>(strerror(errno));
-    if (S_ISDIR(st.st_mode))
-        return std::string(strerror(EISDIR));
+    // Opening a pipe or a device to find out could wait for a writer for ever.
+    if (std::optional<std::string> reason = notARegularFile(st.st_mode))
+        return reason;
     int fd;
     do {
-        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0)
         return std::string(strerror(errno));
@@ -150,15 +166,18 @@ std::unique_ptr<ByteDevice> openFileDevice(const std::string& path, OpenMode mod
         flags |= O_RDWR | O_CREAT | O_TRUNC;
         break;
     }
+    // Without O_NONBLOCK, opening a named pipe waits until something opens its other end,
+    // and a signal handler only restarts the wait; what is no regular file is closed unread.
     int fd;
     do {
-        fd = ::open(path.c_str(), flags, 0666);
+        fd = ::open(path.c_str(), flags | O_NONBLOCK, 0666);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0)
         return nullptr;
-    // A directory opens for reading on this system but is no data file.
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    int status = ::fcntl(fd, F_GETFL);
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || status < 0 ||
+        ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) {
         ::close(fd);
         return nullptr;
     }

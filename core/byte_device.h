@@ -54,10 +54,12 @@ enum class OpenMode {
     Create,    // create the file or truncate it to length 0
 };
 
-// A file on disk; nullptr when it cannot be opened in the mode asked for.
+// A regular file on disk; nullptr when it cannot be opened in the mode asked for or is
+// no regular file (a named pipe or a device is never waited for).
 std::unique_ptr<ByteDevice> openFileDevice(const std::string& path, OpenMode mode);
 // Why a file that is there cannot be opened for reading ("Permission denied", "Is a
-// directory", ...); nothing when there is no such file or it can be read. Callers use it
+// directory", "Is a named pipe", "Is a device", ...); nothing when there is no such file
+// or it can be read. Callers use it
 // so that a file which exists is never taken for a missing one and replaced.
 std::optional<std::string> unreadableFileReason(const std::string& path);
 // A device over a file descriptor opened elsewhere; the device closes it. flush()

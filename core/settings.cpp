@@ -1,7 +1,6 @@
 #include "core/settings.h"
 
 #include <climits>
-#include <filesystem>
 
 #include "core/atomic_file.h"
 #include "core/byte_device.h"
@@ -223,10 +222,9 @@ std::string SettingsFile::readText(std::string_view section, std::string_view ke
 }
 
 bool SettingsFile::write(const std::vector<SettingsEntry>& entries) {
-    // A file that is there but cannot be read is not replaced by the few keys written.
-    std::error_code error;
-    bool exists = std::filesystem::exists(path_, error);
-    if (exists && !openFileDevice(path_, OpenMode::Read))
+    // A file that is there but cannot be read, or is no regular file (a named pipe, a
+    // device), is not replaced by the few keys written.
+    if (unreadableFileReason(path_))
         return false;
     SettingsText text = load();
     for (const SettingsEntry& entry : entries)

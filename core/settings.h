@@ -54,7 +54,9 @@ struct SettingsEntry {
 
 // Reads and writes one settings file. Sections and keys match without regard to case;
 // a write keeps every other section, key, comment and the line order, and replaces the
-// file atomically. Missing file or key: the default, nothing reported.
+// file atomically. Missing file or key: the default, nothing reported. A file that
+// cannot be read or is no regular file (a named pipe, a device) reads as missing and is
+// never written.
 class SettingsFile {
 public:
     explicit SettingsFile(std::string path) : path_(std::move(path)) {}

@@ -4,8 +4,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 
 #include "core/settings_keys.h"
+#include "core/tests/child_process.h"
 #include "core/tests/scratch_dir.h"
 
 namespace varno {
@@ -201,6 +203,44 @@ TEST_F(Settings, UnwritablePlaceReportsFalseAndLeavesNothingBehind) {
     SettingsFile file((dir_.path() / "missing" / SettingsFileName).string());
     EXPECT_FALSE(file.writeInt("week", "weeknumber", 2));
     EXPECT_EQ(file.readInt("week", "weeknumber", 1), 1);
+}
+
+// Reading a named pipe would wait for a writer for ever; the defaults serve instead, and
+// the exit write leaves the pipe as it is. Each case runs in a child under a deadline.
+TEST_F(Settings, WhatIsNoRegularFileGivesTheDefaultsAndIsNeverReplaced) {
+    const fs::path pipe = dir_.path() / "pipe";
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        fs::file_type type;
+    } cases[] = {
+        {"a named pipe", [&] { ASSERT_EQ(::mkfifo(path_.c_str(), 0666), 0); }, fs::file_type::fifo},
+        {"a link to a named pipe",
+         [&] {
+             ASSERT_EQ(::mkfifo(pipe.c_str(), 0666), 0);
+             fs::create_symlink("pipe", path_);
+         },
+         fs::file_type::symlink},
+        {"a folder", [&] { fs::create_directory(path_); }, fs::file_type::directory},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(path_);
+        fs::remove_all(pipe);
+        c.make();
+        int result = testing::runInChild(
+            [&] {
+                SettingsFile file(path_);
+                PoolConfig config = loadPoolConfig(file);
+                if (config.year != "199X" || config.colors != ProgramColors{} ||
+                    readCurrentWeek(file) != 1)
+                    return 1;
+                return writeExitSettings(file, 5, true, nullptr) ? 2 : 0;
+            },
+            std::nullopt, 5);
+        EXPECT_EQ(result, 0) << "-1: it waited, 1: not the defaults, 2: written";
+        EXPECT_EQ(fs::symlink_status(path_).type(), c.type);
+    }
 }
 
 TEST_F(Settings, GarbageGivesDefaultsForWhatCannotBeRead) {
