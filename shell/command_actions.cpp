@@ -99,12 +99,12 @@ bool helpErrors(CommandRun& run) {
 }
 
 bool newPlayersFile(CommandRun& run) {
-    shell::newPlayersFile(run.program.pool(), run.port);
+    shell::newPlayersFile(run.program.pool(), run.port, run.program.locks());
     return true;
 }
 
 bool openPlayersFile(CommandRun& run) {
-    if (!shell::openPlayersFile(run.program.pool(), run.port))
+    if (!shell::openPlayersFile(run.program.pool(), run.port, run.program.locks()))
         run.host.closeMainWindow();
     return true;
 }
@@ -115,7 +115,7 @@ bool savePlayersFile(CommandRun& run) {
 }
 
 bool savePlayersFileAs(CommandRun& run) {
-    shell::savePlayersFileAs(run.program.pool(), run.port);
+    shell::savePlayersFileAs(run.program.pool(), run.port, run.program.locks());
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "shell/main_program.h"
 
+#include "core/atomic_file.h"
 #include "core/format_text.h"
 #include "core/object_stream.h"
 #include "core/players_file.h"
@@ -24,10 +25,25 @@ MainProgram::MainProgram(std::string settingsPath, std::string schedulePath)
 }
 
 bool MainProgram::startUp(UserPort& port) {
+    // Before any file is read or made: two copies on one pool would each save over the
+    // other's changes.
+    if (!locks_.lockPool(".", port) || !locks_.lockPlayersFolder(pool_.PlayersFilePath, port)) {
+        turnedAway_ = true;
+        return false;
+    }
+    // No other copy can be saving these files now, nor writing its lock file aside.
+    removeLeftoverTemporaries({PlayersFileName, pool_.SchedulePath, pool_.PlayersFilePath,
+                               settings_.path(), FolderLockFileName});
     if (LoadPlayersFile(pool_, port) == PlayersFileLoad::Stop) {
         pool_.PlayersDirty = false;
         return false;
     }
+    // Browse... may have chosen a players file in another folder.
+    if (!locks_.lockPlayersFolder(pool_.PlayersFilePath, port)) {
+        turnedAway_ = true;
+        return false;
+    }
+    locks_.keepPlayersFolder(pool_.PlayersFilePath);
     refreshPlayerCount();
     if (!LoadScheduleFile(pool_.schedule, pool_.SchedulePath, port)) {
         pool_.schedule.ScheduleDirty = false;
@@ -48,6 +64,10 @@ bool MainProgram::startUp(UserPort& port) {
 }
 
 void MainProgram::shutDown(UserPort& port) {
+    // Turned away before the pool was in use: nothing to save, and writing the week (0,
+    // never read) would lose the one this settings file kept from the last real run.
+    if (turnedAway_)
+        return;
     // The run's changes exist nowhere else once the program has ended: a save that fails
     // here is told, not dropped.
     saveScheduleIfDirty();

@@ -9,6 +9,7 @@
 #include "core/settings.h"
 #include "shell/feature_host.h"
 #include "shell/menu_model.h"
+#include "shell/pool_locks.h"
 #include "shell/status_bar_model.h"
 
 namespace varno {
@@ -36,12 +37,16 @@ public:
     // Reads the colours and the point-spread settings (the rest comes with startUp).
     MainProgram(std::string settingsPath, std::string schedulePath = ScheduleFileName);
 
-    // Loads the players file, then the schedule, then reads the year and the week.
-    // False when the program must end; shutDown still runs then.
+    // Locks the pool folder (the working directory), removes what killed saves left
+    // there, loads the players file, locks its folder, then loads the schedule and reads
+    // the year and the week. False when the program must end; shutDown still runs then.
     bool startUp(UserPort& port);
     // Saves what changed, closes the help viewer if it was used and writes the settings
-    // kept between runs.
+    // kept between runs. After a start another copy turned away it does nothing.
     void shutDown(UserPort& port);
+    // True when start-up found the pool folder or the players file's folder in use by
+    // another copy.
+    bool turnedAway() const { return turnedAway_; }
 
     // Runs command `id` as its entry in the command table says; false for an id the main
     // window does not handle.
@@ -67,6 +72,8 @@ public:
 
     Pool& pool() { return pool_; }
     const Pool& pool() const { return pool_; }
+    // The players-file commands take and let go of the players folder's lock through it.
+    PoolLocks& locks() { return locks_; }
     const PoolConfig& config() const { return pool_.config; }
     const MenuModel& menus() const { return menus_; }
     bool colorsChanged() const { return colorsChanged_; }
@@ -90,11 +97,13 @@ private:
     void afterCommand(unsigned steps, FeatureHost& host);
 
     SettingsFile settings_;
+    PoolLocks locks_;
     Pool pool_;
     MenuModel menus_;
     int playerCount_ = 0;
     bool colorsChanged_ = false;
     bool helpUsed_ = false;
+    bool turnedAway_ = false;
 };
 
 } // namespace varno::shell

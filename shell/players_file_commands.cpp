@@ -51,6 +51,29 @@ void reloadPrevious(Pool& pool, UserPort& port, std::string previousPath,
     pool.PlayersDirty = false;
 }
 
+// The chosen path once its folder's lock is held; nothing when the dialog was cancelled
+// or another copy uses that folder, which the user has been told then.
+std::optional<std::string> chooseInFreeFolder(const FileDialog& dialog, UserPort& port,
+                                              PoolLocks& locks) {
+    std::optional<std::string> chosen = choose(dialog, port);
+    if (chosen && !locks.lockPlayersFolder(*chosen, port))
+        return std::nullopt;
+    return chosen;
+}
+
+// However a command ends, only the players file then current keeps its folder locked.
+class LockFollowsPlayersFile {
+public:
+    LockFollowsPlayersFile(const Pool& pool, PoolLocks& locks) : pool_(pool), locks_(locks) {}
+    ~LockFollowsPlayersFile() { locks_.keepPlayersFolder(pool_.PlayersFilePath); }
+    LockFollowsPlayersFile(const LockFollowsPlayersFile&) = delete;
+    LockFollowsPlayersFile& operator=(const LockFollowsPlayersFile&) = delete;
+
+private:
+    const Pool& pool_;
+    PoolLocks& locks_;
+};
+
 } // namespace
 
 FileDialog newPlayersFileDialog() {
@@ -60,12 +83,13 @@ FileDialog saveAsPlayersFileDialog() {
     return writeDialog("Save Players File As");
 }
 
-void newPlayersFile(Pool& pool, UserPort& port) {
+void newPlayersFile(Pool& pool, UserPort& port, PoolLocks& locks) {
+    const LockFollowsPlayersFile follow(pool, locks);
     std::string previous = pool.PlayersFilePath;
     if (!saveIfDirty(pool, port))
         return;
     std::unique_ptr<PlayerList> previousList = std::move(pool.players);
-    if (auto chosen = choose(newPlayersFileDialog(), port)) {
+    if (auto chosen = chooseInFreeFolder(newPlayersFileDialog(), port, locks)) {
         pool.PlayersFilePath = *chosen;
         if (CreatePlayersFile(pool)) {
             pool.PlayersDirty = false;
@@ -75,14 +99,20 @@ void newPlayersFile(Pool& pool, UserPort& port) {
     reloadPrevious(pool, port, std::move(previous), std::move(previousList));
 }
 
-bool openPlayersFile(Pool& pool, UserPort& port) {
+bool openPlayersFile(Pool& pool, UserPort& port, PoolLocks& locks) {
+    const LockFollowsPlayersFile follow(pool, locks);
     std::string previous = pool.PlayersFilePath;
     if (!saveIfDirty(pool, port))
         return true;
     std::unique_ptr<PlayerList> previousList = std::move(pool.players);
-    if (auto chosen = choose(findPlayersFileDialog(), port)) {
+    if (auto chosen = chooseInFreeFolder(findPlayersFileDialog(), port, locks)) {
         pool.PlayersFilePath = *chosen;
         const bool loaded = LoadPlayersFile(pool, port) == PlayersFileLoad::Loaded;
+        // The load's own question may have browsed to a file in yet another folder.
+        if (loaded && !locks.lockPlayersFolder(pool.PlayersFilePath, port)) {
+            reloadPrevious(pool, port, std::move(previous), std::move(previousList));
+            return true;
+        }
         pool.PlayersDirty = false;
         return loaded;
     }
@@ -94,11 +124,12 @@ void savePlayersFile(Pool& pool, UserPort& port) {
     saveIfDirty(pool, port);
 }
 
-void savePlayersFileAs(Pool& pool, UserPort& port) {
+void savePlayersFileAs(Pool& pool, UserPort& port, PoolLocks& locks) {
+    const LockFollowsPlayersFile follow(pool, locks);
     std::string previous = pool.PlayersFilePath;
     // Unsaved changes that cannot go to the current file still reach the new one.
     saveIfDirty(pool, port);
-    auto chosen = choose(saveAsPlayersFileDialog(), port);
+    auto chosen = chooseInFreeFolder(saveAsPlayersFileDialog(), port, locks);
     if (!chosen)
         return;
     if (port.say(SaveAsWarning, MessageIcon::Question, MessageButtons::YesNo, false, Answer::Yes) !=

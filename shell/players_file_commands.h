@@ -3,6 +3,7 @@
 // to the previous file when the new one cannot be had.
 #include "core/pool.h"
 #include "core/user_port.h"
+#include "shell/pool_locks.h"
 
 namespace varno::shell {
 
@@ -16,13 +17,15 @@ FileDialog saveAsPlayersFileDialog();
 
 // Each command first saves the current file's unsaved changes; New and Open end there,
 // with the current file kept, when that save fails.
+// A file chosen in a folder another copy uses is refused as the dialog's cancel is; when
+// a command ends, only the folder of the players file then current stays locked.
 // New: the current file is saved when dirty, then a new file holding only the consensus
 // player becomes current; cancelled or failed, the previous file is read again.
-void newPlayersFile(Pool& pool, UserPort& port);
+void newPlayersFile(Pool& pool, UserPort& port, PoolLocks& locks);
 // Open: false when the chosen file cannot be loaded and the program must end.
 // Cancelled, the previous file is read again.
-bool openPlayersFile(Pool& pool, UserPort& port);
+bool openPlayersFile(Pool& pool, UserPort& port, PoolLocks& locks);
 void savePlayersFile(Pool& pool, UserPort& port);
-void savePlayersFileAs(Pool& pool, UserPort& port);
+void savePlayersFileAs(Pool& pool, UserPort& port, PoolLocks& locks);
 
 } // namespace varno::shell

@@ -97,6 +97,29 @@ TEST(VarnowProgram, SecondCopyIsRefusedWhileTheFirstRuns) {
     EXPECT_TRUE(fs::exists(ini));
 }
 
+// Two users, or one with two settings folders: the pool folder's own lock turns the
+// second copy away, and it writes nothing.
+TEST(VarnowProgram, SecondCopyOnThePoolFolderIsRefusedWhateverItsSettingsFolder) {
+    PoolFolder folder;
+    folder.writePlayers({"BOB"});
+    folder.writeSchedule();
+    const fs::path firstConfig = folder.path() / "first";
+    const fs::path secondConfig = folder.path() / "second";
+    const pid_t first = startProgram(firstConfig);
+    ASSERT_TRUE(waitForFile(folder.path() / "VARNOW.LCK", std::chrono::seconds(20)));
+    const pid_t second = startProgram(secondConfig);
+    ASSERT_TRUE(waitForFile(secondConfig / "VARNO" / "VARNOW.lock", std::chrono::seconds(20)));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    kill(second, SIGTERM);
+    EXPECT_EQ(waitFor(second, std::chrono::seconds(5)), 1) << "the second copy ran";
+    EXPECT_FALSE(fs::exists(secondConfig / "VARNO" / "VARNOW.INI"));
+    EXPECT_TRUE(fs::exists(folder.path() / "VARNOW.LCK"));
+    kill(first, SIGTERM);
+    EXPECT_EQ(waitFor(first, std::chrono::seconds(20)), 0);
+    EXPECT_TRUE(fs::exists(firstConfig / "VARNO" / "VARNOW.INI"));
+    EXPECT_FALSE(fs::exists(folder.path() / "VARNOW.LCK"));
+}
+
 TEST(VarnowProgram, TerminationDuringAStartUpQuestionEndsWithoutMakingFiles) {
     struct Case {
         const char* name;

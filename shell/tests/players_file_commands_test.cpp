@@ -2,8 +2,13 @@
 // the previous file.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 
+#include "core/folder_lock.h"
+#include "core/format_text.h"
 #include "core/players_file.h"
 #include "core/players_load.h"
 #include "shell/players_file_commands.h"
@@ -20,19 +25,21 @@ class PlayersFileCommands : public ::testing::Test {
 protected:
     void SetUp() override {
         folder.writePlayers({"AL", "BOB"});
+        ASSERT_TRUE(locks.lockPool(".", port));
         ASSERT_EQ(LoadPlayersFile(pool, port), PlayersFileLoad::Loaded);
     }
     std::string inFolder(const char* name) const { return (folder.path() / name).string(); }
     PoolFolder folder;
     ScriptedPort port;
     Pool pool;
+    PoolLocks locks;
 };
 
 TEST_F(PlayersFileCommands, CancelledNewSavesThenReadsThePreviousFileBack) {
     pool.players->find("AL")->week(5).tiebreaker = 33;
     pool.PlayersDirty = true;
     port.expectFile("Save New Players File As", std::nullopt);
-    newPlayersFile(pool, port);
+    newPlayersFile(pool, port, locks);
     EXPECT_EQ(pool.PlayersFilePath, "PLAYERS.DTW");
     ASSERT_TRUE(pool.players);
     EXPECT_EQ(pool.players->count(), 3u);
@@ -42,7 +49,7 @@ TEST_F(PlayersFileCommands, CancelledNewSavesThenReadsThePreviousFileBack) {
 
 TEST_F(PlayersFileCommands, NewFileHoldsOnlyTheConsensusPlayer) {
     port.expectFile("Save New Players File As", inFolder("OTHER.DTW"));
-    newPlayersFile(pool, port);
+    newPlayersFile(pool, port, locks);
     EXPECT_EQ(pool.PlayersFilePath, inFolder("OTHER.DTW"));
     EXPECT_EQ(pool.players->count(), 1u);
     EXPECT_EQ(folder.fileSize("OTHER.DTW"), 557u);
@@ -52,11 +59,11 @@ TEST_F(PlayersFileCommands, TheScheduleFileIsNeverTakenForAPlayersFile) {
     folder.writeSchedule();
     const auto scheduleSize = folder.fileSize("NFLSCHED.DTW");
     port.expectFile("Find Players File", inFolder("nflsched.dtw")).expectBeep();
-    EXPECT_TRUE(openPlayersFile(pool, port));
+    EXPECT_TRUE(openPlayersFile(pool, port, locks));
     EXPECT_EQ(pool.PlayersFilePath, "PLAYERS.DTW");
     EXPECT_EQ(pool.players->count(), 3u);
     port.expectFile("Save Players File As", inFolder("NFLSCHED.DTW")).expectBeep();
-    savePlayersFileAs(pool, port);
+    savePlayersFileAs(pool, port, locks);
     EXPECT_EQ(folder.fileSize("NFLSCHED.DTW"), scheduleSize);
 }
 
@@ -65,7 +72,7 @@ TEST_F(PlayersFileCommands, OpenMakesTheChosenFileCurrentOrEndsTheProgram) {
     other.PlayersFilePath = inFolder("OTHER.DTW");
     ASSERT_TRUE(CreatePlayersFile(other));
     port.expectFile("Find Players File", inFolder("OTHER.DTW"));
-    EXPECT_TRUE(openPlayersFile(pool, port));
+    EXPECT_TRUE(openPlayersFile(pool, port, locks));
     EXPECT_EQ(pool.players->count(), 1u);
 
     // A file that vanished between choosing and reading: the start-up question, No.
@@ -74,7 +81,7 @@ TEST_F(PlayersFileCommands, OpenMakesTheChosenFileCurrentOrEndsTheProgram) {
         .expectMessage("VARNO requires a PLAYERS.DTW file.  Aborting program.",
                        MessageIcon::Information);
     pool.PlayersDirty = true;
-    EXPECT_FALSE(openPlayersFile(pool, port));
+    EXPECT_FALSE(openPlayersFile(pool, port, locks));
     EXPECT_FALSE(pool.PlayersDirty);
 }
 
@@ -83,13 +90,13 @@ TEST_F(PlayersFileCommands, SaveAsRefusedKeepsTheCurrentFile) {
                           Answer::Yes};
     port.expectFile("Save Players File As", inFolder("COPY.DTW"))
         .expectMessage(warning, Answer::No);
-    savePlayersFileAs(pool, port);
+    savePlayersFileAs(pool, port, locks);
     EXPECT_EQ(pool.PlayersFilePath, "PLAYERS.DTW");
     EXPECT_FALSE(folder.exists("COPY.DTW"));
 
     port.expectFile("Save Players File As", inFolder("COPY.DTW"))
         .expectMessage(warning, Answer::Yes);
-    savePlayersFileAs(pool, port);
+    savePlayersFileAs(pool, port, locks);
     EXPECT_EQ(pool.PlayersFilePath, inFolder("COPY.DTW"));
     EXPECT_EQ(folder.fileSize("COPY.DTW"), 16u + 541u * 3u);
 }
@@ -102,8 +109,8 @@ TEST_F(PlayersFileCommands, UnsavedChangesThatCannotBeWrittenKeepTheCurrentFile)
         std::function<void(Pool&, ScriptedPort&)> run;
     };
     const Case cases[] = {
-        {"New", [](Pool& p, ScriptedPort& s) { newPlayersFile(p, s); }},
-        {"Open", [](Pool& p, ScriptedPort& s) { EXPECT_TRUE(openPlayersFile(p, s)); }},
+        {"New", [this](Pool& p, ScriptedPort& s) { newPlayersFile(p, s, locks); }},
+        {"Open", [this](Pool& p, ScriptedPort& s) { EXPECT_TRUE(openPlayersFile(p, s, locks)); }},
         {"Save", [](Pool& p, ScriptedPort& s) { savePlayersFile(p, s); }},
     };
     for (const Case& c : cases) {
@@ -122,6 +129,90 @@ TEST_F(PlayersFileCommands, UnsavedChangesThatCannotBeWrittenKeepTheCurrentFile)
         EXPECT_TRUE(port.done());
         pool.PlayersFilePath = "PLAYERS.DTW";
     }
+}
+
+// The players file's folder is locked like the pool folder: a folder another copy uses is
+// refused as a cancelled dialog is, and the lock follows the file that ends up current.
+class PlayersFolderLock : public PlayersFileCommands {
+protected:
+    void SetUp() override {
+        PlayersFileCommands::SetUp();
+        std::filesystem::create_directory(folder.path() / "other");
+    }
+    std::string inOther(const char* name) const {
+        return (folder.path() / "other" / name).string();
+    }
+    std::string otherLock() const { return inOther(FolderLockFileName); }
+    std::string otherLockText() const {
+        std::ifstream in(otherLock(), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    // Another running copy's lock; the process that made it is this computer's first.
+    std::string holdOtherFolder() const {
+        const std::string text = "1\n" + thisHostName() + "\nVARNOW\n";
+        std::ofstream(otherLock(), std::ios::binary) << text;
+        return text;
+    }
+    std::string refusal() const {
+        return formatText(FolderInUseText, canonicalFolder(inOther("")).c_str());
+    }
+};
+
+TEST_F(PlayersFolderLock, AFolderAnotherCopyUsesIsRefusedAndThePreviousFileKept) {
+    Pool other;
+    other.PlayersFilePath = inOther("OTHER.DTW");
+    ASSERT_TRUE(CreatePlayersFile(other));
+    const std::string held = holdOtherFolder();
+    const auto otherSize = std::filesystem::file_size(inOther("OTHER.DTW"));
+    struct Case {
+        const char* name;
+        const char* title;
+        std::function<void()> run;
+    };
+    const Case cases[] = {
+        {"New", "Save New Players File As", [this] { newPlayersFile(pool, port, locks); }},
+        {"Open", "Find Players File", [this] { EXPECT_TRUE(openPlayersFile(pool, port, locks)); }},
+        {"Save As", "Save Players File As", [this] { savePlayersFileAs(pool, port, locks); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pool.players->find("AL")->week(5).tiebreaker = 33;
+        pool.PlayersDirty = true;
+        port.expectFile(c.title, inOther("OTHER.DTW"))
+            .expectBeep()
+            .expectMessage(refusal(), MessageIcon::Stop);
+        c.run();
+        EXPECT_TRUE(port.done());
+        EXPECT_EQ(pool.PlayersFilePath, "PLAYERS.DTW");
+        ASSERT_TRUE(pool.players);
+        EXPECT_EQ(pool.players->count(), 3u);
+        // What was unsaved reached the previous file before the dialog.
+        EXPECT_EQ(pool.players->find("AL")->tiebreaker(5), 33);
+        EXPECT_EQ(std::filesystem::file_size(inOther("OTHER.DTW")), otherSize);
+        EXPECT_EQ(otherLockText(), held);
+    }
+}
+
+TEST_F(PlayersFolderLock, TheLockFollowsTheFileThatBecomesCurrent) {
+    port.expectFile("Save New Players File As", inOther("NEW.DTW"));
+    newPlayersFile(pool, port, locks);
+    ASSERT_EQ(pool.PlayersFilePath, inOther("NEW.DTW"));
+    ASSERT_TRUE(std::filesystem::exists(otherLock()));
+    // Another copy started now is turned away from the folder this one uses.
+    FolderLock second(inOther(""));
+    EXPECT_EQ(second.acquire(), FolderLockResult::InUse);
+
+    // Cancelled: the file stays current and so does its lock.
+    port.expectFile("Find Players File", std::nullopt);
+    EXPECT_TRUE(openPlayersFile(pool, port, locks));
+    EXPECT_TRUE(std::filesystem::exists(otherLock()));
+
+    // Back in the pool folder, which stays locked for the run: the other folder is free.
+    port.expectFile("Find Players File", inFolder("PLAYERS.DTW"));
+    EXPECT_TRUE(openPlayersFile(pool, port, locks));
+    EXPECT_EQ(pool.players->count(), 3u);
+    EXPECT_FALSE(std::filesystem::exists(otherLock()));
+    EXPECT_TRUE(folder.exists(FolderLockFileName));
 }
 
 } // namespace

@@ -2,6 +2,16 @@
 // gives up, and what reaches the settings file either way.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "core/folder_lock.h"
+#include "core/format_text.h"
+#include "core/players_file.h"
+#include "core/players_load.h"
+#include "core/save_target.h"
 #include "core/settings.h"
 #include "shell/main_program.h"
 #include "shell/tests/pool_folder.h"
@@ -183,6 +193,90 @@ TEST_F(StartUp, ExitClosesTheHelpViewerOnlyWhenItWasUsed) {
     port.expectHelp(HelpFile::Main, 160).expectCloseHelp();
     program.showHelpTopic(160, port);
     program.shutDown(port);
+}
+
+// Each copy with a settings folder of its own, both on one pool folder: the second is
+// turned away before it reads a file, and its shut-down writes nothing.
+TEST_F(StartUp, ASecondCopyOnThePoolFolderIsTurnedAway) {
+    folder.writePlayers({"BOB"});
+    folder.writeSchedule();
+    namespace fs = std::filesystem;
+    for (const char* settings : {"first", "second"})
+        fs::create_directory(folder.path() / settings);
+    const std::string secondIni = (folder.path() / "second" / "VARNOW.INI").string();
+    {
+        MainProgram first((folder.path() / "first" / "VARNOW.INI").string());
+        ASSERT_TRUE(first.startUp(port));
+        MainProgram second(secondIni);
+        port.expectBeep().expectMessage(
+            formatText(FolderInUseText, fs::canonical(folder.path()).c_str()), MessageIcon::Stop);
+        EXPECT_FALSE(second.startUp(port));
+        EXPECT_TRUE(second.turnedAway());
+        second.shutDown(port);
+        EXPECT_FALSE(fs::exists(secondIni));
+        first.shutDown(port);
+    }
+    // The first copy has ended: the pool is free again.
+    EXPECT_FALSE(folder.exists(FolderLockFileName));
+    MainProgram later(secondIni);
+    EXPECT_TRUE(later.startUp(port));
+}
+
+// Saves killed on the way left their temporary files; once the pool is locked, the start
+// removes those of processes that are gone and leaves a running one's alone.
+TEST_F(StartUp, LeftoversOfKilledSavesGoOnceThePoolIsLocked) {
+    folder.writePlayers({"BOB"});
+    folder.writeSchedule();
+    const pid_t gone = fork();
+    if (gone == 0)
+        _exit(0);
+    waitpid(gone, nullptr, 0);
+    std::vector<std::pair<std::string, bool>> leftovers;
+    for (const std::string& file : {std::string("PLAYERS.DTW"), std::string("NFLSCHED.DTW"),
+                                    folder.settingsPath(), std::string(FolderLockFileName)}) {
+        const std::string path = (folder.path() / file).string();
+        leftovers.emplace_back(temporaryNameStem(path, gone) + "0", false);
+        leftovers.emplace_back(temporaryNameStem(path, 1) + "0", true);
+    }
+    for (const auto& [leftover, kept] : leftovers)
+        std::ofstream(leftover) << "half";
+    MainProgram program(folder.settingsPath());
+    ASSERT_TRUE(program.startUp(port));
+    for (const auto& [leftover, kept] : leftovers)
+        EXPECT_EQ(std::filesystem::exists(leftover), kept) << leftover;
+}
+
+// Browse... at the start-up question may choose a players file in another folder: the
+// run goes on only with that folder's lock, which it holds until it ends.
+TEST_F(StartUp, APlayersFileChosenAtStartUpLocksItsFolder) {
+    namespace fs = std::filesystem;
+    folder.writeSchedule();
+    fs::create_directory(folder.path() / "other");
+    const fs::path otherLock = folder.path() / "other" / FolderLockFileName;
+    const std::string chosen = (folder.path() / "other" / "POOL.DTW").string();
+    Pool other;
+    other.PlayersFilePath = chosen;
+    ASSERT_TRUE(CreatePlayersFile(other));
+    for (bool heldByAnotherCopy : {false, true}) {
+        SCOPED_TRACE(heldByAnotherCopy ? "held" : "free");
+        if (heldByAnotherCopy)
+            std::ofstream(otherLock) << "1\n" << thisHostName() << "\nVARNOW\n";
+        port.expectChoice("PLAYERS_Q", PlayersQuestionBrowse)
+            .expectFile("Find Players File", chosen);
+        if (heldByAnotherCopy)
+            port.expectBeep().expectMessage(
+                formatText(FolderInUseText, fs::canonical(otherLock.parent_path()).c_str()),
+                MessageIcon::Stop);
+        {
+            MainProgram program(folder.settingsPath());
+            EXPECT_EQ(program.startUp(port), !heldByAnotherCopy);
+            EXPECT_EQ(program.turnedAway(), heldByAnotherCopy);
+            EXPECT_TRUE(fs::exists(otherLock));
+            program.shutDown(port);
+        }
+        EXPECT_EQ(fs::exists(otherLock), heldByAnotherCopy);
+        EXPECT_TRUE(port.done());
+    }
 }
 
 } // namespace

@@ -1,0 +1,68 @@
+#pragma once
+// One running copy per folder: a lock file in the folder names the process that holds it,
+// its computer and its program. The file appears whole or not at all (written aside,
+// then hard-linked into place, which also holds on network file systems), so whoever
+// finds it can always tell who holds it.
+#include <string>
+
+namespace varno {
+
+inline constexpr const char* FolderLockFileName = "VARNOW.LCK";
+
+// Refusals, with the folder in use (and, from another computer, that computer and the
+// lock file's path) filled in by formatText.
+inline constexpr const char* FolderInUseText = "Another copy of VARNO is using the pool in %s.";
+inline constexpr const char* FolderInUseElsewhereText =
+    "Another copy of VARNO is using the pool in %s, on %s. If VARNO is not running there, "
+    "remove %s and try again.";
+// Stands for the computer when the lock file does not say which one it is.
+inline constexpr const char* UnknownComputerText = "another computer";
+
+enum class FolderLockResult {
+    Taken,          // this lock holds the folder (also when it already did)
+    Unlockable,     // no lock file can be made there: the program goes on without one
+    InUse,          // a running copy on this computer holds it
+    InUseElsewhere, // a copy on another computer holds it, or one this copy cannot identify
+};
+
+class FolderLock {
+public:
+    explicit FolderLock(const std::string& folder, std::string program = "VARNOW");
+    // Releases the lock.
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+    // A free folder is taken, and so is one whose lock was left on this computer by a
+    // process that is gone. A lock from another computer is never taken over: that
+    // computer's processes cannot be seen from here.
+    FolderLockResult acquire();
+    // Removes the lock file, but only while it still names this process.
+    void release();
+
+    bool held() const { return held_; }
+    // The folder as an absolute path with its links resolved.
+    const std::string& folder() const { return folder_; }
+    const std::string& lockFilePath() const { return path_; }
+    // What to tell the user after an acquire that gave InUse or InUseElsewhere.
+    std::string refusalText() const;
+
+private:
+    std::string folder_;
+    std::string path_;
+    std::string program_;
+    // What this lock wrote, so that only that file is ever removed as this lock's.
+    std::string contents_;
+    bool held_ = false;
+    FolderLockResult last_ = FolderLockResult::Unlockable;
+    std::string ownerHost_;
+};
+
+// The folder a file lives in, after its links: the folder whose lock covers the file.
+std::string folderHoldingFile(const std::string& file);
+// A folder as an absolute path with its links resolved, as FolderLock::folder gives it.
+std::string canonicalFolder(const std::string& folder);
+// This computer's name as lock files record it.
+std::string thisHostName();
+
+} // namespace varno
