@@ -32,7 +32,11 @@ void GameRecord::readFields(ObjectStream& in) {
     // Field by field, so a file that ends inside the record keeps the fields before.
     visitor_ = in.readByte();
     home_ = in.readByte();
+    // A winner byte above 31 names no team: it is read as 0 and stays 0, so the next
+    // save writes 0 whether or not anything looked at the game.
     winner_ = in.readByte();
+    if (winner_ > TieTeam)
+        winner_ = NoTeam;
     spread_ = in.readReal48();
     winPoints_ = in.readInt16();
     losePoints_ = in.readInt16();

@@ -35,7 +35,7 @@ public:
     void setWinPoints(std::int16_t points) { winPoints_ = points; }
     void setLosePoints(std::int16_t points) { losePoints_ = points; }
 
-    // Raw stored winner byte, for tests of damaged files.
+    // The winner byte as held (a file's byte above 31 is held as 0), for tests.
     std::uint8_t storedWinnerByte() const { return winner_; }
 
 private:

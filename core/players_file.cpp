@@ -23,6 +23,16 @@ void dropDeletedList(Pool& pool) {
     pool.DeletedListPath.clear();
 }
 
+// The deleted list and the save read the list from byte 7, whatever the signature; damage
+// is judged as the load judges it, after the signature, so a file that loads whole is
+// never taken for damaged.
+void noteDamageAsLoaded(Pool& pool, const std::vector<std::uint8_t>& bytes) {
+    MemoryDevice file(bytes);
+    StoredPlayers loaded = readStoredPlayers(file, true);
+    if (loaded.signatureOk)
+        notePlayersFileDamage(pool, loaded, bytes);
+}
+
 void adoptDeletedPlayers(Pool& pool, std::vector<std::unique_ptr<PlayerRecord>> records) {
     pool.deleted = deletedPlayersOf(std::move(records), pool.players.get());
     pool.DeletedListPath = pool.PlayersFilePath;
@@ -46,6 +56,12 @@ void dropDeletedListOfOtherFile(Pool& pool) {
         pool.deleted.reset();
 }
 
+void notePlayersFileDamage(Pool& pool, const StoredPlayers& stored,
+                           const std::vector<std::uint8_t>& bytes) {
+    if (stored.damaged)
+        pool.damagedFiles.found(pool.PlayersFilePath, bytes, storedPlayerCount(stored), "players");
+}
+
 void installPlayers(Pool& pool, std::vector<std::unique_ptr<PlayerRecord>> records) {
     pool.players = activePlayersOf(std::move(records));
     dropDeletedListOfOtherFile(pool);
@@ -55,7 +71,7 @@ std::string playersKeptText(const std::string& path) {
     return path + " could not be saved.\nThe changes are kept and will be saved again at exit.";
 }
 
-bool ensureDeletedList(Pool& pool) {
+bool ensureDeletedList(Pool& pool, UserPort& port) {
     dropDeletedListOfOtherFile(pool);
     if (pool.deleted)
         return true;
@@ -64,6 +80,8 @@ bool ensureDeletedList(Pool& pool) {
         return false;
     MemoryDevice file(*bytes);
     StoredPlayers stored = readStoredPlayers(file, false);
+    noteDamageAsLoaded(pool, *bytes);
+    pool.damagedFiles.tell(port);
     if (stored.records.empty())
         return false;
     adoptDeletedPlayers(pool, std::move(stored.records));
@@ -78,17 +96,23 @@ bool SavePlayersFile(Pool& pool) {
     const std::string& path = pool.PlayersFilePath;
     std::int16_t limit = 30;
     std::int16_t delta = 30;
-    if (auto device = openFileDevice(path, OpenMode::ReadWrite)) {
-        StoredPlayers stored = readStoredPlayers(*device, false);
-        device.reset();
-        limit = stored.limit;
-        delta = stored.delta;
-        if (!stored.records.empty() && !pool.deleted)
-            adoptDeletedPlayers(pool, std::move(stored.records));
+    if (openFileDevice(path, OpenMode::ReadWrite)) {
+        if (std::optional<std::vector<std::uint8_t>> bytes = readWholeFile(path)) {
+            MemoryDevice file(*bytes);
+            StoredPlayers stored = readStoredPlayers(file, false);
+            // Damaged since it was loaded: copied before this save replaces it.
+            noteDamageAsLoaded(pool, *bytes);
+            limit = stored.limit;
+            delta = stored.delta;
+            if (!stored.records.empty() && !pool.deleted)
+                adoptDeletedPlayers(pool, std::move(stored.records));
+        }
     } else if (openFileDevice(path, OpenMode::Read)) {
         // There, but not writable: it stays as it is.
         return false;
     }
+    if (!pool.damagedFiles.maySaveOver(path))
+        return false;
     std::unique_ptr<PlayerList> out =
         mergedPlayers(*pool.players, pool.deleted.get(), limit, delta);
     return saveFileAtomically(path,
@@ -98,6 +122,8 @@ bool SavePlayersFile(Pool& pool) {
 bool CreatePlayersFile(Pool& pool) {
     pool.players = std::make_unique<PlayerList>(20, 10);
     pool.players->insert(makeConsensusPlayer());
+    if (!pool.damagedFiles.maySaveOver(pool.PlayersFilePath))
+        return false;
     bool written = saveFileAtomically(pool.PlayersFilePath, [&](ByteDevice& device) {
         return writePlayersFile(device, *pool.players);
     });

@@ -1,7 +1,8 @@
 #pragma once
 // PLAYERS.DTW on disk, no questions asked: saving with the deleted players kept,
-// creating a new file, and the deleted list that belongs to the current file. Loading,
-// which may ask, is core/players_load.h; the stored form is core/players_format.h.
+// creating a new file, and the deleted list that belongs to the current file (which
+// tells of damage it finds). Loading, which may ask, is core/players_load.h; the
+// stored form is core/players_format.h.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -9,7 +10,9 @@
 #include <vector>
 
 #include "core/player_record.h"
+#include "core/players_format.h"
 #include "core/pool.h"
+#include "core/user_port.h"
 
 namespace varno {
 
@@ -19,7 +22,9 @@ inline constexpr const char* ObsoletePlayersCopyName = "PLAYERS.OLD";
 
 // Rewrites pool.PlayersFilePath with the active and the deleted players (building the
 // deleted list from the file first when it does not exist). True when written; a failed
-// save leaves the previous file whole. False, writing nothing, without a player list.
+// save leaves the previous file whole. False, writing nothing, without a player list or
+// over a damaged file of which no copy could be kept. Damage it finds in the file is
+// copied at once and told by the next load.
 bool SavePlayersFile(Pool& pool);
 // A new file at pool.PlayersFilePath holding only the consensus player; pool.players is
 // that list afterwards even when the file cannot be written (false).
@@ -29,7 +34,8 @@ bool CreatePlayersFile(Pool& pool);
 // file when there is no list yet (or the list came from another file). Only records
 // whose pool name no active player has are taken. False, leaving pool.deleted null,
 // when the file cannot be read or holds no records at all.
-bool ensureDeletedList(Pool& pool);
+// Damage found in the file on the way is told through `port`.
+bool ensureDeletedList(Pool& pool, UserPort& port);
 
 // Told when unsaved changes to the players file at `path` could not be written.
 std::string playersKeptText(const std::string& path);
@@ -43,5 +49,9 @@ std::optional<std::vector<std::uint8_t>> readWholeFile(const std::string& path);
 void installPlayers(Pool& pool, std::vector<std::unique_ptr<PlayerRecord>> records);
 // A deleted list read from one file never goes into another.
 void dropDeletedListOfOtherFile(Pool& pool);
+// When `stored`, read from `bytes` (all of pool.PlayersFilePath), shows damage: the file
+// as found is copied and the notice waits in pool.damagedFiles.
+void notePlayersFileDamage(Pool& pool, const StoredPlayers& stored,
+                           const std::vector<std::uint8_t>& bytes);
 
 } // namespace varno

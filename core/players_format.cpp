@@ -24,19 +24,33 @@ StoredPlayers readStoredPlayers(ByteDevice& device, bool checkSignature) {
     } else {
         in.seek(PlayersListOffset);
     }
+    if (in.status() == stream_status::Ok && in.position() >= in.size())
+        return stored;
     std::unique_ptr<Streamable> object = in.readObject();
     auto* list = dynamic_cast<Collection*>(object.get());
-    if (!list)
+    if (!list) {
+        stored.damaged = object || in.status() != stream_status::Ok;
         return stored;
+    }
     stored.limit = list->limit();
     stored.delta = list->delta();
+    const std::size_t storedCount = list->count();
     for (auto& item : list->releaseAll()) {
         if (auto* record = dynamic_cast<PlayerRecord*>(item.get())) {
             item.release();
             stored.records.emplace_back(record);
         }
     }
+    stored.damaged = in.status() != stream_status::Ok || stored.records.size() < storedCount ||
+                     in.position() < in.size();
     return stored;
+}
+
+int storedPlayerCount(const StoredPlayers& stored) {
+    int count = 0;
+    for (const auto& record : stored.records)
+        count += record->isConsensus() ? 0 : 1;
+    return count;
 }
 
 std::unique_ptr<PlayerList> activePlayersOf(std::vector<std::unique_ptr<PlayerRecord>> records) {

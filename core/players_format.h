@@ -25,10 +25,19 @@ struct StoredPlayers {
     // The stored list's growth parameters (30, 30 when no list was read).
     std::int16_t limit = 30;
     std::int16_t delta = 30;
+    // The records stop at damage: the stream failed (a file cut short, an unregistered
+    // type), something other than a list follows the signature, the list holds fewer
+    // records than its stored count (absent or foreign items), or bytes follow the list
+    // (a stored count below the records the file holds). A file that ends right after
+    // its signature is no damage: it is an empty list.
+    bool damaged = false;
 };
 // Reads the stored list: after the signature when `checkSignature` is set (nothing more
 // when it is refused), else from byte 7 without looking at the signature.
 StoredPlayers readStoredPlayers(ByteDevice& device, bool checkSignature);
+// The players a damaged file still gave, as the user counts them: active and deleted
+// ones, the consensus player left out.
+int storedPlayerCount(const StoredPlayers& stored);
 
 // The active records of a stored list, sorted, a repeated pool name dropped.
 std::unique_ptr<PlayerList> activePlayersOf(std::vector<std::unique_ptr<PlayerRecord>> records);

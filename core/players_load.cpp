@@ -159,7 +159,9 @@ PlayersFileLoad LoadPlayersFile(Pool& pool, UserPort& port) {
         MemoryDevice file(*bytes);
         StoredPlayers stored = readStoredPlayers(file, true);
         if (stored.signatureOk) {
+            notePlayersFileDamage(pool, stored, *bytes);
             installPlayers(pool, std::move(stored.records));
+            pool.damagedFiles.tell(port);
             return PlayersFileLoad::Loaded;
         }
         if (convertObsoleteFile(pool, port, *bytes) == Conversion::Stop)
@@ -179,6 +181,8 @@ bool WritePlayersFileAs(Pool& pool, UserPort& port) {
     if (!pool.players)
         return false;
     const std::string& path = pool.PlayersFilePath;
+    if (!pool.damagedFiles.maySaveOver(path))
+        return false;
     std::error_code error;
     if (std::filesystem::exists(path, error) &&
         port.say(path + OverwriteQuestion, MessageIcon::Question, MessageButtons::YesNo, true) !=

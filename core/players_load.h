@@ -13,7 +13,8 @@ namespace varno {
 enum class PlayersFileLoad { Loaded, Stop };
 
 // Reads pool.PlayersFilePath into pool.players (active players only). Asks "PLAYERS_Q"
-// when the file is missing and offers to convert an obsolete file.
+// when the file is missing and offers to convert an obsolete file. A damaged file gives
+// what precedes the damage, once a copy of it as found is kept (core/damaged_file.h).
 PlayersFileLoad LoadPlayersFile(Pool& pool, UserPort& port);
 // Writes the active players to pool.PlayersFilePath, asking before it replaces an
 // existing file. True when written.

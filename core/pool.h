@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "core/damaged_file.h"
 #include "core/player_record.h"
 #include "core/schedule.h"
 #include "core/settings.h"
@@ -56,6 +57,10 @@ struct Pool {
     std::string DeletedListPath;
     std::string PlayersFilePath = "PLAYERS.DTW";
     bool PlayersDirty = false;
+    // The players files found damaged in this session, whichever read found them: the
+    // load, the deleted list or a save. (The schedule keeps its own, as its load and
+    // saves are handed the schedule alone.)
+    DamagedFiles damagedFiles;
     PoolConfig config;
     PoolWeek CurrentWeek;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/atomic_file.h"
+#include "core/players_file.h"
 #include "core/user_port.h"
 
 namespace varno {
@@ -25,9 +26,17 @@ bool isGame(const Streamable* item) {
            dynamic_cast<const GameRecord*>(item) != nullptr;
 }
 
+int countGames(const Collection& games) {
+    int count = 0;
+    for (std::size_t i = 0; i < games.count(); ++i)
+        count += isGame(games.at(i)) ? 1 : 0;
+    return count;
+}
+
 // A games collection that is short or holds things other than game records is made
 // whole: missing or foreign items become new game records, so every slot of every week
-// can be read. Items past the 270 slots are kept as they are and written back.
+// can be read. Games past the 270 slots are kept as they are and written back; anything
+// else there is dropped, so that what a save writes loads again without damage.
 void repairGames(Collection& games) {
     games.growTo(GameCount);
     for (std::size_t i = 0; i < std::size_t(GameCount); ++i) {
@@ -36,6 +45,9 @@ void repairGames(Collection& games) {
         else if (!isGame(games.at(i)))
             games.replaceAt(i, std::make_unique<GameRecord>());
     }
+    for (std::size_t i = games.count(); i > std::size_t(GameCount); --i)
+        if (!isGame(games.at(i - 1)))
+            games.takeAt(i - 1);
 }
 
 } // namespace
@@ -97,7 +109,7 @@ bool writeSchedule(const PoolSchedule& schedule, ByteDevice& device) {
     return out.status() == stream_status::Ok;
 }
 
-bool readSchedule(PoolSchedule& schedule, ByteDevice& device) {
+bool readSchedule(PoolSchedule& schedule, ByteDevice& device, ScheduleDamage* damage) {
     ObjectStream in(device, scheduleTypes());
     if (!readFileSignature(in))
         return false;
@@ -107,6 +119,9 @@ bool readSchedule(PoolSchedule& schedule, ByteDevice& device) {
         return false;
     std::unique_ptr<Collection> games(stored);
     object.release();
+    ScheduleDamage found;
+    found.gamesRead = countGames(*games);
+    found.found = in.status() != stream_status::Ok || std::size_t(found.gamesRead) < games->count();
     repairGames(*games);
     // One value at a time, so a file that ends inside a table keeps what is there.
     // A week never has more games than slots; a larger count would reach into the
@@ -117,6 +132,10 @@ bool readSchedule(PoolSchedule& schedule, ByteDevice& device) {
     std::array<std::int16_t, WeeksInFile> weekSlots{};
     for (std::int16_t& slots : weekSlots)
         slots = in.readInt16();
+    if (in.status() == stream_status::Ok && in.position() < in.size())
+        found.found = true;
+    if (damage)
+        *damage = found;
 
     schedule.setGames(std::move(games));
     schedule.GamesPerWeek = gamesPerWeek;
@@ -126,8 +145,8 @@ bool readSchedule(PoolSchedule& schedule, ByteDevice& device) {
 }
 
 bool LoadScheduleFile(PoolSchedule& schedule, const std::string& path, UserPort& port) {
-    std::unique_ptr<ByteDevice> file = openFileDevice(path, OpenMode::Read);
-    if (!file) {
+    std::optional<std::vector<std::uint8_t>> bytes = readWholeFile(path);
+    if (!bytes) {
         // A file that is there but cannot be read is no missing file: creating a new one
         // would replace the season.
         if (std::optional<std::string> reason = unreadableFileReason(path)) {
@@ -155,12 +174,16 @@ bool LoadScheduleFile(PoolSchedule& schedule, const std::string& path, UserPort&
                  MessageIcon::Information);
         return false;
     }
-    if (!readSchedule(schedule, *file)) {
-        file.reset();
+    MemoryDevice file(*bytes);
+    ScheduleDamage damage;
+    if (!readSchedule(schedule, file, &damage)) {
         port.say("Invalid NFLSCHED.DTW file. Aborting.", MessageIcon::Stop, MessageButtons::Ok,
                  true);
         return false;
     }
+    if (damage.found)
+        schedule.damagedFiles.found(path, *bytes, damage.gamesRead, "games");
+    schedule.damagedFiles.tell(port);
     return true;
 }
 
@@ -170,6 +193,8 @@ bool CreateScheduleFile(PoolSchedule& schedule, const std::string& path) {
 }
 
 bool SaveScheduleFile(const PoolSchedule& schedule, const std::string& path) {
+    if (!schedule.damagedFiles.maySaveOver(path))
+        return false;
     return saveFileAtomically(path,
                               [&](ByteDevice& device) { return writeSchedule(schedule, device); });
 }

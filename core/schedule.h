@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/collection.h"
+#include "core/damaged_file.h"
 #include "core/game_record.h"
 
 namespace varno {
@@ -49,6 +50,9 @@ public:
     std::array<std::uint8_t, WeeksInFile> GamesPerWeek{};
     std::array<std::int16_t, WeeksInFile> WeekSlotTable{};
     bool ScheduleDirty = false;
+    // The schedule files found damaged in this session: told once, and never saved over
+    // when no copy of them could be kept.
+    DamagedFiles damagedFiles;
 
 private:
     std::unique_ptr<Collection> games_;
@@ -57,14 +61,27 @@ private:
 // The three file operations. The stream forms serve tests; the path forms work on
 // NFLSCHED.DTW (or any path) and save atomically.
 // Load: true when a schedule is in memory, false when the program must stop. Asks
-// and tells the user through `port`.
+// and tells the user through `port`; a damaged file is copied and told of.
 bool LoadScheduleFile(PoolSchedule& schedule, const std::string& path, UserPort& port);
 bool CreateScheduleFile(PoolSchedule& schedule, const std::string& path);
+// False, writing nothing, over a damaged file the load could keep no copy of.
 bool SaveScheduleFile(const PoolSchedule& schedule, const std::string& path);
 bool writeSchedule(const PoolSchedule& schedule, ByteDevice& device);
+
+// What a read that accepted the file found wrong with it. Damage is what a save would
+// lose: the stream failed inside the games (a file cut short there, an unregistered
+// type), the games collection holds fewer game records than its stored count (absent
+// or foreign items), or bytes follow the two tables (a stored count below the games
+// the file holds). A file that ends inside the tables is no damage: the missing values
+// read as 0 and the next save writes the file at full length.
+struct ScheduleDamage {
+    bool found = false;
+    // Game records read from the file, whatever the slots repaired afterwards.
+    int gamesRead = 0;
+};
 // Reads signature, games, the two tables. Returns false when the signature is
 // rejected (or the file is otherwise refused); the message is the caller's.
-bool readSchedule(PoolSchedule& schedule, ByteDevice& device);
+bool readSchedule(PoolSchedule& schedule, ByteDevice& device, ScheduleDamage* damage = nullptr);
 
 // The registry the schedule file is read and written with: the main program's.
 const TypeRegistry& scheduleTypes();

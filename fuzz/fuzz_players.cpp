@@ -1,5 +1,6 @@
-// Any bytes as a players file: reading never goes past what is there, and what is read
-// is written back sorted, one record of 541 bytes each.
+// Any bytes as a players file: reading never goes past what is there, what is read is
+// written back sorted, one record of 541 bytes each, and what is written reads back
+// whole, without damage.
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
@@ -31,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         MemoryDevice back(out.bytes());
         StoredPlayers again = readStoredPlayers(back, true);
-        if (again.records.size() != merged->count())
+        if (again.damaged || again.records.size() != merged->count())
             std::abort();
         for (std::size_t i = 1; i < again.records.size(); ++i)
             if (SortedCollection::compareKeys(again.records[i - 1]->poolName(),

@@ -1,5 +1,5 @@
 // Any bytes offered as a schedule file either are refused or load into a schedule whose
-// every game can be read and which saves and reloads to the same bytes.
+// every game can be read and which saves and reloads, without damage, to the same bytes.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -24,8 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     varno::MemoryDevice reopened(saved.bytes());
     varno::PoolSchedule reloaded;
     varno::MemoryDevice resaved;
-    if (!varno::readSchedule(reloaded, reopened) || !varno::writeSchedule(reloaded, resaved) ||
-        resaved.bytes() != saved.bytes())
+    varno::ScheduleDamage damage;
+    if (!varno::readSchedule(reloaded, reopened, &damage) || damage.found ||
+        !varno::writeSchedule(reloaded, resaved) || resaved.bytes() != saved.bytes())
         std::abort();
     volatile int keep = sum; // the reads above must not be optimised away
     (void)keep;

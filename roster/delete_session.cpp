@@ -32,7 +32,7 @@ bool DeleteSession::deleteShown() {
                   true, Answer::No) != Answer::Yes)
         return false;
 
-    PlayerList& deleted = deletedList(pool_);
+    PlayerList& deleted = deletedList(pool_, port_);
     std::unique_ptr<Streamable> item = pool_.players->takeAt(index);
     static_cast<PlayerRecord&>(*item).setActive(false);
     if (std::size_t old = 0; deleted.search(name, old))

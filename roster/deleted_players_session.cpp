@@ -9,7 +9,7 @@ DeletedPlayersSession::DeletedPlayersSession(Pool& pool, UserPort& port)
     : pool_(pool), port_(port) {}
 
 bool DeletedPlayersSession::open() {
-    if (!ensureDeletedList(pool_) || !pool_.deleted || pool_.deleted->count() == 0) {
+    if (!ensureDeletedList(pool_, port_) || !pool_.deleted || pool_.deleted->count() == 0) {
         port_.say(NoDeletedPlayers, MessageIcon::Information, MessageButtons::Ok, true);
         return false;
     }

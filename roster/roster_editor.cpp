@@ -8,7 +8,7 @@ RosterEditor::RosterEditor(Pool& pool, UserPort& port, RosterMode mode)
     : pool_(pool), port_(port), mode_(mode) {
     if (ActivePlayerCount(pool_) > 0)
         names_ = RosterNameList(pool_.players.get());
-    deletedList(pool_);
+    deletedList(pool_, port_);
 }
 
 const char* RosterEditor::caption() const {

@@ -83,8 +83,8 @@ void saveAndReload(Pool& pool, UserPort& port) {
     pool.PlayersDirty = LoadPlayersFile(pool, port) == PlayersFileLoad::Stop;
 }
 
-PlayerList& deletedList(Pool& pool) {
-    if (!ensureDeletedList(pool) || !pool.deleted) {
+PlayerList& deletedList(Pool& pool, UserPort& port) {
+    if (!ensureDeletedList(pool, port) || !pool.deleted) {
         pool.deleted = std::make_unique<PlayerList>(30, 30);
         pool.DeletedListPath = pool.PlayersFilePath;
     }

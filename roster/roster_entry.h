@@ -54,6 +54,6 @@ void saveAndReload(Pool& pool, UserPort& port);
 
 // The deleted-player list, built from the players file when there is none yet; an
 // empty list when the file holds none.
-PlayerList& deletedList(Pool& pool);
+PlayerList& deletedList(Pool& pool, UserPort& port);
 
 } // namespace varno::roster

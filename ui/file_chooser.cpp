@@ -1,7 +1,9 @@
 #include "ui/file_chooser.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 
 #include "ui/text_codec.h"
 
@@ -13,6 +15,52 @@ std::string toNativePath(const QString& path) {
 
 QString fromNativePath(const std::string& path) {
     return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+namespace {
+
+bool isRefusedName(const FileDialog& request, const QString& path) {
+    const QString name = QFileInfo(path).fileName();
+    for (const std::string& refused : request.refusedNames)
+        if (name.compare(fromNativePath(refused), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+// Qt asks whether to replace an existing file inside its own accept(), so a refused
+// name is caught before that.
+class RefusingFileDialog final : public QFileDialog {
+public:
+    RefusingFileDialog(QWidget* parent, const QString& title, FileDialog request)
+        : QFileDialog(parent, title), request_(std::move(request)) {}
+
+    void accept() override {
+        const QStringList files = selectedFiles();
+        // A folder of that name is only opened, as any other folder.
+        if (!files.isEmpty() && !QFileInfo(files.first()).isDir() &&
+            isRefusedName(request_, files.first())) {
+            QApplication::beep();
+            reject();
+            return;
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    FileDialog request_;
+};
+
+} // namespace
+
+void keepQtDialogSettingsUnwritten() {
+    static const bool kept = [] {
+        // A file inside a device: no folder can be made there, for root neither.
+        const QString nowhere = QStringLiteral("/dev/null");
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, nowhere);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, nowhere);
+        return true;
+    }();
+    (void)kept;
 }
 
 QString nameFilter(const FileFilter& filter) {
@@ -30,7 +78,8 @@ QString nameFilter(const FileFilter& filter) {
 }
 
 std::unique_ptr<QFileDialog> buildFileDialog(const FileDialog& request, QWidget* parent) {
-    auto dialog = std::make_unique<QFileDialog>(parent, toQString(request.title));
+    keepQtDialogSettingsUnwritten();
+    auto dialog = std::make_unique<RefusingFileDialog>(parent, toQString(request.title), request);
     // Qt's own dialog looks the same everywhere and honours every option below.
     dialog->setOption(QFileDialog::DontUseNativeDialog, true);
     const bool save = request.kind == FileDialog::Kind::Save;
@@ -53,12 +102,8 @@ std::unique_ptr<QFileDialog> buildFileDialog(const FileDialog& request, QWidget*
 }
 
 std::optional<std::string> acceptedPath(const FileDialog& request, const QString& chosen) {
-    if (chosen.isEmpty())
+    if (chosen.isEmpty() || isRefusedName(request, chosen))
         return std::nullopt;
-    const QString name = QFileInfo(chosen).fileName();
-    for (const std::string& refused : request.refusedNames)
-        if (name.compare(fromNativePath(refused), Qt::CaseInsensitive) == 0)
-            return std::nullopt;
     if (request.pathMustExist && !QFileInfo(chosen).absoluteDir().exists())
         return std::nullopt;
     return toNativePath(chosen);

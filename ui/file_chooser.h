@@ -15,11 +15,20 @@ namespace varno::ui {
 // become space separated.
 QString nameFilter(const FileFilter& filter);
 
+// A name of the request's refusedNames, chosen in the dialog, ends it at once as
+// cancelled, with the default beep: before the dialog asks whether to replace an
+// existing file of that name.
 std::unique_ptr<QFileDialog> buildFileDialog(const FileDialog& request, QWidget* parent);
 
 // The accepted path, or nothing when its name is one of the refused names (compared
 // without regard to case).
 std::optional<std::string> acceptedPath(const FileDialog& request, const QString& chosen);
+
+// Qt's own dialogs keep what they remember (the file dialog's folders and history, the
+// colour dialog's custom colours) in a "QtProject" settings file of the user's settings
+// folder. VARNO's settings are VARNOW.INI alone: from the first call on, Qt's settings
+// of the user go where nothing can be written. Call it before the first dialog is made.
+void keepQtDialogSettingsUnwritten();
 
 std::string toNativePath(const QString& path);
 QString fromNativePath(const std::string& path);

@@ -27,6 +27,9 @@ QtUserPort::QtUserPort(QWidget* parent) : parent_(parent) {
     static bool customColorsSet = false;
     if (!customColorsSet) {
         customColorsSet = true;
+        // The colour dialog writes its custom colours on closing, as the file dialog
+        // writes its history.
+        keepQtDialogSettingsUnwritten();
         resetCustomColors();
     }
 }

@@ -65,17 +65,27 @@ TEST(GameRecordTest, FieldsStreamInOrderAndReadBack) {
     EXPECT_EQ(back->losePoints(), -1);
 }
 
-TEST(GameRecordTest, WinnerAboveTieReadsAsNoneAndIsThenStoredAsNone) {
+TEST(GameRecordTest, WinnerAboveTieReadsAsNoneAndIsStoredAndWrittenAsNone) {
     for (int stored : {32, 100, 255}) {
         MemoryDevice device(bytesOf({1, 2, stored, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
         ObjectStream in(device, scheduleTypes());
         GameRecord game;
         game.readFields(in);
-        EXPECT_EQ(game.storedWinnerByte(), stored);
-        EXPECT_EQ(game.winnerValue(), NoTeam);
-        EXPECT_EQ(game.winner(), NoTeam);
         EXPECT_EQ(game.storedWinnerByte(), 0) << stored;
+        EXPECT_EQ(game.winnerValue(), NoTeam) << stored;
+        // Written back untouched by any accessor, the byte is 0.
+        MemoryDevice written;
+        ObjectStream out(written, scheduleTypes());
+        game.writeFields(out);
+        out.close();
+        EXPECT_EQ(written.bytes(), bytesOf({1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0})) << stored;
     }
+    // A value set in memory is reset by the accessor, as the file's byte is on reading.
+    GameRecord set;
+    set.setWinner(77);
+    EXPECT_EQ(set.winnerValue(), NoTeam);
+    EXPECT_EQ(set.winner(), NoTeam);
+    EXPECT_EQ(set.storedWinnerByte(), 0);
 }
 
 TEST(GameRecordTest, SpreadGivesFavouriteUnderdogAndPoints) {

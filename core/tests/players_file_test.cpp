@@ -119,14 +119,14 @@ TEST_F(PlayersFile, FailedSaveLeavesThePreviousFileWhole) {
 
 TEST_F(PlayersFile, DeletedListComesFromTheCurrentFileOnly) {
     ScriptedPort port;
-    EXPECT_FALSE(ensureDeletedList(pool)) << "no file";
+    EXPECT_FALSE(ensureDeletedList(pool, port)) << "no file";
     putFile(PlayersFileName, playersFile({}));
-    EXPECT_FALSE(ensureDeletedList(pool)) << "no records";
+    EXPECT_FALSE(ensureDeletedList(pool, port)) << "no records";
     EXPECT_EQ(pool.deleted, nullptr);
 
     putSixPlayers();
     ASSERT_EQ(LoadPlayersFile(pool, port), PlayersFileLoad::Loaded);
-    ASSERT_TRUE(ensureDeletedList(pool));
+    ASSERT_TRUE(ensureDeletedList(pool, port));
     EXPECT_EQ(names(*pool.deleted), (std::vector<std::string>{"DAN", "cons"}));
 
     // Another pool's file becomes current: its save must not take this file's deleted

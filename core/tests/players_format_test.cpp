@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/game_record.h"
 #include "core/players_file.h"
 #include "core/players_load.h"
@@ -40,23 +42,34 @@ TEST_F(PlayersFormat, DamagedFileLoadsWhatPrecedesTheDamage) {
         const char* what;
         Bytes file;
         std::vector<std::string> loaded;
+        int told; // players the damage notice counts; -1: no damage
     } cases[] = {
-        {"cut inside the last record", cutInWeeks, {"AL", "BOB", "CAL"}},
-        {"unknown type id", unknownType, {"AL", "BOB"}},
-        {"count above what is there", countTooHigh, {"AL", "BOB", "CAL"}},
-        {"foreign and absent items", playersFile(std::move(mixed)), {"AL", "CAL"}},
-        {"signature only", Bytes(good.begin(), good.begin() + 7), {}},
+        {"cut inside the last record", cutInWeeks, {"AL", "BOB", "CAL"}, 3},
+        {"unknown type id", unknownType, {"AL", "BOB"}, 2},
+        {"count above what is there", countTooHigh, {"AL", "BOB", "CAL"}, 3},
+        {"foreign and absent items", playersFile(std::move(mixed)), {"AL", "CAL"}, 2},
+        {"signature only", Bytes(good.begin(), good.begin() + 7), {}, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        std::filesystem::remove("PLAYERS.BAD");
         putFile(PlayersFileName, c.file);
+        Pool loaded;
         ScriptedPort port;
-        ASSERT_EQ(LoadPlayersFile(pool, port), PlayersFileLoad::Loaded);
-        EXPECT_EQ(names(*pool.players), c.loaded);
+        if (c.told >= 0)
+            port.expectMessage("PLAYERS.DTW is damaged: " + std::to_string(c.told) +
+                                   " players could be read. A copy of the file as found is "
+                                   "kept as PLAYERS.BAD.",
+                               MessageIcon::Exclamation);
+        ASSERT_EQ(LoadPlayersFile(loaded, port), PlayersFileLoad::Loaded);
+        EXPECT_EQ(names(*loaded.players), c.loaded);
     }
     // The weeks of the record cut short read as zeros.
     putFile(PlayersFileName, cutInWeeks);
     ScriptedPort port;
+    port.expectMessage("PLAYERS.DTW is damaged: 3 players could be read. A copy of the file as "
+                       "found is kept as PLAYERS.BAD.",
+                       MessageIcon::Exclamation);
     ASSERT_EQ(LoadPlayersFile(pool, port), PlayersFileLoad::Loaded);
     EXPECT_EQ(pool.players->find("CAL")->tiebreaker(1), 0);
 }

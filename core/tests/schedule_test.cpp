@@ -222,14 +222,17 @@ TEST(ScheduleDamage, GamesPerWeekAboveFifteenIsCappedAndExtraGamesAreKept) {
     PoolSchedule schedule;
     std::vector<std::uint8_t> bytes = bytesOf(schedule);
     bytes[4065 + 17] = 200; // week 18
-    bytes[9] = 0x0F;        // 271 games: one more, absent
-    bytes.insert(bytes.begin() + 4065, {0, 0});
+    bytes[9] = 0x0F;        // 271 games: one more, visitor 4
+    bytes.insert(bytes.begin() + 4065, {0xEC, 0x03, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
     PoolSchedule loaded;
-    ASSERT_TRUE(readSchedule(loaded, *std::make_unique<MemoryDevice>(bytes)));
+    ScheduleDamage damage;
+    ASSERT_TRUE(readSchedule(loaded, *std::make_unique<MemoryDevice>(bytes), &damage));
+    EXPECT_FALSE(damage.found);
     EXPECT_EQ(loaded.gamesPerWeek(18), 15);
     EXPECT_EQ(loaded.lastGame(18), &loaded.game(18, 14));
-    EXPECT_EQ(loaded.games().count(), 271u);
-    EXPECT_EQ(bytesOf(loaded).size(), 4121u);
+    ASSERT_EQ(loaded.games().count(), 271u);
+    EXPECT_EQ(static_cast<const GameRecord*>(loaded.games().at(270))->visitor(), 4);
+    EXPECT_EQ(bytesOf(loaded).size(), 4134u);
 }
 
 TEST_F(ScheduleFileTest, AFileThatIsThereButCannotBeReadIsNeverOfferedForReplacing) {
@@ -350,6 +353,105 @@ TEST_F(ScheduleFileTest, FileMissingItsLastWordLoadsAndSavesAtFullLength) {
     std::vector<std::uint8_t> saved = fileBytes(path());
     ASSERT_EQ(saved.size(), 4119u);
     EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), saved.begin()));
+}
+
+std::string damagedText(int games, const char* copy) {
+    return "NFLSCHED.DTW is damaged: " + std::to_string(games) + " games could be read. " +
+           (copy ? std::string("A copy of the file as found is kept as ") + copy + "."
+                 : std::string("No copy of it could be kept, so it will not be saved over."));
+}
+
+// Game g of the file starts at 15 + 15 g with its type id.
+constexpr std::size_t gameAt(std::size_t g) {
+    return 15 + 15 * g;
+}
+
+TEST_F(ScheduleFileTest, DamagedFileIsCopiedAsFoundAndToldOnce) {
+    const std::vector<std::uint8_t> whole = bytesOf(busySchedule());
+    struct Case {
+        const char* what;
+        std::function<void(std::vector<std::uint8_t>&)> damage;
+        int games;
+    } cases[] = {
+        {"a stored count below the games", [](auto& b) { b[9] = 200, b[10] = 0; }, 200},
+        {"a stored count above the games", [](auto& b) { b[9] = 0x0F; }, 270},
+        {"a game of an unregistered type",
+         [](auto& b) { b[gameAt(100)] = 0x34, b[gameAt(100) + 1] = 0x12; }, 100},
+        {"cut inside the games", [](auto& b) { b.resize(gameAt(50) + 7); }, 51},
+        {"an absent game",
+         [](auto& b) {
+             b.erase(b.begin() + gameAt(269), b.begin() + gameAt(270));
+             b.insert(b.begin() + gameAt(269), {0, 0});
+         },
+         269},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(dir_.path() / "NFLSCHED.BAD");
+        std::vector<std::uint8_t> damaged = whole;
+        c.damage(damaged);
+        writeFile(path(), damaged);
+        testing::ScriptedPort port;
+        port.expectMessage(damagedText(c.games, "NFLSCHED.BAD"), MessageIcon::Exclamation);
+        PoolSchedule schedule;
+        ASSERT_TRUE(LoadScheduleFile(schedule, path(), port));
+        EXPECT_EQ(fileBytes(dir_.path() / "NFLSCHED.BAD"), damaged);
+        EXPECT_EQ(fileBytes(path()), damaged);
+
+        testing::ScriptedPort again;
+        ASSERT_TRUE(LoadScheduleFile(schedule, path(), again));
+        EXPECT_EQ(filesInDir(), 2u);
+        // Copied, the file may be saved over; what is saved loads without damage.
+        ASSERT_TRUE(SaveScheduleFile(schedule, path()));
+        PoolSchedule next;
+        testing::ScriptedPort nextStart;
+        ASSERT_TRUE(LoadScheduleFile(next, path(), nextStart));
+        EXPECT_EQ(bytesOf(next), fileBytes(path()));
+    }
+}
+
+TEST_F(ScheduleFileTest, CorrectionsOnLoadingAreNoDamage) {
+    std::vector<std::uint8_t> whole = bytesOf(busySchedule());
+    std::vector<std::uint8_t> badWinner = whole;
+    ASSERT_EQ(badWinner[gameAt(7) + 4], TieTeam) << "the winner byte of game 7";
+    badWinner[gameAt(7) + 4] = 200;
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> bytes;
+    } cases[] = {
+        {"a whole file", whole},
+        {"the last word missing", std::vector<std::uint8_t>(whole.begin(), whole.end() - 2)},
+        {"the tables missing", std::vector<std::uint8_t>(whole.begin(), whole.begin() + 4065)},
+        {"a winner byte above 31", badWinner},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(path(), c.bytes);
+        testing::ScriptedPort silent;
+        PoolSchedule schedule;
+        ASSERT_TRUE(LoadScheduleFile(schedule, path(), silent));
+        EXPECT_EQ(filesInDir(), 1u);
+        ASSERT_TRUE(SaveScheduleFile(schedule, path()));
+        EXPECT_EQ(fs::file_size(path()), 4119u);
+    }
+    // The winner byte above 31 was stored as 0, so it is written as 0.
+    EXPECT_EQ(fileBytes(path())[gameAt(7) + 4], 0);
+}
+
+TEST_F(ScheduleFileTest, DamagedFileWithoutACopyIsNeverSavedOver) {
+    std::vector<std::uint8_t> damaged = bytesOf(busySchedule());
+    damaged[9] = 200, damaged[10] = 0;
+    writeFile(path(), damaged);
+    for (const std::string& name : damagedCopyNames(path()))
+        writeFile(name, {1});
+    testing::ScriptedPort port;
+    port.expectMessage(damagedText(200, nullptr), MessageIcon::Exclamation);
+    PoolSchedule schedule;
+    ASSERT_TRUE(LoadScheduleFile(schedule, path(), port));
+    EXPECT_FALSE(SaveScheduleFile(schedule, path()));
+    EXPECT_EQ(fileBytes(path()), damaged);
+    // Saved elsewhere, as a tool may, it is written as ever.
+    EXPECT_TRUE(SaveScheduleFile(schedule, (dir_.path() / "COPY.DTW").string()));
 }
 
 // A save that cannot store every byte reports failure, however far it got.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/players_file.h"
+#include "core/tests/players_fixture.h"
 #include "roster/roster_texts.h"
 #include "roster_fixture.h"
 
@@ -88,6 +89,26 @@ TEST(AddPlayer, FailedSaveKeepsThePlayerAndSaysSo) {
     EXPECT_TRUE(editor.ok(entry("NEW")));
     EXPECT_NE(f.pool.players->find("NEW"), nullptr);
     EXPECT_TRUE(f.pool.PlayersDirty);
+}
+
+TEST(AddPlayer, DamageFoundSinceTheLoadIsToldOnceAndTheFileCopiedBeforeTheSave) {
+    RosterFixture f({"ABC", "DEF"}, {"OLD"});
+    const std::string path = f.pool.PlayersFilePath;
+    std::vector<std::uint8_t> damaged = testing::fileBytes(path);
+    // The second record (CONS) of an unregistered type: only ABC reads.
+    damaged[15 + 541] = 0x34;
+    damaged[15 + 541 + 1] = 0x12;
+    testing::putFile(path, damaged);
+
+    f.port.expectMessage("PLAYERS.DTW is damaged: 1 players could be read. A copy of the file "
+                         "as found is kept as PLAYERS.BAD.",
+                         MessageIcon::Exclamation);
+    RosterEditor editor(f.pool, f.port, RosterMode::Add);
+    EXPECT_TRUE(f.port.done());
+    ASSERT_TRUE(editor.ok(entry("NEW")));
+    EXPECT_EQ(testing::fileBytes((f.dir / "PLAYERS.BAD").string()), damaged);
+    EXPECT_EQ(f.fileContents(), (std::vector<std::pair<std::string, bool>>{
+                                    {"ABC", true}, {"CONS", true}, {"DEF", true}, {"NEW", true}}));
 }
 
 TEST(EditPlayer, OkBeforeChoosingChangesNothing) {
