@@ -80,11 +80,15 @@ void renderAll(print::Printout& printout, QPrinter& printer) {
 
 } // namespace
 
-PrintService::PrintService(QWidget* parent, UserPort& port)
-    : parent_(parent), port_(port), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
-}
+PrintService::PrintService(QWidget* parent, UserPort& port) : parent_(parent), port_(port) {}
 
 PrintService::~PrintService() = default;
+
+QPrinter& PrintService::printer() {
+    if (!printer_)
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *printer_;
+}
 
 QWidget* PrintService::owner() const {
     QWidget* active = QApplication::activeWindow();
@@ -92,7 +96,7 @@ QWidget* PrintService::owner() const {
 }
 
 bool PrintService::printerSetup() {
-    QPrintDialog dialog(printer_.get(), owner());
+    QPrintDialog dialog(&printer(), owner());
     dialog.setWindowTitle(QStringLiteral("Printer Setup"));
     // Printing to a file is a printer of its own here: without it a machine with no
     // printer installed offers nothing to choose.
@@ -105,7 +109,7 @@ bool PrintService::printerSetup() {
 }
 
 void PrintService::preview(print::Printout& printout, QWidget* parent) {
-    QPrintPreviewDialog dialog(printer_.get(), parent ? parent : owner());
+    QPrintPreviewDialog dialog(&printer(), parent ? parent : owner());
     dialog.setWindowTitle(QStringLiteral("Print Preview - %1").arg(toQString(printout.title())));
     // Paper is spent only through the print dialog, with its page range and progress box.
     for (QToolBar* bar : dialog.findChildren<QToolBar*>()) {
@@ -120,18 +124,19 @@ void PrintService::preview(print::Printout& printout, QWidget* parent) {
 }
 
 bool PrintService::run(print::Printout& printout) {
+    QPrinter& printer = this->printer();
     QWidget* window = owner();
     // One device for the whole job: the printout keeps the device it was prepared on and
     // draws its pages there.
-    auto device = std::make_unique<QtPrintDevice>(*printer_);
+    auto device = std::make_unique<QtPrintDevice>(printer);
     const print::DialogInfo info = print::preparePrintout(printout, *device);
-    const int dpi = printer_->resolution();
-    const QRect page = printer_->pageLayout().paintRectPixels(dpi);
+    const int dpi = printer.resolution();
+    const QRect page = printer.pageLayout().paintRectPixels(dpi);
 
     print::JobOptions options;
     if (info.showDialog) {
         nameOutputFile(printout.title());
-        QPrintDialog dialog(printer_.get(), window);
+        QPrintDialog dialog(&printer, window);
         dialog.setWindowTitle(QStringLiteral("Print - %1").arg(toQString(printout.title())));
         dialog.setOptions(
             QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintCollateCopies |
@@ -151,40 +156,41 @@ bool PrintService::run(print::Printout& printout) {
         if (dialog.exec() != QDialog::Accepted)
             return false;
         if (dialog.printRange() == QAbstractPrintDialog::PageRange) {
-            options.fromPage = std::max(1, printer_->fromPage());
-            options.toPage = printer_->toPage();
+            options.fromPage = std::max(1, printer.fromPage());
+            options.toPage = printer.toPage();
         }
     }
     // A printer chosen in the dialog may measure differently from the one asked first,
     // and a preview from the dialog has bound the printout to the preview's device: the
     // pages are laid out again for the device they go to.
-    if (printer_->resolution() != dpi || printer_->pageLayout().paintRectPixels(dpi) != page)
-        device = std::make_unique<QtPrintDevice>(*printer_);
+    if (printer.resolution() != dpi || printer.pageLayout().paintRectPixels(dpi) != page)
+        device = std::make_unique<QtPrintDevice>(printer);
     print::preparePrintout(printout, *device);
-    if (!printer_->supportsMultipleCopies() && printer_->copyCount() > 1) {
-        options.copies = printer_->copyCount();
-        options.collate = printer_->collateCopies();
-        printer_->setCopyCount(1);
+    if (!printer.supportsMultipleCopies() && printer.copyCount() > 1) {
+        options.copies = printer.copyCount();
+        options.collate = printer.collateCopies();
+        printer.setCopyCount(1);
         const bool printed = printPagesWithProgress(printout, *device, options, window);
-        printer_->setCopyCount(options.copies);
+        printer.setCopyCount(options.copies);
         return printed;
     }
     return printPagesWithProgress(printout, *device, options, window);
 }
 
 void PrintService::nameOutputFile(const std::string& title) {
+    QPrinter& printer = this->printer();
     const QString job = toQString(title);
     // The print dialog names a new PDF file after the document.
-    printer_->setDocName(job);
+    printer.setDocName(job);
     // A file named after the last job gets this job's name in the same folder, so that
     // printing the roster after the results does not offer to overwrite the results. A
     // name the user typed is kept.
-    const QString current = printer_->outputFileName();
-    if (printer_->outputFormat() == QPrinter::PdfFormat && !current.isEmpty() &&
+    const QString current = printer.outputFileName();
+    if (printer.outputFormat() == QPrinter::PdfFormat && !current.isEmpty() &&
         !lastJob_.isEmpty()) {
         const QFileInfo file(current);
         if (file.fileName() == lastJob_ + QStringLiteral(".pdf"))
-            printer_->setOutputFileName(file.dir().filePath(job + QStringLiteral(".pdf")));
+            printer.setOutputFileName(file.dir().filePath(job + QStringLiteral(".pdf")));
     }
     lastJob_ = job;
 }
@@ -207,7 +213,7 @@ bool PrintService::printToPdf(print::Printout& printout, const QString& path) {
     QPrinter pdf(QPrinter::HighResolution);
     pdf.setOutputFormat(QPrinter::PdfFormat);
     pdf.setOutputFileName(path);
-    pdf.setPageLayout(printer_->pageLayout());
+    pdf.setPageLayout(printer().pageLayout());
     QtPrintDevice device(pdf);
     print::preparePrintout(printout, device);
     const print::PrintError error = print::printPages(printout, device, {});

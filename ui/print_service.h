@@ -26,7 +26,10 @@ public:
     PrintService(QWidget* parent, UserPort& port);
     ~PrintService();
 
-    QPrinter& printer() { return *printer_; }
+    // The one printer, made at the first print or printer set-up: making it asks the
+    // printing system for its printers, which a start without printing does not need.
+    QPrinter& printer();
+    bool hasPrinter() const { return printer_ != nullptr; }
 
     // "&PrinterSetup": choose the printer and its paper; false when cancelled.
     bool printerSetup();

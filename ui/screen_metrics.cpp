@@ -18,15 +18,16 @@ ScreenMetrics measureScreen() {
         m.screenWidth = screen->geometry().width();
         m.screenHeight = screen->geometry().height();
     }
-    const QFontMetrics fm(fixedFont());
-    m.averageCharWidth = fm.averageCharWidth();
-    m.lineHeight = fm.height() + fm.leading();
-    m.doubleCharHeight = 2 * fm.height();
     QStyle* style = QApplication::style();
     m.captionHeight = style ? style->pixelMetric(QStyle::PM_TitleBarHeight) : 0;
     m.menuBarHeight = QFontMetrics(QApplication::font()).height() + 8;
     m.scrollBarWidth = style ? style->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
     return m;
+}
+
+FixedFontMetrics measureFixedFont() {
+    const QFontMetrics fm(fixedFont());
+    return {fm.averageCharWidth(), fm.height() + fm.leading(), 2 * fm.height()};
 }
 
 } // namespace varno::ui

@@ -1,5 +1,7 @@
 #pragma once
-// Sizes other windows derive from: the screen and the fixed-pitch system font.
+// Sizes other windows derive from: the screen, and apart from it the fixed-pitch system
+// font, which only the windows listing in it need: loading a font the first window does
+// not show would only delay the start.
 #include <QFont>
 
 namespace varno::ui {
@@ -7,16 +9,22 @@ namespace varno::ui {
 struct ScreenMetrics {
     int screenWidth = 0;
     int screenHeight = 0;
-    int averageCharWidth = 0; // of the fixed-pitch font
-    int lineHeight = 0;       // character height plus external leading
-    int doubleCharHeight = 0; // twice the character height
-    int captionHeight = 0;    // a window's title bar
+    int captionHeight = 0; // a window's title bar
     int menuBarHeight = 0;
     int scrollBarWidth = 0;
 };
 
-// Measured from the primary screen and QFontDatabase's fixed font.
+// Measured from the primary screen, the style and the application's font.
 ScreenMetrics measureScreen();
+
+struct FixedFontMetrics {
+    int averageCharWidth = 0;
+    int lineHeight = 0;       // character height plus external leading
+    int doubleCharHeight = 0; // twice the character height
+};
+
+// Measured from QFontDatabase's fixed font.
+FixedFontMetrics measureFixedFont();
 
 // The fixed-pitch font the listings and all-picks lines use.
 QFont fixedFont();

@@ -10,8 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "core/players_file.h"
-#include "core/schedule.h"
+#include "shell/bench/full_pool.h"
 #include "shell/main_program.h"
 #include "shell/qt/main_window.h"
 #include "ui/qt_user_port.h"
@@ -20,49 +19,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+using varno::bench::fullPool;
 using Clock = std::chrono::steady_clock;
-
-// The pool folder every run starts in; made once.
-fs::path fullPool() {
-    static const fs::path dir = [] {
-        std::string pattern = (fs::temp_directory_path() / "varno-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            std::abort();
-        const fs::path path = pattern;
-        varno::PoolSchedule schedule;
-        for (int week = 1; week <= 17; ++week)
-            for (int slot = 0; slot < 15; ++slot) {
-                varno::GameRecord& game = schedule.game(week, slot);
-                game.setVisitor(varno::TeamId(1 + (slot * 2 + week) % 30));
-                game.setHome(varno::TeamId(1 + (slot * 2 + week + 1) % 30));
-                game.setWinner(slot % 2 ? game.home() : game.visitor());
-                game.setWinPoints(24);
-                game.setLosePoints(17);
-            }
-        varno::Pool pool;
-        pool.PlayersFilePath = (path / varno::PlayersFileName).string();
-        pool.players = std::make_unique<varno::PlayerList>();
-        auto consensus = std::make_unique<varno::PlayerRecord>(varno::ConsensusPoolName, true);
-        pool.players->insert(std::move(consensus));
-        for (int p = 0; p < 150; ++p) {
-            auto player = std::make_unique<varno::PlayerRecord>("P" + std::to_string(p), true);
-            player->setIdentity("Player " + std::to_string(p), "Office", "555-0100", "");
-            for (int week = 1; week <= 17; ++week) {
-                for (int slot = 0; slot < 15; ++slot)
-                    player->week(week).picks[std::size_t(slot)] =
-                        (p + slot) % 2 ? schedule.game(week, slot).home()
-                                       : schedule.game(week, slot).visitor();
-                player->week(week).tiebreaker = std::int16_t(30 + p % 20);
-            }
-            pool.players->insert(std::move(player));
-        }
-        if (!varno::SavePlayersFile(pool) ||
-            !varno::SaveScheduleFile(schedule, (path / varno::ScheduleFileName).string()))
-            std::abort();
-        return path;
-    }();
-    return dir;
-}
 
 double secondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
@@ -120,8 +78,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    std::error_code ignored;
-    fs::current_path(fs::temp_directory_path());
-    fs::remove_all(fullPool(), ignored);
+    varno::bench::removeFullPool();
     return 0;
 }

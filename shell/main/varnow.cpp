@@ -9,6 +9,7 @@
 #include "shell/qt/single_instance.h"
 #include "ui/print_service.h"
 #include "ui/program_icon.h"
+#include "ui/program_look.h"
 #include "ui/qt_user_port.h"
 #include "ui/screen_metrics.h"
 
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VARNOW"));
     QApplication::setWindowIcon(ui::programIcon());
+    ui::applyProgramLook();
     shell::catchTerminationSignals();
 
     // VARNOW.INI lives in the user's settings folder; the pool files in the working
@@ -45,7 +47,8 @@ int main(int argc, char** argv) {
 
     if (!window.setUp() || shell::terminationRequested()) {
         window.shutDown();
-        return 0;
+        // Turned away like a second copy on the settings folder is.
+        return program.turnedAway() ? 1 : 0;
     }
     shell::closeOnTerminationSignals(&window);
     window.show();

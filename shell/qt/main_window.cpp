@@ -17,6 +17,7 @@
 #include "shell/qt/status_bar.h"
 #include "shell/string_table.h"
 #include "ui/colors.h"
+#include "ui/font_cell.h"
 #include "ui/print_service.h"
 #include "ui/text_codec.h"
 
@@ -55,10 +56,7 @@ MainWindow::MainWindow(MainProgram& program, UserPort& port, const ui::ScreenMet
     // The height is the font's whole cell (ascent plus descent), not its em size: the
     // button column's place below the title is measured from it.
     const int cellHeight = titleFontHeight(screen.screenWidth);
-    int pixelSize = cellHeight;
-    titleFont_.setPixelSize(pixelSize);
-    while (pixelSize > 1 && QFontMetrics(titleFont_).height() > cellHeight)
-        titleFont_.setPixelSize(--pixelSize);
+    titleFont_.setPixelSize(ui::pixelSizeForCell(titleFont_, cellHeight));
 
     buildMenus();
     applyColors();

@@ -1,6 +1,8 @@
 #include "ui/print_qt_device.h"
 
 #include <cstdio>
+#include <functional>
+#include <utility>
 
 #include <QCheckBox>
 #include <QDialog>
@@ -159,6 +161,33 @@ TEST(PrintService, EachJobToPdfSuggestsAFileNamedAfterIt) {
     // A name of the user's own stays for the next job.
     service.printer().setOutputFileName(dir.filePath("week 1.pdf"));
     EXPECT_EQ(printAs("NFL RESULTS"), "week 1.pdf");
+}
+
+TEST(PrintService, MakesItsPrinterAtItsFirstUseWhicheverItIs) {
+    // The service comes with the main window; its printer only with the first printing
+    // command, even one that is cancelled.
+    const std::vector<std::string> lines = testLines(3);
+    const std::pair<const char*, std::function<void(PrintService&)>> uses[] = {
+        {"printer set-up", [](PrintService& service) { service.printerSetup(); }},
+        {"print job",
+         [&lines](PrintService& service) {
+             print::LineListPrintout printout("NFL RESULTS", lines);
+             service.run(printout);
+         }},
+        {"preview",
+         [&lines](PrintService& service) {
+             print::LineListPrintout printout("NFL RESULTS", lines);
+             service.preview(printout);
+         }},
+    };
+    for (const auto& [name, use] : uses) {
+        testing::ScriptedPort port;
+        PrintService service(nullptr, port);
+        EXPECT_FALSE(service.hasPrinter()) << name;
+        testing::whenModal([](QWidget* dialog) { qobject_cast<QDialog*>(dialog)->reject(); });
+        use(service);
+        EXPECT_TRUE(service.hasPrinter()) << name;
+    }
 }
 
 TEST(PrintService, PrinterSetupConfirmsWithOkNotPrint) {

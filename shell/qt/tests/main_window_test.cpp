@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -16,6 +17,7 @@
 #include "shell/tests/pool_folder.h"
 #include "testing/qt/dialog_driver.h"
 #include "testing/scripted_port.h"
+#include "ui/print_service.h"
 
 namespace varno::shell {
 namespace {
@@ -164,6 +166,15 @@ TEST_F(MainWindowTest, StatusBarIsToldOfEveryChangeOfTheWeek) {
         program->pool().CurrentWeek = week;
         EXPECT_EQ(window->statusBar()->model().text(0), "1995 NFL Week " + std::to_string(week));
     }
+}
+
+TEST_F(MainWindowTest, ThePrinterIsMadeAtPrinterSetupNotAtStartUp) {
+    // Making the printer asks the printing system for its printers: a start that prints
+    // nothing must not wait for it.
+    EXPECT_FALSE(window->printing().hasPrinter());
+    testing::whenModal([](QWidget* dialog) { qobject_cast<QDialog*>(dialog)->reject(); });
+    window->sendCommand(cmd::PrinterSetup);
+    EXPECT_TRUE(window->printing().hasPrinter());
 }
 
 TEST_F(MainWindowTest, RosterMaintenanceOpensTheRosterBesideTheWindow) {
