@@ -1,6 +1,7 @@
 #include "core/settings.h"
 
 #include <climits>
+#include <filesystem>
 
 #include "core/atomic_file.h"
 #include "core/byte_device.h"
@@ -227,9 +228,14 @@ bool SettingsFile::write(const std::vector<SettingsEntry>& entries) {
     if (unreadableFileReason(path_))
         return false;
     SettingsText text = load();
+    const std::string before = text.bytes();
     for (const SettingsEntry& entry : entries)
         text.set(entry.section, entry.key, entry.value);
     const std::string& bytes = text.bytes();
+    // Every exit writes the settings; a file that already says it all is left alone,
+    // its date included, and no disk flush holds up the exit.
+    if (bytes == before && std::filesystem::is_regular_file(path_))
+        return true;
     return saveFileAtomically(path_, [&](ByteDevice& device) {
         return device.write(bytes.data(), bytes.size()) == bytes.size() && !device.error();
     });

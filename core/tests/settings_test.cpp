@@ -199,6 +199,21 @@ TEST_F(Settings, ExitWritesWeekAndSwitchAndColoursOnlyWhenChanged) {
     EXPECT_EQ(readSpreadMethod(file), 0);
 }
 
+// An exit that changed nothing must not replace the file: a replaced file is a new file,
+// with a new date, and a disk flush on every exit.
+TEST_F(Settings, AWriteThatChangesNothingLeavesTheFileAsItIs) {
+    put("[week]\r\nweeknumber=5\r\n[PointSpread]\r\nPointSpreadOn=1\r\n");
+    struct stat before {};
+    ASSERT_EQ(::stat(path_.c_str(), &before), 0);
+    SettingsFile file(path_);
+    ASSERT_TRUE(writeExitSettings(file, 5, true, nullptr));
+    struct stat after {};
+    ASSERT_EQ(::stat(path_.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+
+    ASSERT_TRUE(writeExitSettings(file, 6, true, nullptr));
+    EXPECT_EQ(readCurrentWeek(file), 6);
+}
 TEST_F(Settings, UnwritablePlaceReportsFalseAndLeavesNothingBehind) {
     SettingsFile file((dir_.path() / "missing" / SettingsFileName).string());
     EXPECT_FALSE(file.writeInt("week", "weeknumber", 2));
