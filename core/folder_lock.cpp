@@ -13,6 +13,7 @@
 #include <set>
 
 #include "core/format_text.h"
+#include "core/in_place_rewrite.h"
 #include "core/save_target.h"
 
 namespace varno {
@@ -89,19 +90,6 @@ LockRead readLockFile(const std::string& path, std::string& text) {
     return result;
 }
 
-bool writeAll(int fd, const std::string& text) {
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t wrote = ::write(fd, text.data() + done, text.size() - done);
-        if (wrote < 0 && errno == EINTR)
-            continue;
-        if (wrote <= 0)
-            return false;
-        done += std::size_t(wrote);
-    }
-    return true;
-}
-
 enum class Creation { Created, Exists, Impossible };
 
 Creation createExclusively(const std::string& path, const std::string& contents) {
@@ -110,7 +98,8 @@ Creation createExclusively(const std::string& path, const std::string& contents)
         return errno == EEXIST ? Creation::Exists : Creation::Impossible;
     // Not synced: that would cost every start a disk flush, and the one thing a power
     // failure can leave, an empty lock file, is taken over (see acquire).
-    const bool written = writeAll(fd, contents);
+    const bool written =
+        writeAllAt(fd, reinterpret_cast<const std::uint8_t*>(contents.data()), contents.size(), 0);
     ::close(fd);
     if (!written) {
         ::unlink(path.c_str());
