@@ -188,4 +188,19 @@ std::unique_ptr<ByteDevice> adoptFileDescriptor(int fd) {
     return std::make_unique<FileDevice>(fd);
 }
 
+std::vector<std::uint8_t> readAll(ByteDevice& device) {
+    std::vector<std::uint8_t> bytes;
+    std::uint8_t chunk[4096];
+    while (std::size_t got = device.read(chunk, sizeof chunk))
+        bytes.insert(bytes.end(), chunk, chunk + got);
+    return bytes;
+}
+
+std::optional<std::vector<std::uint8_t>> readWholeFile(const std::string& path) {
+    auto device = openFileDevice(path, OpenMode::Read);
+    if (!device)
+        return std::nullopt;
+    return readAll(*device);
+}
+
 } // namespace varno

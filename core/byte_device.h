@@ -62,6 +62,11 @@ std::unique_ptr<ByteDevice> openFileDevice(const std::string& path, OpenMode mod
 // or it can be read. Callers use it
 // so that a file which exists is never taken for a missing one and replaced.
 std::optional<std::string> unreadableFileReason(const std::string& path);
+// Every byte from the device's position to its end. A read error ends the bytes early,
+// which reads like a file cut short.
+std::vector<std::uint8_t> readAll(ByteDevice& device);
+// The whole file, or nothing when it cannot be opened (see openFileDevice).
+std::optional<std::vector<std::uint8_t>> readWholeFile(const std::string& path);
 // A device over a file descriptor opened elsewhere; the device closes it. flush()
 // forces the written bytes to the disk.
 std::unique_ptr<ByteDevice> adoptFileDescriptor(int fd);

@@ -3,7 +3,8 @@
 #include <filesystem>
 
 #include "core/atomic_file.h"
-#include "core/players_file.h"
+#include "core/byte_device.h"
+#include "core/save_target.h"
 #include "core/user_port.h"
 
 namespace varno {
@@ -20,17 +21,6 @@ bool hasLowerCaseOnly(std::string_view text) {
         lower = lower || (c >= 'a' && c <= 'z');
     }
     return lower;
-}
-
-// One name per file, however it was reached: relative to the working directory, through
-// a link, or by its target's own path.
-std::string sameFileKey(const std::string& path) {
-    std::error_code error;
-    fs::path absolute = fs::absolute(path, error);
-    if (error)
-        return path;
-    fs::path canonical = fs::weakly_canonical(absolute, error);
-    return (error ? absolute.lexically_normal() : canonical).string();
 }
 
 bool writeAll(ByteDevice& device, const std::vector<std::uint8_t>& bytes) {
@@ -88,7 +78,7 @@ std::string damagedFileText(std::string_view name, int count, std::string_view i
 
 void DamagedFiles::found(const std::string& path, const std::vector<std::uint8_t>& bytes, int count,
                          std::string_view items) {
-    const std::string key = sameFileKey(path);
+    const std::string key = canonicalPath(path);
     auto known = files_.find(key);
     if (known != files_.end() && known->second.noCopy)
         return;
@@ -114,7 +104,7 @@ void DamagedFiles::tell(UserPort& port) {
 }
 
 bool DamagedFiles::maySaveOver(const std::string& path) const {
-    auto known = files_.find(sameFileKey(path));
+    auto known = files_.find(canonicalPath(path));
     return known == files_.end() || !known->second.noCopy;
 }
 

@@ -1,7 +1,6 @@
 #include "core/folder_lock.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,6 +14,7 @@
 #include "core/format_text.h"
 #include "core/in_place_rewrite.h"
 #include "core/save_target.h"
+#include "core/this_host.h"
 
 namespace varno {
 namespace {
@@ -52,13 +52,6 @@ std::optional<Owner> parseOwner(const std::string& text) {
         return std::nullopt;
     owner.host = text.substr(pidEnd + 1, hostEnd - pidEnd - 1);
     return owner;
-}
-
-bool processRunning(long pid) {
-    if (pid <= 0 || pid != long(pid_t(pid)))
-        return false;
-    // EPERM: it exists but belongs to another user, who may well run VARNO on this pool.
-    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
 }
 
 enum class LockRead { Read, Gone, Unreadable };
@@ -161,20 +154,12 @@ bool removeStaleLock(const std::string& path, const std::string& readBefore) {
 } // namespace
 
 std::string thisHostName() {
-    char name[256] = {};
-    if (::gethostname(name, sizeof name - 1) != 0 || name[0] == '\0')
-        return "localhost";
-    return name;
+    const std::string name = systemHostName();
+    return name.empty() ? "localhost" : name;
 }
 
 std::string canonicalFolder(const std::string& folder) {
-    std::error_code error;
-    const fs::path absolute = fs::absolute(folder.empty() ? "." : folder, error);
-    if (error)
-        return folder;
-    fs::path resolved = fs::weakly_canonical(absolute, error);
-    if (error)
-        resolved = absolute.lexically_normal();
+    fs::path resolved = canonicalPath(folder.empty() ? "." : folder);
     if (!resolved.has_filename() && resolved.has_relative_path())
         resolved = resolved.parent_path();
     return resolved.string();

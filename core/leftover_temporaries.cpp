@@ -1,21 +1,19 @@
 // removeLeftoverTemporaries (core/atomic_file.h).
-#include <cerrno>
 #include <dirent.h>
 #include <set>
-#include <signal.h>
 #include <unistd.h>
 #include <utility>
 
 #include "core/atomic_file.h"
 #include "core/save_target.h"
+#include "core/this_host.h"
 
 namespace varno {
 
 namespace {
 
-// Only a process that certainly is gone: one of another user still answers EPERM.
 bool processIsGone(pid_t pid) {
-    return pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH;
+    return pid > 0 && pid != ::getpid() && !processRunning(pid);
 }
 
 std::size_t removeLeftoversOf(const std::string& folder, const std::string& baseName) {

@@ -23,14 +23,17 @@ void dropDeletedList(Pool& pool) {
     pool.DeletedListPath.clear();
 }
 
-// The deleted list and the save read the list from byte 7, whatever the signature; damage
-// is judged as the load judges it, after the signature, so a file that loads whole is
-// never taken for damaged.
-void noteDamageAsLoaded(Pool& pool, const std::vector<std::uint8_t>& bytes) {
+// The deleted list and the save take the list from byte 7, whatever the signature. Damage
+// is judged only where the load would read the list too (its signature accepted), so a
+// file that loads whole is never taken for damaged.
+StoredPlayers readListNotingDamage(Pool& pool, const std::vector<std::uint8_t>& bytes) {
     MemoryDevice file(bytes);
-    StoredPlayers loaded = readStoredPlayers(file, true);
-    if (loaded.signatureOk)
-        notePlayersFileDamage(pool, loaded, bytes);
+    StoredPlayers stored = readStoredPlayers(file, true);
+    if (stored.signatureOk) {
+        notePlayersFileDamage(pool, stored, bytes);
+        return stored;
+    }
+    return readStoredPlayers(file, false);
 }
 
 void adoptDeletedPlayers(Pool& pool, std::vector<std::unique_ptr<PlayerRecord>> records) {
@@ -39,17 +42,6 @@ void adoptDeletedPlayers(Pool& pool, std::vector<std::unique_ptr<PlayerRecord>> 
 }
 
 } // namespace
-
-std::optional<std::vector<std::uint8_t>> readWholeFile(const std::string& path) {
-    auto device = openFileDevice(path, OpenMode::Read);
-    if (!device)
-        return std::nullopt;
-    std::vector<std::uint8_t> bytes;
-    std::uint8_t chunk[4096];
-    while (std::size_t got = device->read(chunk, sizeof chunk))
-        bytes.insert(bytes.end(), chunk, chunk + got);
-    return bytes;
-}
 
 void dropDeletedListOfOtherFile(Pool& pool) {
     if (pool.deleted && !samePath(pool.DeletedListPath, pool.PlayersFilePath))
@@ -78,9 +70,7 @@ bool ensureDeletedList(Pool& pool, UserPort& port) {
     auto bytes = readWholeFile(pool.PlayersFilePath);
     if (!bytes)
         return false;
-    MemoryDevice file(*bytes);
-    StoredPlayers stored = readStoredPlayers(file, false);
-    noteDamageAsLoaded(pool, *bytes);
+    StoredPlayers stored = readListNotingDamage(pool, *bytes);
     pool.damagedFiles.tell(port);
     if (stored.records.empty())
         return false;
@@ -96,17 +86,15 @@ bool SavePlayersFile(Pool& pool) {
     const std::string& path = pool.PlayersFilePath;
     std::int16_t limit = 30;
     std::int16_t delta = 30;
-    if (openFileDevice(path, OpenMode::ReadWrite)) {
-        if (std::optional<std::vector<std::uint8_t>> bytes = readWholeFile(path)) {
-            MemoryDevice file(*bytes);
-            StoredPlayers stored = readStoredPlayers(file, false);
-            // Damaged since it was loaded: copied before this save replaces it.
-            noteDamageAsLoaded(pool, *bytes);
-            limit = stored.limit;
-            delta = stored.delta;
-            if (!stored.records.empty() && !pool.deleted)
-                adoptDeletedPlayers(pool, std::move(stored.records));
-        }
+    if (auto device = openFileDevice(path, OpenMode::ReadWrite)) {
+        const std::vector<std::uint8_t> bytes = readAll(*device);
+        device.reset();
+        // Damaged since it was loaded: copied before this save replaces it.
+        StoredPlayers stored = readListNotingDamage(pool, bytes);
+        limit = stored.limit;
+        delta = stored.delta;
+        if (!stored.records.empty() && !pool.deleted)
+            adoptDeletedPlayers(pool, std::move(stored.records));
     } else if (openFileDevice(path, OpenMode::Read)) {
         // There, but not writable: it stays as it is.
         return false;

@@ -41,9 +41,6 @@ bool ensureDeletedList(Pool& pool, UserPort& port);
 std::string playersKeptText(const std::string& path);
 
 // Also the load's own steps (core/players_load.cpp), so both read and install alike.
-// The whole file, or nothing when it cannot be opened. A read error ends the bytes
-// early, which reads like a file cut short.
-std::optional<std::vector<std::uint8_t>> readWholeFile(const std::string& path);
 // Makes the active ones of `records` pool.players; a deleted list read from another
 // file is dropped.
 void installPlayers(Pool& pool, std::vector<std::unique_ptr<PlayerRecord>> records);

@@ -4,6 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
+
+#include "core/this_host.h"
+
 namespace varno {
 
 namespace {
@@ -26,10 +30,7 @@ std::optional<long long> decimal(std::string_view digits) {
 }
 
 std::string hostTagOfThisHost() {
-    char name[256] = {};
-    if (::gethostname(name, sizeof name - 1) != 0)
-        return {};
-    std::string tag(name);
+    std::string tag = systemHostName();
     // Anything else could be a folder separator or make the name hard to read back.
     for (char& c : tag)
         if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
@@ -52,6 +53,16 @@ std::string directoryOf(const std::string& path) {
 std::string baseNameOf(const std::string& path) {
     std::size_t slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string canonicalPath(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path absolute = fs::absolute(path, error);
+    if (error)
+        return path;
+    const fs::path resolved = fs::weakly_canonical(absolute, error);
+    return (error ? absolute.lexically_normal() : resolved).string();
 }
 
 std::optional<std::string> finalLinkTarget(const std::string& path) {

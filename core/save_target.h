@@ -12,6 +12,10 @@ namespace varno {
 std::string directoryOf(const std::string& path);
 std::string baseNameOf(const std::string& path);
 
+// `path` as an absolute path with its links and its "." and ".." resolved as far as it
+// exists: one name for a file however it is reached.
+std::string canonicalPath(const std::string& path);
+
 // The path a chain of symbolic links starting at `path` ends at; a relative link is
 // taken from the folder of the link. `path` itself when it is no link, the final name
 // when the last link is dangling (a save then creates it), nothing when the chain loops

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/atomic_file.h"
-#include "core/players_file.h"
+#include "core/byte_device.h"
 #include "core/user_port.h"
 
 namespace varno {

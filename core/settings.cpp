@@ -200,14 +200,10 @@ int settingsInteger(const std::optional<std::string>& value, int defaultValue) {
 }
 
 SettingsText SettingsFile::load() const {
-    auto device = openFileDevice(path_, OpenMode::Read);
-    if (!device)
+    std::optional<std::vector<std::uint8_t>> bytes = readWholeFile(path_);
+    if (!bytes)
         return {};
-    std::string bytes;
-    char chunk[4096];
-    while (std::size_t got = device->read(chunk, sizeof chunk))
-        bytes.append(chunk, got);
-    return SettingsText(std::move(bytes));
+    return SettingsText(std::string(bytes->begin(), bytes->end()));
 }
 
 int SettingsFile::readInt(std::string_view section, std::string_view key, int defaultValue) const {
