@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -109,31 +110,48 @@ bool isReadOnlyFile(const std::string& path) {
 }
 
 bool saveFileAtomically(const std::string& path, const Writer& write) {
+    std::string whyNot;
+    return saveFileAtomically(path, write, whyNot);
+}
+
+bool saveFileAtomically(const std::string& path, const Writer& write, std::string& whyNot) {
+    // The failing step's own error, read before anything else can change errno.
+    const auto failed = [&whyNot](int error) {
+        whyNot = error != 0 ? std::strerror(error) : "The data could not be written";
+        return false;
+    };
+    errno = 0;
     std::optional<std::string> target = finalLinkTarget(path);
     if (!target)
-        return false;
+        return failed(errno != 0 ? errno : ELOOP);
     struct stat old {};
     bool exists = ::stat(target->c_str(), &old) == 0;
     if (!exists && errno != ENOENT)
-        return false;
+        return failed(errno);
     // A pipe or a device renamed away would be lost; writing into it is no save either.
-    if (exists && !S_ISREG(old.st_mode))
+    if (exists && !S_ISREG(old.st_mode)) {
+        whyNot = unreadableFileReason(*target).value_or("Is no regular file");
         return false;
+    }
     // Renaming over a file needs only a writable folder; a read-only file must stay.
-    if (exists && isReadOnlyFile(*target))
+    if (exists && isReadOnlyFile(*target)) {
+        whyNot = ReadOnlyFileReason;
         return false;
+    }
+    errno = 0;
     // Every other name of the file would keep the old content.
     if (exists && old.st_nlink > 1)
-        return rewriteInPlace(*target, write);
+        return rewriteInPlace(*target, write) || failed(errno);
     switch (replaceThroughTemporary(*target, exists ? &old : nullptr, write)) {
     case Replacement::Done:
         return true;
     case Replacement::Failed:
-        return false;
+        return failed(errno);
     case Replacement::InPlaceNeeded:
         break;
     }
-    return rewriteInPlace(*target, write);
+    errno = 0;
+    return rewriteInPlace(*target, write) || failed(errno);
 }
 
 } // namespace varno

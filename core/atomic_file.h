@@ -13,6 +13,9 @@
 
 namespace varno {
 
+// Why a save left a read-only file (isReadOnlyFile) as it was.
+inline constexpr const char* ReadOnlyFileReason = "The file is read-only";
+
 // Runs `write` on a fresh temporary file and, when `write` returns true and every byte
 // reached the disk, puts it in place of `path`: the result is true. Otherwise nothing
 // changed and the result is false.
@@ -24,6 +27,10 @@ namespace varno {
 // - A read-only file (isReadOnlyFile) or a path that is not a regular file (a named pipe,
 //   a device, a folder) is never replaced.
 bool saveFileAtomically(const std::string& path, const std::function<bool(ByteDevice&)>& write);
+// The same save; when it fails, `whyNot` says why in the system's words ("No space left
+// on device", "Permission denied", "The file is read-only", "Is a named pipe", ...).
+bool saveFileAtomically(const std::string& path, const std::function<bool(ByteDevice&)>& write,
+                        std::string& whyNot);
 
 // True when `path` names a file this program must leave as it is: none of its write bits
 // is set, whoever runs the program (root included), or the system's access check for

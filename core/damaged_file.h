@@ -13,6 +13,10 @@ namespace varno {
 
 class UserPort;
 
+// Why a save left alone a damaged file of which no copy could be kept.
+inline constexpr const char* DamagedNotCopiedReason =
+    "It is damaged and no copy of it could be kept";
+
 // Where the copy of a damaged file goes, in the order tried: "<base>.BAD" beside it,
 // then "<base>.BA1" to "<base>.BA9". The letters follow the file's own case: a file
 // named in lower case gets "<base>.bad".

@@ -59,10 +59,6 @@ void installPlayers(Pool& pool, std::vector<std::unique_ptr<PlayerRecord>> recor
     dropDeletedListOfOtherFile(pool);
 }
 
-std::string playersKeptText(const std::string& path) {
-    return path + " could not be saved.\nThe changes are kept and will be saved again at exit.";
-}
-
 bool ensureDeletedList(Pool& pool, UserPort& port) {
     dropDeletedListOfOtherFile(pool);
     if (pool.deleted)
@@ -79,9 +75,16 @@ bool ensureDeletedList(Pool& pool, UserPort& port) {
 }
 
 bool SavePlayersFile(Pool& pool) {
+    std::string whyNot;
+    return SavePlayersFile(pool, whyNot);
+}
+
+bool SavePlayersFile(Pool& pool, std::string& whyNot) {
     // Without a list, a save would write the deleted players alone over the file.
-    if (!pool.players)
+    if (!pool.players) {
+        whyNot = "No player list is loaded";
         return false;
+    }
     dropDeletedListOfOtherFile(pool);
     const std::string& path = pool.PlayersFilePath;
     std::int16_t limit = 30;
@@ -97,14 +100,17 @@ bool SavePlayersFile(Pool& pool) {
             adoptDeletedPlayers(pool, std::move(stored.records));
     } else if (openFileDevice(path, OpenMode::Read)) {
         // There, but not writable: it stays as it is.
+        whyNot = ReadOnlyFileReason;
         return false;
     }
-    if (!pool.damagedFiles.maySaveOver(path))
+    if (!pool.damagedFiles.maySaveOver(path)) {
+        whyNot = DamagedNotCopiedReason;
         return false;
+    }
     std::unique_ptr<PlayerList> out =
         mergedPlayers(*pool.players, pool.deleted.get(), limit, delta);
-    return saveFileAtomically(path,
-                              [&](ByteDevice& device) { return writePlayersFile(device, *out); });
+    return saveFileAtomically(
+        path, [&](ByteDevice& device) { return writePlayersFile(device, *out); }, whyNot);
 }
 
 bool CreatePlayersFile(Pool& pool) {

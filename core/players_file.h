@@ -26,6 +26,8 @@ inline constexpr const char* ObsoletePlayersCopyName = "PLAYERS.OLD";
 // over a damaged file of which no copy could be kept. Damage it finds in the file is
 // copied at once and told by the next load.
 bool SavePlayersFile(Pool& pool);
+// The same; when it fails, `whyNot` says why (see saveFileAtomically).
+bool SavePlayersFile(Pool& pool, std::string& whyNot);
 // A new file at pool.PlayersFilePath holding only the consensus player; pool.players is
 // that list afterwards even when the file cannot be written (false).
 bool CreatePlayersFile(Pool& pool);
@@ -36,9 +38,6 @@ bool CreatePlayersFile(Pool& pool);
 // when the file cannot be read or holds no records at all.
 // Damage found in the file on the way is told through `port`.
 bool ensureDeletedList(Pool& pool, UserPort& port);
-
-// Told when unsaved changes to the players file at `path` could not be written.
-std::string playersKeptText(const std::string& path);
 
 // Also the load's own steps (core/players_load.cpp), so both read and install alike.
 // Makes the active ones of `records` pool.players; a deleted list read from another

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "core/damaged_file.h"
+#include "core/failed_saves.h"
 #include "core/player_record.h"
 #include "core/schedule.h"
 #include "core/settings.h"
@@ -61,6 +62,8 @@ struct Pool {
     // load, the deleted list or a save. (The schedule keeps its own, as its load and
     // saves are handed the schedule alone.)
     DamagedFiles damagedFiles;
+    // The files whose silent save failed in this session (told once each).
+    FailedSaves failedSaves;
     PoolConfig config;
     PoolWeek CurrentWeek;
 };

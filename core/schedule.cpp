@@ -193,10 +193,17 @@ bool CreateScheduleFile(PoolSchedule& schedule, const std::string& path) {
 }
 
 bool SaveScheduleFile(const PoolSchedule& schedule, const std::string& path) {
-    if (!schedule.damagedFiles.maySaveOver(path))
+    std::string whyNot;
+    return SaveScheduleFile(schedule, path, whyNot);
+}
+
+bool SaveScheduleFile(const PoolSchedule& schedule, const std::string& path, std::string& whyNot) {
+    if (!schedule.damagedFiles.maySaveOver(path)) {
+        whyNot = DamagedNotCopiedReason;
         return false;
-    return saveFileAtomically(path,
-                              [&](ByteDevice& device) { return writeSchedule(schedule, device); });
+    }
+    return saveFileAtomically(
+        path, [&](ByteDevice& device) { return writeSchedule(schedule, device); }, whyNot);
 }
 
 } // namespace varno

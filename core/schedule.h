@@ -66,6 +66,8 @@ bool LoadScheduleFile(PoolSchedule& schedule, const std::string& path, UserPort&
 bool CreateScheduleFile(PoolSchedule& schedule, const std::string& path);
 // False, writing nothing, over a damaged file the load could keep no copy of.
 bool SaveScheduleFile(const PoolSchedule& schedule, const std::string& path);
+// The same; when it fails, `whyNot` says why (see saveFileAtomically).
+bool SaveScheduleFile(const PoolSchedule& schedule, const std::string& path, std::string& whyNot);
 bool writeSchedule(const PoolSchedule& schedule, ByteDevice& device);
 
 // What a read that accepted the file found wrong with it. Damage is what a save would

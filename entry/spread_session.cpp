@@ -38,11 +38,14 @@ bool SpreadSession::checkPoints(int game) {
 
 std::optional<int> SpreadSession::confirm() {
     // The file gets what the boxes show before any box is checked, so a refused box
-    // does not hold back the spreads of the other games. A failed save says nothing
-    // here: the dirty flag stays set, so the program's later saves of a dirty schedule
-    // (and the close, which does tell) try again.
+    // does not hold back the spreads of the other games. A failed save keeps the dirty
+    // flag, so the program's later saves of a dirty schedule try again; it is told at
+    // the first failure of the session.
     storeSpreadRows(pool_.schedule, week_, rows_);
-    pool_.schedule.ScheduleDirty = !SaveScheduleFile(pool_.schedule, pool_.SchedulePath);
+    std::string whyNot;
+    pool_.schedule.ScheduleDirty = !SaveScheduleFile(pool_.schedule, pool_.SchedulePath, whyNot);
+    if (pool_.schedule.ScheduleDirty)
+        pool_.failedSaves.failed(pool_.SchedulePath, whyNot, port_);
     for (int game = 1; game <= games(); ++game) {
         if (!checkPoints(game))
             return game;

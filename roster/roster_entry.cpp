@@ -74,9 +74,10 @@ int ActivePlayerCount(const Pool& pool) {
 }
 
 void saveAndReload(Pool& pool, UserPort& port) {
-    if (!SavePlayersFile(pool)) {
-        port.say(playersKeptText(pool.PlayersFilePath), MessageIcon::Stop, MessageButtons::Ok,
-                 true);
+    std::string whyNot;
+    if (!SavePlayersFile(pool, whyNot)) {
+        port.say(changesKeptText(pool.PlayersFilePath, whyNot), MessageIcon::Stop,
+                 MessageButtons::Ok, true);
         pool.PlayersDirty = true;
         return;
     }

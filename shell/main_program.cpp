@@ -20,7 +20,8 @@ MainProgram::MainProgram(std::string settingsPath, std::string schedulePath)
     pool_.SchedulePath = std::move(schedulePath);
     readColorsAndPointSpread(settings_, pool_.config);
     (void)TypeRegistry::mainProgram();
-    // The week is only read once the schedule is in: a failed start writes 0 back.
+    // The week is only read once the schedule is in; until then the status bar shows 0
+    // and the exit leaves the stored week alone.
     pool_.CurrentWeek = 0;
 }
 
@@ -52,6 +53,7 @@ bool MainProgram::startUp(UserPort& port) {
     refreshFinalStandings();
     pool_.config.year = readYear(settings_);
     pool_.CurrentWeek = readCurrentWeek(settings_);
+    weekRead_ = true;
     // With the feature off item 301 is left as the menu defines it, underlined letter
     // and all; only switching it (or starting with it on) gives it the plain text.
     if (pool_.config.pointSpreadOn) {
@@ -70,15 +72,16 @@ void MainProgram::shutDown(UserPort& port) {
         return;
     // The run's changes exist nowhere else once the program has ended: a save that fails
     // here is told, not dropped.
-    saveScheduleIfDirty();
-    if (pool_.schedule.ScheduleDirty)
+    if (pool_.schedule.ScheduleDirty && !SaveScheduleFile(pool_.schedule, pool_.SchedulePath))
         port.say(ScheduleNotSavedText, MessageIcon::Stop, MessageButtons::Ok, true);
     if (pool_.PlayersDirty && pool_.players && !SavePlayersFile(pool_))
         port.say(pool_.PlayersFilePath + PlayersNotSavedText, MessageIcon::Stop, MessageButtons::Ok,
                  true);
     if (helpUsed_)
         port.closeHelp();
-    writeExitSettings(settings_, pool_.config, pool_.CurrentWeek, colorsChanged_);
+    writeExitSettings(settings_, pool_.config,
+                      weekRead_ ? std::optional<int>(pool_.CurrentWeek) : std::nullopt,
+                      colorsChanged_);
 }
 
 std::string MainProgram::weekText() const {
@@ -100,14 +103,24 @@ void MainProgram::refreshFinalStandings() {
     menus_.showFinalStandings(pool_.schedule.WeekComplete(WeeksOffered));
 }
 
-void MainProgram::saveScheduleIfDirty() {
+bool MainProgram::saveScheduleIfDirty(UserPort& port) {
+    if (!pool_.schedule.ScheduleDirty)
+        return true;
+    std::string whyNot;
+    pool_.schedule.ScheduleDirty = !SaveScheduleFile(pool_.schedule, pool_.SchedulePath, whyNot);
     if (pool_.schedule.ScheduleDirty)
-        pool_.schedule.ScheduleDirty = !SaveScheduleFile(pool_.schedule, pool_.SchedulePath);
+        pool_.failedSaves.failed(pool_.SchedulePath, whyNot, port);
+    return !pool_.schedule.ScheduleDirty;
 }
 
-void MainProgram::savePlayersIfDirty() {
-    if (pool_.PlayersDirty && pool_.players)
-        SavePlayersFile(pool_);
+bool MainProgram::savePlayersIfDirty(UserPort& port) {
+    if (!pool_.PlayersDirty || !pool_.players)
+        return true;
+    std::string whyNot;
+    if (SavePlayersFile(pool_, whyNot))
+        return true;
+    pool_.failedSaves.failed(pool_.PlayersFilePath, whyNot, port);
+    return false;
 }
 
 bool MainProgram::openWindow(const FeatureRequest& request, UserPort& port, FeatureHost& host) {
@@ -158,18 +171,18 @@ bool MainProgram::dispatch(int id, UserPort& port, FeatureHost& host) {
         ran = openWindow(request, port, host);
     }
     if (ran)
-        afterCommand(command->after, host);
+        afterCommand(command->after, port, host);
     return true;
 }
 
-void MainProgram::afterCommand(unsigned steps, FeatureHost& host) {
+void MainProgram::afterCommand(unsigned steps, UserPort& port, FeatureHost& host) {
     if (steps & after::SaveSchedule)
-        saveScheduleIfDirty();
+        saveScheduleIfDirty(port);
     if (steps & after::SavePlayers)
-        savePlayersIfDirty();
+        savePlayersIfDirty(port);
     // The flag is only let go once the file really holds the changes.
     if ((steps & after::SavePlayersSettled) && pool_.PlayersDirty && pool_.players &&
-        SavePlayersFile(pool_))
+        savePlayersIfDirty(port))
         pool_.PlayersDirty = false;
     if (steps & after::FinalStandings)
         refreshFinalStandings();

@@ -91,10 +91,12 @@ private:
     bool checkPlayers(UserPort& port) const;
     void refreshPlayerCount();
     void refreshFinalStandings();
-    void saveScheduleIfDirty();
-    void savePlayersIfDirty();
+    // Silent save points: a failure keeps the dirty flag and is told once per file and
+    // session. True when nothing is left unsaved.
+    bool saveScheduleIfDirty(UserPort& port);
+    bool savePlayersIfDirty(UserPort& port);
     // The steps that follow a command that ran (commands.h, namespace after).
-    void afterCommand(unsigned steps, FeatureHost& host);
+    void afterCommand(unsigned steps, UserPort& port, FeatureHost& host);
 
     SettingsFile settings_;
     PoolLocks locks_;
@@ -104,6 +106,8 @@ private:
     bool colorsChanged_ = false;
     bool helpUsed_ = false;
     bool turnedAway_ = false;
+    // Only a start that got as far as reading the week writes one back at exit.
+    bool weekRead_ = false;
 };
 
 } // namespace varno::shell

@@ -139,17 +139,21 @@ TEST_F(SpreadSessionTest, OkSavesFirstAndThenStopsAtTheFirstRefusedBox) {
     EXPECT_EQ(saved.game(8, 8).spread(), 0.0); // pick 'em, whatever its box said
 }
 
-TEST_F(SpreadSessionTest, AFailedSaveKeepsTheScheduleDirtyAndSaysNothing) {
+TEST_F(SpreadSessionTest, AFailedSaveKeepsTheScheduleDirtyAndIsToldOnce) {
     const std::string writable = pool.SchedulePath;
     pool.SchedulePath = (scratch.path() / "missing" / "NFLSCHED.DTW").string();
     SpreadSession session(pool, port, 8);
     session.chooseFavourite(2, Favourite::Visitor);
 
-    // The script expects nothing, so any message would fail the test; the dialog closes.
+    port.expectBeep().expectMessage(changesKeptText(pool.SchedulePath, "No such file or directory"),
+                                    MessageIcon::Stop);
     EXPECT_EQ(session.confirm(), std::nullopt);
     EXPECT_TRUE(pool.schedule.ScheduleDirty);
     EXPECT_EQ(pool.schedule.game(8, 1).spread(), 3.5);
     EXPECT_FALSE(fileSaved());
+    // The second failure of the session says nothing; the dialog closes.
+    EXPECT_EQ(session.confirm(), std::nullopt);
+    EXPECT_TRUE(port.done());
 
     pool.SchedulePath = writable;
     EXPECT_EQ(session.confirm(), std::nullopt);

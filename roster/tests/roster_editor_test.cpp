@@ -85,7 +85,8 @@ TEST(AddPlayer, FailedSaveKeepsThePlayerAndSaysSo) {
     RosterFixture f({"ABC"});
     f.pool.PlayersFilePath = (f.dir / "missing" / "PLAYERS.DTW").string();
     RosterEditor editor(f.pool, f.port, RosterMode::Add);
-    f.port.expectBeep().expectMessage(playersKeptText(f.pool.PlayersFilePath), MessageIcon::Stop);
+    f.port.expectBeep().expectMessage(
+        changesKeptText(f.pool.PlayersFilePath, "No such file or directory"), MessageIcon::Stop);
     EXPECT_TRUE(editor.ok(entry("NEW")));
     EXPECT_NE(f.pool.players->find("NEW"), nullptr);
     EXPECT_TRUE(f.pool.PlayersDirty);

@@ -159,15 +159,47 @@ TEST_F(Commands, PicksSaveKeepsTheFlagAndStandingsSaveClearsIt) {
     EXPECT_FALSE(folder.exists("PLAYERS.DTW"));
 }
 
-TEST_F(Commands, StandingsKeepTheFlagWhenTheSaveFails) {
-    MainProgram& p = start({"BOB"});
-    p.pool().PlayersDirty = true;
-    // A folder where the file should be: the save cannot replace it.
-    std::filesystem::remove(folder.path() / "PLAYERS.DTW");
-    std::filesystem::create_directory(folder.path() / "PLAYERS.DTW");
-    expectWeek(3, "1");
-    p.dispatch(cmd::SeasonStandings, port, host);
-    EXPECT_TRUE(p.pool().PlayersDirty);
+// A save point that fails keeps the flag and says so at the first failure of that file in
+// the session; later save points try again without saying it twice, and the exit still
+// tells that the changes are lost.
+TEST_F(Commands, FailedSavePointKeepsTheFlagAndIsToldOncePerFile) {
+    struct Case {
+        const char* file;
+        int command;
+        int prompt;
+        std::function<bool&(MainProgram&)> dirty;
+        std::string lostAtExit;
+    };
+    const Case cases[] = {
+        {"PLAYERS.DTW", cmd::SeasonStandings, 3,
+         [](MainProgram& p) -> bool& { return p.pool().PlayersDirty; },
+         std::string("PLAYERS.DTW") + PlayersNotSavedText},
+        {"NFLSCHED.DTW", cmd::Results, 1,
+         [](MainProgram& p) -> bool& { return p.pool().schedule.ScheduleDirty; },
+         ScheduleNotSavedText},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        MainProgram& p = start({"BOB"});
+        // A folder where the file should be: the save cannot replace it.
+        std::filesystem::remove(folder.path() / c.file);
+        std::filesystem::create_directory(folder.path() / c.file);
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            c.dirty(p) = true;
+            expectWeek(c.prompt, "1");
+            if (attempt == 0)
+                port.expectBeep().expectMessage(changesKeptText(c.file, "Is a directory"),
+                                                MessageIcon::Stop);
+            p.dispatch(c.command, port, host);
+            EXPECT_TRUE(c.dirty(p));
+            EXPECT_TRUE(port.done());
+        }
+        port.expectBeep().expectMessage(c.lostAtExit, MessageIcon::Stop);
+        p.shutDown(port);
+        EXPECT_TRUE(port.done());
+        std::filesystem::remove(folder.path() / c.file);
+        program.reset();
+    }
 }
 
 TEST_F(Commands, ResultsSaveTheScheduleAndFollowWeekSeventeen) {

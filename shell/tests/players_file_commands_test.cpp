@@ -120,7 +120,8 @@ TEST_F(PlayersFileCommands, UnsavedChangesThatCannotBeWrittenKeepTheCurrentFile)
         pool.PlayersFilePath = unwritable;
         pool.players->find("AL")->week(5).tiebreaker = 33;
         pool.PlayersDirty = true;
-        port.expectBeep().expectMessage(playersKeptText(unwritable), MessageIcon::Stop);
+        port.expectBeep().expectMessage(changesKeptText(unwritable, "No such file or directory"),
+                                        MessageIcon::Stop);
         c.run(pool, port);
         EXPECT_EQ(pool.PlayersFilePath, unwritable);
         ASSERT_TRUE(pool.players);
