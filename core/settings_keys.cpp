@@ -117,10 +117,11 @@ PoolConfig loadPoolConfig(const SettingsFile& file) {
     return config;
 }
 
-bool writeExitSettings(SettingsFile& file, int currentWeek, bool pointSpreadOn,
+bool writeExitSettings(SettingsFile& file, std::optional<int> currentWeek, bool pointSpreadOn,
                        const ProgramColors* changedColors) {
-    std::vector<SettingsEntry> entries = {entry(Setting::CurrentWeek, currentWeek),
-                                          entry(Setting::PointSpreadOn, pointSpreadOn ? 1 : 0)};
+    std::vector<SettingsEntry> entries = {entry(Setting::PointSpreadOn, pointSpreadOn ? 1 : 0)};
+    if (currentWeek)
+        entries.insert(entries.begin(), entry(Setting::CurrentWeek, *currentWeek));
     if (changedColors) {
         ProgramColors colors = *changedColors;
         auto sources = colorsOf(colors);

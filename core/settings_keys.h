@@ -68,9 +68,9 @@ int readCurrentWeek(const SettingsFile& file);
 std::string readDueTime(const SettingsFile& file);
 std::string readDueDate(const SettingsFile& file, int week);
 
-// Exit: the week and the point-spread switch, and the six colours only when they were
-// changed during the run. One replacement of the file.
-bool writeExitSettings(SettingsFile& file, int currentWeek, bool pointSpreadOn,
+// Exit: the week (unless the run never had one) and the point-spread switch, and the six
+// colours only when they were changed during the run. One replacement of the file.
+bool writeExitSettings(SettingsFile& file, std::optional<int> currentWeek, bool pointSpreadOn,
                        const ProgramColors* changedColors);
 // When the feature is switched off, and when the method dialog is confirmed.
 bool writeSpreadMethod(SettingsFile& file, int method);

@@ -11,7 +11,7 @@ void readColorsAndPointSpread(const SettingsFile& file, PoolConfig& config) {
     config.spreadMethod = config.pointSpreadOn ? varno::readSpreadMethod(file) : 0;
 }
 
-void writeExitSettings(SettingsFile& file, const PoolConfig& config, int currentWeek,
+void writeExitSettings(SettingsFile& file, const PoolConfig& config, std::optional<int> currentWeek,
                        bool colorsChanged) {
     varno::writeExitSettings(file, currentWeek, config.pointSpreadOn,
                              colorsChanged ? &config.colors : nullptr);

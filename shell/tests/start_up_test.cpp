@@ -60,8 +60,9 @@ TEST_F(StartUp, MissingScheduleAnsweredYesCreatesANewSeason) {
 }
 
 // A start that cannot load its files ends after the normal shut-down, which still
-// writes the week (0: it is read only after the schedule) and the point-spread switch.
-TEST_F(StartUp, FailedLoadEndsButStillWritesWeekAndSwitch) {
+// writes the point-spread switch; the week is read only after the schedule, so the stored
+// one stays as it was (writing the 0 shown meanwhile made the next start "Week 0").
+TEST_F(StartUp, FailedLoadEndsKeepingTheStoredWeek) {
     struct Case {
         const char* name;
         void (*prepare)(PoolFolder&, ScriptedPort&);
@@ -101,7 +102,7 @@ TEST_F(StartUp, FailedLoadEndsButStillWritesWeekAndSwitch) {
         EXPECT_FALSE(program.startUp(p));
         program.shutDown(p);
         const SettingsFile ini(f.settingsPath());
-        EXPECT_EQ(ini.readInt("week", "weeknumber", -1), 0);
+        EXPECT_EQ(ini.readInt("week", "weeknumber", -1), 9);
         EXPECT_EQ(ini.readInt("PointSpread", "PointSpreadOn", -1), 1);
         // Nothing half-loaded is written over the files.
         EXPECT_EQ(f.fileSize("NFLSCHED.DTW"), scheduleBefore);
