@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <poll.h>
 #include <signal.h>
@@ -126,6 +127,36 @@ TEST_F(AtomicFileTest, ReadOnlyFileIsNeverReplacedNorRewritten) {
             EXPECT_EQ(entries(), secondName ? 2u : 1u);
             fs::remove(second);
         }
+}
+
+// What a failed save tells the user comes from the step that failed.
+TEST_F(AtomicFileTest, FailedSaveSaysWhy) {
+    const fs::path pipe = dir_.path() / "PIPE.DTW";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    fs::create_directory(dir_.path() / "FOLDER.DTW");
+    struct Case {
+        const char* what;
+        fs::path path;
+        std::function<bool(ByteDevice&)> write;
+        std::string reason;
+    } cases[] = {
+        {"read-only file", path_, [](ByteDevice& d) { return writeText(d, "new"); },
+         ReadOnlyFileReason},
+        {"missing folder", dir_.path() / "none" / "DATA.DTW",
+         [](ByteDevice& d) { return writeText(d, "new"); }, "No such file or directory"},
+        {"named pipe", pipe, [](ByteDevice& d) { return writeText(d, "new"); }, "Is a named pipe"},
+        {"folder", dir_.path() / "FOLDER.DTW", [](ByteDevice& d) { return writeText(d, "new"); },
+         "Is a directory"},
+        {"writer refused", dir_.path() / "NEW.DTW", [](ByteDevice&) { return false; },
+         "The data could not be written"},
+    };
+    ::chmod(path_.c_str(), 0444);
+    for (const Case& c : cases) {
+        std::string whyNot;
+        EXPECT_FALSE(saveFileAtomically(c.path.string(), c.write, whyNot)) << c.what;
+        EXPECT_EQ(whyNot, c.reason) << c.what;
+    }
+    ::chmod(path_.c_str(), 0644);
 }
 
 TEST_F(AtomicFileTest, WhatIsReadOnly) {
