@@ -54,6 +54,29 @@ QIcon ProgramStyle::standardIcon(StandardPixmap icon, const QStyleOption* option
     return arrow;
 }
 
+int ProgramStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                            QStyleHintReturn* returnData) const {
+    if (hint == SH_Menu_AllowActiveAndDisabled)
+        return 1;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
+void ProgramStyle::drawControl(ControlElement element, const QStyleOption* option,
+                               QPainter* painter, const QWidget* widget) const {
+    QProxyStyle::drawControl(element, option, painter, widget);
+    if (element != CE_PushButton || !(option->state & State_HasFocus))
+        return;
+    painter->save();
+    QPen pen(option->palette.color(QPalette::Active, QPalette::Highlight), FocusRingWidth);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter->setPen(pen);
+    painter->setBrush(Qt::NoBrush);
+    // The pen is centred on the path: half its width inside the inset rectangle.
+    const qreal edge = FocusRingInset + FocusRingWidth / 2.0;
+    painter->drawRect(QRectF(option->rect).adjusted(edge, edge, -edge, -edge));
+    painter->restore();
+}
+
 void applyProgramLook() {
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication::setStyle(new ProgramStyle);

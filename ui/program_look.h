@@ -7,6 +7,10 @@
 //   one waits on the session bus at the first menu bar.
 // - The menu bar's overflow arrow is drawn here. Qt's arrow is a picture file, and reading
 //   the first picture file loads and asks every image-format plugin installed.
+// - A greyed menu item is highlighted like the others, so that the status bar explains it
+//   too.
+// - The button with the focus wears a ring in the selection colour: the platform's faint
+//   outline is easily missed, and Enter presses that button.
 #include <QProxyStyle>
 
 namespace varno::ui {
@@ -18,7 +22,16 @@ public:
 
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr,
                        const QWidget* widget = nullptr) const override;
+    int styleHint(StyleHint hint, const QStyleOption* option = nullptr,
+                  const QWidget* widget = nullptr,
+                  QStyleHintReturn* returnData = nullptr) const override;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
 };
+
+// The focus ring's width in pixels and its distance from the button's edge.
+inline constexpr int FocusRingWidth = 2;
+inline constexpr int FocusRingInset = 3;
 
 // Installs the style and keeps menu bars in their windows.
 void applyProgramLook();
