@@ -45,4 +45,11 @@ MainLayout layoutMainWindow(int clientWidth, int titleHeight) {
     return layout;
 }
 
+Rect mainClientMinimum(int titleHeight, int statusBarHeight) {
+    const Rect frame = layoutMainWindow(0, titleHeight).frame;
+    const int width = frame.width() + 4 * FramePenWidth;
+    const int height = frame.bottom + 2 * FramePenWidth + statusBarHeight;
+    return rectAt(0, 0, width, height);
+}
+
 } // namespace varno::shell

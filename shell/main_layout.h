@@ -27,6 +27,11 @@ struct MainLayout {
 // starts 1.5 x h (rounded) below the top.
 MainLayout layoutMainWindow(int clientWidth, int titleHeight);
 
+// The smallest client area that still shows the whole frame, its pen and a margin as
+// wide as the pen, above a status bar `statusBarHeight` tall: shrunk further, the
+// buttons would slide under the status bar. Right and bottom give the size.
+Rect mainClientMinimum(int titleHeight, int statusBarHeight);
+
 inline constexpr int FrameHeight = 278;
 inline constexpr int FramePenWidth = 5;
 inline constexpr int ButtonRows = 9;

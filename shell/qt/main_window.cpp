@@ -58,6 +58,9 @@ MainWindow::MainWindow(MainProgram& program, UserPort& port, const ui::ScreenMet
     const int cellHeight = titleFontHeight(screen.screenWidth);
     titleFont_.setPixelSize(ui::pixelSizeForCell(titleFont_, cellHeight));
 
+    const Rect minimum = mainClientMinimum(titleHeight(), statusBar_->barHeight());
+    client()->setMinimumSize(minimum.width(), minimum.height());
+
     buildMenus();
     applyColors();
     program_.pool().CurrentWeek.onChange([this](int) { showWeekText(); });
@@ -182,6 +185,15 @@ void MainWindow::showWeekText() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        // As in a dialog, the default look goes with the focus: the button Enter presses
+        // is the one drawn as the default, the first one while no button has the focus.
+        const int focused = focusedId();
+        const bool onButton = findCommand(focused) != nullptr;
+        for (const auto& button : commandButtons())
+            if (auto* b = controlAs<QPushButton>(button.id))
+                b->setDefault(button.id == (onButton ? focused : int(cmd::PicksEntry)));
+    }
     if (event->type() == QEvent::Enter || event->type() == QEvent::HoverEnter) {
         for (const auto& button : commandButtons())
             if (watched == control(button.id)) {

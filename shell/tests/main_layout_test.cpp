@@ -33,5 +33,21 @@ TEST(MainLayout, ColumnIsCentredBelowTheTitleInsideItsFrame) {
     EXPECT_EQ(layout.frame.height(), FrameHeight);
 }
 
+// Shrunk to its minimum, the window still shows the frame with its pen and every
+// button above the status bar.
+TEST(MainLayout, SmallestClientKeepsTheFrameAboveTheStatusBar) {
+    for (int title : {36, 46, 55})
+        for (int bar : {18, 24, 40}) {
+            SCOPED_TRACE(::testing::Message() << title << " " << bar);
+            const Rect min = mainClientMinimum(title, bar);
+            const MainLayout layout = layoutMainWindow(min.width(), title);
+            const int halfPen = (FramePenWidth + 1) / 2;
+            EXPECT_GE(layout.frame.left - halfPen, 0);
+            EXPECT_LE(layout.frame.right + halfPen, min.width());
+            EXPECT_LE(layout.frame.bottom + halfPen, min.height() - bar);
+            EXPECT_LE(layout.button(ButtonRows - 1).bottom, min.height() - bar);
+        }
+}
+
 } // namespace
 } // namespace varno::shell

@@ -91,6 +91,9 @@ TEST_F(MainWindowTest, TabMovesBetweenButtonsAndEnterPressesTheFocusedOne) {
     button(101)->setFocus();
     testing::pressKey(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), button(102));
+    // The default look goes with the focus, as Enter does.
+    EXPECT_TRUE(button(102)->isDefault());
+    EXPECT_FALSE(button(101)->isDefault());
     // Enter on the second button starts the results command: its week prompt, cancelled.
     port.expectWeek(weekPromptText(1), std::nullopt);
     testing::pressKey(QApplication::focusWidget(), Qt::Key_Return);
