@@ -9,19 +9,33 @@
 #include <QStyle>
 #include <QSysInfo>
 #include <QVBoxLayout>
+#include <thread>
 
 #include "ui/program_icon.h"
 #include "ui/text_codec.h"
 
 namespace varno::shell {
 
+namespace {
+
+std::string systemTable(const char* path) {
+    QFile file(QString::fromLatin1(path));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+}
+
+} // namespace
+
 PlatformFacts currentPlatform() {
     PlatformFacts facts;
-    facts.systemVersion = ui::fromQString(QSysInfo::prettyProductName());
-    facts.cpu = ui::fromQString(QSysInfo::currentCpuArchitecture());
-    QFile meminfo(QStringLiteral("/proc/meminfo"));
-    if (meminfo.open(QIODevice::ReadOnly))
-        facts.freeMemoryPercent = freeMemoryPercent(meminfo.readAll().toStdString());
+    facts.system = ui::fromQString(QSysInfo::prettyProductName());
+    QString kernel = QSysInfo::kernelType();
+    if (!kernel.isEmpty())
+        kernel[0] = kernel[0].toUpper();
+    facts.kernel = ui::fromQString(kernel + QLatin1Char(' ') + QSysInfo::kernelVersion());
+    facts.cpuArch = ui::fromQString(QSysInfo::currentCpuArchitecture());
+    facts.cpuModel = cpuModelName(systemTable("/proc/cpuinfo"));
+    facts.cpuCount = int(std::thread::hardware_concurrency());
+    readMemory(systemTable("/proc/meminfo"), facts);
     return facts;
 }
 

@@ -120,16 +120,21 @@ TEST_F(SettingsDialogs, HelpButtonsShowTheirTopics) {
 
 TEST(AboutBox, PlatformLinesAndTheHiddenWindow) {
     PlatformFacts facts;
-    facts.systemVersion = "Debian GNU/Linux 12 (bookworm)";
-    facts.cpu = "x86_64";
-    facts.freeMemoryPercent = 63;
+    facts.system = "Debian GNU/Linux 12 (bookworm)";
+    facts.kernel = "Linux 6.1.0-18-amd64";
+    facts.cpuModel = "Intel(R) Xeon(R) CPU E5-2680 v4 @ 2.40GHz";
+    facts.cpuArch = "x86_64";
+    facts.cpuCount = 4;
+    facts.freeKb = 10 * 1024 * 1024;
+    facts.totalKb = 16 * 1024 * 1024;
     AboutDialog box(nullptr, facts);
     box.start();
     EXPECT_EQ(box.caption(), "About VARNO for Windows");
-    EXPECT_EQ(box.text(202), "Running under Windows ver. Debian GNU/Linux 12 (bookworm)");
-    EXPECT_EQ(box.text(203), "in Enhanced mode");
-    EXPECT_EQ(box.text(204), "on a x86_64 CPU");
-    EXPECT_EQ(box.text(205), "Free System Resources: 63%");
+    EXPECT_EQ(box.text(202), "Running on Debian GNU/Linux 12 (bookworm)");
+    EXPECT_EQ(box.text(203), "Kernel: Linux 6.1.0-18-amd64");
+    EXPECT_EQ(box.text(204),
+              "Processor: Intel(R) Xeon(R) CPU E5-2680 v4 @ 2.40GHz (x86_64, 4 processors)");
+    EXPECT_EQ(box.text(205), "Free memory: 10.0 GB of 16.0 GB (62%)");
 
     const QPoint centre = box.icon()->rect().center();
     for (auto modifiers : {Qt::KeyboardModifiers(Qt::ShiftModifier),
@@ -154,17 +159,44 @@ TEST(AboutBox, PlatformLinesAndTheHiddenWindow) {
     EXPECT_TRUE(box.finished());
 }
 
-TEST(AboutBox, FreeMemoryFromTheSystemsTable) {
-    struct Case {
+// The lines come from the system's own tables; what a table does not tell reads
+// "unknown" rather than a made-up value.
+TEST(AboutBox, PlatformLinesFromTheSystemsTables) {
+    struct MemoryCase {
         const char* meminfo;
-        int percent;
+        const char* line;
     };
-    for (const Case c : {Case{"MemTotal: 1000 kB\nMemFree: 10 kB\nMemAvailable: 250 kB\n", 25},
-                         Case{"MemTotal: 1000 kB\n", -1}, Case{"", -1},
-                         Case{"MemTotal: 0 kB\nMemAvailable: 0 kB\n", -1}})
-        EXPECT_EQ(freeMemoryPercent(c.meminfo), c.percent) << c.meminfo;
-    EXPECT_EQ(aboutLine(205, PlatformFacts{}), "Free System Resources: Unk");
-    EXPECT_EQ(aboutLine(204, PlatformFacts{}), "on a Unk CPU");
+    for (const MemoryCase c :
+         {MemoryCase{"MemTotal:  16303132 kB\nMemFree: 10 kB\nMemAvailable:  5452596 kB\n",
+                     "Free memory: 5.2 GB of 15.5 GB (33%)"},
+          MemoryCase{"MemTotal: 1000000 kB\nMemAvailable: 250000 kB\n",
+                     "Free memory: 244 MB of 977 MB (25%)"},
+          MemoryCase{"MemTotal: 1000 kB\n", "Free memory: unknown"},
+          MemoryCase{"", "Free memory: unknown"},
+          MemoryCase{"MemTotal: 0 kB\nMemAvailable: 0 kB\n", "Free memory: unknown"},
+          MemoryCase{"MemTotalX: 1000 kB\nMemAvailable: 10 kB\n", "Free memory: unknown"}}) {
+        PlatformFacts facts;
+        readMemory(c.meminfo, facts);
+        EXPECT_EQ(aboutLine(205, facts), c.line) << c.meminfo;
+    }
+    struct CpuCase {
+        const char* cpuinfo;
+        const char* model;
+    };
+    for (const CpuCase c :
+         {CpuCase{"processor\t: 0\nvendor_id\t: GenuineIntel\nmodel name\t: Intel(R) Core(TM) "
+                  "i5-8250U CPU @ 1.60GHz\nmodel name\t: other\n",
+                  "Intel(R) Core(TM) i5-8250U CPU @ 1.60GHz"},
+          CpuCase{"processor\t: 0\nBogoMIPS\t: 108.00\n", ""},
+          CpuCase{"Processor\t: ARMv7 Processor rev 4 (v7l)\n", "ARMv7 Processor rev 4 (v7l)"}})
+        EXPECT_EQ(cpuModelName(c.cpuinfo), c.model) << c.cpuinfo;
+
+    PlatformFacts none;
+    EXPECT_EQ(aboutLine(202, none), "Running on unknown");
+    EXPECT_EQ(aboutLine(204, none), "Processor: unknown");
+    none.cpuArch = "aarch64";
+    none.cpuCount = 1;
+    EXPECT_EQ(aboutLine(204, none), "Processor: aarch64 (1 processor)");
 }
 
 } // namespace
