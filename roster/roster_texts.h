@@ -39,7 +39,7 @@ inline constexpr const char* PurgeQuestion =
     "restored.\r\nPurge %s?";
 // Pool names become parts of file names (picks files), so none may leave the folder.
 inline constexpr const char* UnsafePoolName =
-    "Pool names cannot contain / \\ or control characters, or be . or ..";
+    "A pool name cannot hold / or \\ or control characters, and cannot be . or ..";
 
 // Help topics of the roster's window and dialogs.
 inline constexpr int WindowHelpTopic = 70;
