@@ -32,9 +32,11 @@ std::optional<std::string> choose(const FileDialog& dialog, UserPort& port) {
 // False, after telling the user, when the unsaved changes could not be written: a
 // command that would drop the list in memory must then leave the current file open.
 bool saveIfDirty(Pool& pool, UserPort& port) {
-    if (!pool.PlayersDirty || !pool.players || SavePlayersFile(pool))
+    std::string whyNot;
+    if (!pool.PlayersDirty || !pool.players || SavePlayersFile(pool, whyNot))
         return true;
-    port.say(playersKeptText(pool.PlayersFilePath), MessageIcon::Stop, MessageButtons::Ok, true);
+    port.say(changesKeptText(pool.PlayersFilePath, whyNot), MessageIcon::Stop, MessageButtons::Ok,
+             true);
     return false;
 }
 
