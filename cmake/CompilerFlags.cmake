@@ -18,10 +18,12 @@ elseif(VARNO_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# varno_folder_library(NAME [LINKS ...]): one static library from the .cpp/.h files
-# of the current folder (not its sub-folders), plus test programs from tests/.
+# varno_folder_library(NAME [LINKS ...] [TEST_LINKS ...] [SCREEN_TESTS ...]): one static
+# library from the .cpp/.h files of the current folder (not its sub-folders), plus test
+# programs from tests/. A test named in SCREEN_TESTS (e.g. window_fit_test) runs once on
+# each headless screen described by a tests/screen_*.json file instead of the default one.
 function(varno_folder_library name)
-  cmake_parse_arguments(ARG "" "" "LINKS;TEST_LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LINKS;TEST_LINKS;SCREEN_TESTS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
        ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   # A folder becomes a library with its first code: an empty target would only be linked
@@ -46,6 +48,21 @@ function(varno_folder_library name)
       target_link_libraries(${test_target} PRIVATE ${name} ${ARG_TEST_LINKS})
       # Test names carry their program, so a folder's tests can be picked with -R and
       # equal suite names in two folders stay apart.
+      if(test_name IN_LIST ARG_SCREEN_TESTS)
+        file(GLOB screens ${CMAKE_CURRENT_SOURCE_DIR}/tests/screen_*.json)
+        if(NOT screens)
+          message(FATAL_ERROR "${test_target}: no tests/screen_*.json to run it on")
+        endif()
+        foreach(screen_file ${screens})
+          get_filename_component(screen ${screen_file} NAME_WE)
+          string(REPLACE "screen_" "" screen ${screen})
+          gtest_discover_tests(${test_target} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
+                               TEST_PREFIX "${test_target}@${screen}:"
+                               PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${screen_file}"
+                               WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+        endforeach()
+        continue()
+      endif()
       gtest_discover_tests(${test_target} DISCOVERY_MODE PRE_TEST TEST_PREFIX "${test_target}:" NO_PRETTY_VALUES
                            PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
                            WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})

@@ -1,9 +1,10 @@
 #include "roster/qt/roster_dialogs.h"
 #include "dialogs/help_request.h"
 
-#include <QLineEdit>
+#include <QLabel>
 
 #include "roster/roster_texts.h"
+#include "ui/colors.h"
 #include "ui/combo_box.h"
 
 namespace varno::roster {
@@ -20,15 +21,13 @@ constexpr int FieldX = 122, FieldWidth = 180;
 constexpr int ListX = 312, ListWidth = 60, ListHeight = 12;
 constexpr int IdentityDialogWidth = 380;
 // The delete dialog shows the identity as plain texts, which cannot scroll like the
-// edits: the name and address fields take their longest text, 79 characters (an
-// average character is four dialog units; mixed text with capitals runs a little wider),
-// and the list moves to their right.
-constexpr int ShownFieldWidth = 79 * 9 / 2;
-constexpr int DeleteListX = FieldX + ShownFieldWidth + 10;
-constexpr int DeleteDialogWidth = DeleteListX + ListWidth + 8;
-constexpr int DeleteShift = (DeleteDialogWidth - IdentityDialogWidth) / 2;
+// edits: the name and the address, up to 79 characters, wrap onto three lines across
+// the dialog instead of widening it past a small screen.
+constexpr int ShownLongWidth = IdentityDialogWidth - 8 - FieldX;
+constexpr int ShownLongHeight = 26;
 
-void addIdentityRows(ui::Dialog& d, bool editable) {
+// The identity's labels and fields from `top` down; returns the y below them.
+int addIdentityRows(ui::Dialog& d, bool editable, int top) {
     const struct {
         int id;
         const char* label;
@@ -38,7 +37,7 @@ void addIdentityRows(ui::Dialog& d, bool editable) {
                 {control::Phone, "Phone:", 14},
                 {control::Fax, "Fax:", 14},
                 {control::PoolName, "Pool Name (5 chars max):", 5}};
-    int y = 8;
+    int y = top;
     for (const auto& row : rows) {
         d.addStatic(LabelBase + row.id, row.label);
         d.place(LabelBase + row.id, LabelX, y + 2, LabelWidth, 10);
@@ -46,12 +45,27 @@ void addIdentityRows(ui::Dialog& d, bool editable) {
             d.addEdit(row.id, row.limit);
         else
             d.addStatic(row.id, "");
-        const int width = row.id == control::PoolName   ? 40
-                          : !editable && row.limit > 14 ? ShownFieldWidth
-                                                        : FieldWidth;
-        d.place(row.id, FieldX, y, width, 12);
-        y += 16;
+        if (!editable && row.limit > 14) {
+            auto* shown = d.controlAs<QLabel>(row.id);
+            shown->setWordWrap(true);
+            shown->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            // Its first line level with the label's text.
+            d.place(row.id, FieldX, y + 3, ShownLongWidth, ShownLongHeight);
+            y += ShownLongHeight + 4;
+        } else {
+            d.place(row.id, FieldX, y, row.id == control::PoolName ? 40 : FieldWidth, 12);
+            y += 16;
+        }
     }
+    return y;
+}
+
+// Dialog colours behind the dialog and its texts, edit colours in its fields and lists.
+void applyRosterColors(ui::Dialog& d, const ProgramColors& colors,
+                       std::initializer_list<int> fields) {
+    ui::applyDialogColors(&d, colors);
+    for (int id : fields)
+        ui::applyEditColors(d.control(id), colors);
 }
 
 void fillList(ui::Dialog& d, int id, const std::vector<std::string>& names) {
@@ -65,7 +79,7 @@ void fillList(ui::Dialog& d, int id, const std::vector<std::string>& names) {
 RosterDialog::RosterDialog(Pool& pool, UserPort& port, RosterMode mode, QWidget* parent)
     : ui::Dialog(parent), port_(port), editor_(pool, port, mode) {
     setCaption(editor_.caption());
-    addIdentityRows(*this, true);
+    addIdentityRows(*this, true, 8);
     addStatic(control::PlayersLabel, "Players");
     place(control::PlayersLabel, ListX, 8, ListWidth, 10);
     addCombo(control::Players, true);
@@ -85,6 +99,9 @@ RosterDialog::RosterDialog(Pool& pool, UserPort& port, RosterMode mode, QWidget*
     addButton(control::Help, "&Help");
     place(control::Help, 270, 110, 50, 14);
     setSizeDlu(IdentityDialogWidth, 132);
+    applyRosterColors(*this, pool.config.colors,
+                      {control::FullName, control::Address, control::Phone, control::Fax,
+                       control::PoolName, control::Players});
 }
 
 void RosterDialog::setupDialog() {
@@ -168,24 +185,27 @@ void RosterDialog::notify(int id, ui::Notify code) {
 
 DeleteDialog::DeleteDialog(Pool& pool, UserPort& port, QWidget* parent)
     : ui::Dialog(parent, DeleteCaption), port_(port), session_(pool, port) {
-    addIdentityRows(*this, false);
-    addCombo(control::Players, true);
-    place(control::Players, DeleteListX, 8, ListWidth, ListHeight);
-    addStatic(LabelBase + control::Count, "Active Players:");
-    place(LabelBase + control::Count, LabelX, 92, LabelWidth, 10);
-    addStatic(control::Count, "");
-    place(control::Count, FieldX, 92, 30, 10);
+    // The list comes first, with its hint beside it; the chosen player's identity below.
     addStatic(LabelBase + 1, "Select Player,");
-    place(LabelBase + 1, 200 + DeleteShift, 88, 170, 10);
+    place(LabelBase + 1, LabelX, 4, LabelWidth, 8);
     addStatic(LabelBase + 2, "then click Delete.");
-    place(LabelBase + 2, 200 + DeleteShift, 98, 170, 10);
+    place(LabelBase + 2, LabelX, 12, LabelWidth, 8);
+    addCombo(control::Players, true);
+    place(control::Players, FieldX, 6, ListWidth, ListHeight);
+    const int countY = addIdentityRows(*this, false, 28) + 4;
+    addStatic(LabelBase + control::Count, "Active Players:");
+    place(LabelBase + control::Count, LabelX, countY, LabelWidth, 10);
+    addStatic(control::Count, "");
+    place(control::Count, FieldX, countY, 30, 10);
+    const int buttonY = countY + 18;
     addButton(control::Delete, "&Delete", true);
-    place(control::Delete, 95 + DeleteShift, 112, 50, 14);
+    place(control::Delete, 95, buttonY, 50, 14);
     addButton(2, "&Cancel");
-    place(2, 165 + DeleteShift, 112, 50, 14);
+    place(2, 165, buttonY, 50, 14);
     addButton(control::Help, "&Help");
-    place(control::Help, 235 + DeleteShift, 112, 50, 14);
-    setSizeDlu(DeleteDialogWidth, 134);
+    place(control::Help, 235, buttonY, 50, 14);
+    setSizeDlu(IdentityDialogWidth, buttonY + 22);
+    applyRosterColors(*this, pool.config.colors, {control::Players});
 }
 
 void DeleteDialog::refill() {
@@ -234,7 +254,8 @@ void DeleteDialog::notify(int id, ui::Notify code) {
 }
 
 DeletedPlayersDialog::DeletedPlayersDialog(std::unique_ptr<DeletedPlayersSession> session,
-                                           UserPort& port, Kind kind, QWidget* parent)
+                                           UserPort& port, Kind kind, const ProgramColors& colors,
+                                           QWidget* parent)
     : ui::Dialog(parent, kind == Kind::Restore ? RestoreCaption : PurgeCaption),
       session_(std::move(session)), port_(port), kind_(kind) {
     addCombo(control::DeletedPlayers, true);
@@ -263,6 +284,7 @@ DeletedPlayersDialog::DeletedPlayersDialog(std::unique_ptr<DeletedPlayersSession
     place(control::Help, 182, 60, 60, 14);
     // Wide enough for the caption in the title bar.
     setSizeDlu(250, 82);
+    applyRosterColors(*this, colors, {control::DeletedPlayers});
 }
 
 void DeletedPlayersDialog::refill() {
@@ -307,7 +329,7 @@ void runDeletedPlayersDialog(Pool& pool, UserPort& port, DeletedPlayersDialog::K
     auto session = std::make_unique<DeletedPlayersSession>(pool, port);
     if (!session->open())
         return;
-    DeletedPlayersDialog dialog(std::move(session), port, kind, parent);
+    DeletedPlayersDialog dialog(std::move(session), port, kind, pool.config.colors, parent);
     dialog.run();
 }
 

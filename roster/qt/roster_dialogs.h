@@ -2,6 +2,7 @@
 // The roster's four modal dialogs, bound by control id to the Qt-free sessions.
 #include <memory>
 
+#include "core/colors.h"
 #include "core/pool.h"
 #include "core/user_port.h"
 #include "dialogs/dialog_ids.h"
@@ -76,7 +77,7 @@ public:
     enum class Kind { Restore, Purge };
     // The session must have opened (there are deleted players).
     DeletedPlayersDialog(std::unique_ptr<DeletedPlayersSession> session, UserPort& port, Kind kind,
-                         QWidget* parent = nullptr);
+                         const ProgramColors& colors, QWidget* parent = nullptr);
 
 protected:
     void setupDialog() override;

@@ -23,7 +23,11 @@ constexpr int ExplanationOffset = 100; // explanation of radio r has id r + 100
 SpreadMethodDialog::SpreadMethodDialog(QWidget* parent, MainProgram& program, UserPort& port)
     : ui::Dialog(parent, SpreadMethodCaption), program_(program), port_(port) {
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(addStatic(ExampleId, SpreadMethodExample, ui::Align::Center));
+    // The example wraps over the explanations' width rather than widening the dialog past
+    // a small screen.
+    QLabel* example = addStatic(ExampleId, SpreadMethodExample, ui::Align::Center);
+    example->setWordWrap(true);
+    layout->addWidget(example);
     auto* line = new QFrame(this);
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);

@@ -6,7 +6,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPalette>
 #include <QPushButton>
+#include <cctype>
 #include <gtest/gtest.h>
 
 #include "print/print_job.h"
@@ -15,6 +17,7 @@
 #include "roster/roster_texts.h"
 #include "roster/roster_window_rules.h"
 #include "roster/tests/roster_fixture.h"
+#include "ui/colors.h"
 
 namespace varno::roster {
 namespace {
@@ -32,11 +35,16 @@ void expectLaidOutWhole(ui::Dialog& dialog) {
         const QRect box = w->geometry();
         EXPECT_TRUE(dialog.rect().contains(box)) << "control " << id;
         QString text;
-        if (auto* label = qobject_cast<QLabel*>(w))
+        auto* label = qobject_cast<QLabel*>(w);
+        if (label)
             text = label->text();
         else if (auto* button = qobject_cast<QPushButton*>(w))
             text = button->text().remove(QLatin1Char('&'));
-        EXPECT_LE(w->fontMetrics().horizontalAdvance(text) + 4, box.width()) << "control " << id;
+        if (label && label->wordWrap())
+            EXPECT_LE(label->heightForWidth(box.width()), box.height()) << "control " << id;
+        else
+            EXPECT_LE(w->fontMetrics().horizontalAdvance(text) + 4, box.width())
+                << "control " << id;
         if (auto* combo = qobject_cast<QComboBox*>(w)) {
             EXPECT_LE(box.height(), 2 * combo->sizeHint().height()) << "control " << id;
         }
@@ -54,25 +62,73 @@ TEST(RosterDialogs, EveryControlIsShownWhole) {
         expectLaidOutWhole(dialog);
     }
     // The delete dialog's plain texts cannot scroll: the longest name and address show
-    // whole.
+    // whole, wrapped inside the dialog, in capitals too.
     const std::string name =
         "Margaret Elizabeth Worthington-Smythe, Accounts Payable, Third Floor West Wings";
     const std::string address =
         "Apartment 12B, 4567 Old Country Road North, Springfield Gardens, NY 11413-20304";
-    f.pool.players->find("DEF")->setIdentity(name, address, "555-0100-12345", "555-0199");
-    DeleteDialog remove(f.pool, f.port);
-    remove.start();
-    remove.setSelectedIndex(control::Players, 1);
-    remove.sendNotify(control::Players, ui::Notify::SelChange);
-    ASSERT_EQ(remove.text(control::Address), address);
-    expectLaidOutWhole(remove);
+    for (const bool capitals : {false, true}) {
+        const auto shown = [capitals](std::string text) {
+            if (capitals)
+                for (char& c : text)
+                    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            return text;
+        };
+        f.pool.players->find("DEF")->setIdentity(shown(name), shown(address), "555-0100-12345",
+                                                 "555-0199");
+        DeleteDialog remove(f.pool, f.port);
+        remove.start();
+        remove.setSelectedIndex(control::Players, 1);
+        remove.sendNotify(control::Players, ui::Notify::SelChange);
+        ASSERT_EQ(remove.text(control::Address), shown(address));
+        expectLaidOutWhole(remove);
+    }
     for (const auto kind :
          {DeletedPlayersDialog::Kind::Restore, DeletedPlayersDialog::Kind::Purge}) {
         auto session = std::make_unique<DeletedPlayersSession>(f.pool, f.port);
         ASSERT_TRUE(session->open());
-        DeletedPlayersDialog dialog(std::move(session), f.port, kind);
+        DeletedPlayersDialog dialog(std::move(session), f.port, kind, f.pool.config.colors);
         dialog.start();
         expectLaidOutWhole(dialog);
+    }
+}
+
+// The four dialogs take the configured dialog colours behind them and their texts and
+// the edit colours in their fields and lists, as every other dialog of the program does.
+TEST(RosterDialogs, UseTheConfiguredDialogAndEditColours) {
+    RosterFixture f({"ABC"}, {"OLD"});
+    ProgramColors& colors = f.pool.config.colors;
+    colors.dialogBackground = {10, 20, 30};
+    colors.dialogText = {200, 210, 220};
+    colors.editBackground = {40, 50, 60};
+    colors.editText = {250, 240, 230};
+    const auto expectColours = [&](ui::Dialog& dialog, int text, std::vector<int> fields) {
+        SCOPED_TRACE(dialog.caption());
+        dialog.start();
+        EXPECT_EQ(dialog.palette().color(QPalette::Window), ui::toQColor(colors.dialogBackground));
+        EXPECT_TRUE(dialog.autoFillBackground());
+        EXPECT_EQ(dialog.control(text)->palette().color(QPalette::WindowText),
+                  ui::toQColor(colors.dialogText));
+        for (int id : fields) {
+            const QPalette field = dialog.control(id)->palette();
+            EXPECT_EQ(field.color(QPalette::Base), ui::toQColor(colors.editBackground)) << id;
+            EXPECT_EQ(field.color(QPalette::Text), ui::toQColor(colors.editText)) << id;
+        }
+    };
+    for (const RosterMode mode : {RosterMode::Add, RosterMode::Edit}) {
+        RosterDialog dialog(f.pool, f.port, mode);
+        expectColours(dialog, control::Hint,
+                      {control::FullName, control::Address, control::Phone, control::Fax,
+                       control::PoolName, control::Players});
+    }
+    DeleteDialog remove(f.pool, f.port);
+    expectColours(remove, control::FullName, {control::Players});
+    for (const auto kind :
+         {DeletedPlayersDialog::Kind::Restore, DeletedPlayersDialog::Kind::Purge}) {
+        auto session = std::make_unique<DeletedPlayersSession>(f.pool, f.port);
+        ASSERT_TRUE(session->open());
+        DeletedPlayersDialog dialog(std::move(session), f.port, kind, colors);
+        expectColours(dialog, control::Count, {control::DeletedPlayers});
     }
 }
 
@@ -172,7 +228,8 @@ TEST(DeletedPlayersDialog, PurgeDialogHidesRestoreAndClosesWhenEmpty) {
     RosterFixture f({"ABC"}, {"OLD"});
     auto session = std::make_unique<DeletedPlayersSession>(f.pool, f.port);
     ASSERT_TRUE(session->open());
-    DeletedPlayersDialog dialog(std::move(session), f.port, DeletedPlayersDialog::Kind::Purge);
+    DeletedPlayersDialog dialog(std::move(session), f.port, DeletedPlayersDialog::Kind::Purge,
+                                f.pool.config.colors);
     dialog.start();
     EXPECT_FALSE(dialog.isShown(control::Restore));
     EXPECT_FALSE(dialog.isEnabled(control::Restore));

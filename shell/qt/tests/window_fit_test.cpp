@@ -1,0 +1,175 @@
+// Every window and dialog of VARNOW fits a small screen whole, frame and title bar
+// included: 1024 x 768 at scale 1.5 (683 x 512 logical pixels) and 800 x 600 at 1.0.
+// CTest runs this program once on each of those screens (shell/qt/CMakeLists.txt); on a
+// screen larger than both it has nothing to prove and skips.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/players_load.h"
+#include "core/week_prompt.h"
+#include "entry/qt/results_dialog.h"
+#include "entry/qt/schedule_dialog.h"
+#include "entry/qt/spread_dialog.h"
+#include "roster/qt/roster_dialogs.h"
+#include "roster/qt/roster_window.h"
+#include "shell/main_program.h"
+#include "shell/qt/about_dialog.h"
+#include "shell/qt/color_dialog.h"
+#include "shell/qt/main_window.h"
+#include "shell/qt/spread_method_dialog.h"
+#include "shell/tests/pool_folder.h"
+#include "testing/qt/dialog_driver.h"
+#include "testing/scripted_port.h"
+#include "ui/choice_box.h"
+#include "ui/message_box.h"
+#include "ui/program_look.h"
+#include "ui/screen_metrics.h"
+#include "ui/teams_dialog.h"
+#include "ui/text_dialog.h"
+#include "ui/week_dialog.h"
+
+namespace varno::shell {
+namespace {
+
+using testing::PoolFolder;
+using testing::ScriptedPort;
+
+// The offscreen platform draws a frame of 2 pixels but no title bar; a desktop's title
+// bar takes about this many (logical) pixels more above the window.
+constexpr int TitleBarAllowance = 30;
+// A player's identity at its longest, in capitals.
+const std::string LongestName =
+    "MARGARET ELIZABETH WORTHINGTON-SMYTHE, ACCOUNTS PAYABLE, THIRD FLOOR WEST WINGS";
+const std::string LongestAddress =
+    "APARTMENT 12B, 4567 OLD COUNTRY ROAD NORTH, SPRINGFIELD GARDENS, NY 11413-20304";
+
+class WindowFit : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ui::applyProgramLook(); }
+
+    void SetUp() override {
+        const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+        if (screen.width() > 800 || screen.height() > 600)
+            GTEST_SKIP() << "screen of " << screen.width() << " x " << screen.height()
+                         << ": the fit is proven on the small screens only";
+        folder.writePlayers({"ABC", "DEF", "GHI"});
+        folder.writeSchedule();
+        program = std::make_unique<MainProgram>(folder.settingsPath());
+        window = std::make_unique<MainWindow>(*program, port, ui::measureScreen());
+        ASSERT_TRUE(window->setUp());
+        Pool& pool = program->pool();
+        pool.players->find("DEF")->setIdentity("Margaret Worthington-Hale", "", "", "");
+        pool.players->find("GHI")->setIdentity(LongestName, LongestAddress, "555-0100-12345",
+                                               "555-0199-12345");
+    }
+    void TearDown() override {
+        if (window)
+            window->shutDown();
+    }
+
+    Pool& pool() { return program->pool(); }
+    const ProgramColors& colors() const { return program->config().colors; }
+
+    // Shows it as the program would and checks that its frame, with a title bar above,
+    // lies on the screen's free area.
+    void expectFits(QWidget& widget, const char* what) {
+        SCOPED_TRACE(what);
+        if (auto* dialog = dynamic_cast<ui::Dialog*>(&widget))
+            dialog->start();
+        else
+            widget.show();
+        testing::processEventsFor(10);
+        const QRect area = widget.screen()->availableGeometry();
+        const QRect frame = widget.frameGeometry();
+        const std::string sizes =
+            "frame " + std::to_string(frame.width()) + " x " + std::to_string(frame.height()) +
+            " on " + std::to_string(area.width()) + " x " + std::to_string(area.height());
+        EXPECT_LE(frame.width(), area.width()) << sizes;
+        EXPECT_LE(frame.height() + TitleBarAllowance, area.height()) << sizes;
+        EXPECT_TRUE(area.contains(frame)) << "frame at " << frame.x() << ", " << frame.y();
+        widget.close();
+    }
+
+    PoolFolder folder;
+    ScriptedPort port;
+    std::unique_ptr<MainProgram> program;
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(WindowFit, MainAndRosterWindows) {
+    expectFits(*window, "main window");
+    roster::RosterWindow roster(window.get(), pool(), port, {});
+    expectFits(roster, "roster window");
+}
+
+TEST_F(WindowFit, RosterDialogs) {
+    for (const roster::RosterMode mode : {roster::RosterMode::Add, roster::RosterMode::Edit}) {
+        roster::RosterDialog dialog(pool(), port, mode, window.get());
+        expectFits(dialog, "ROSTER_DLG");
+    }
+    roster::DeleteDialog remove(pool(), port, window.get());
+    remove.start();
+    // The longest identity shown: its texts wrap inside the dialog instead of widening it.
+    remove.setSelectedIndex(roster::control::Players,
+                            remove.findItem(roster::control::Players, "GHI"));
+    remove.sendNotify(roster::control::Players, ui::Notify::SelChange);
+    ASSERT_EQ(remove.text(roster::control::FullName), LongestName);
+    expectFits(remove, "DELETE_DLG");
+
+    pool().deleted = std::make_unique<PlayerList>();
+    pool().DeletedListPath = pool().PlayersFilePath;
+    pool().deleted->insert(std::make_unique<PlayerRecord>("OLD", false));
+    for (const auto kind :
+         {roster::DeletedPlayersDialog::Kind::Restore, roster::DeletedPlayersDialog::Kind::Purge}) {
+        auto session = std::make_unique<roster::DeletedPlayersSession>(pool(), port);
+        ASSERT_TRUE(session->open());
+        roster::DeletedPlayersDialog dialog(std::move(session), port, kind, colors(), window.get());
+        expectFits(dialog, kind == roster::DeletedPlayersDialog::Kind::Restore ? "RESTORE_DLG"
+                                                                               : "PURGE_DLG");
+    }
+}
+
+TEST_F(WindowFit, WeekEntryDialogs) {
+    entry::ScheduleDialog schedule(window.get(), pool(), port, 1);
+    expectFits(schedule, "SCHED_DLG");
+    entry::ResultsDialog results(window.get(), pool(), port, 1);
+    expectFits(results, "SCORE_DLG");
+    entry::SpreadDialog spread(window.get(), pool(), port, 1);
+    expectFits(spread, "SPREAD_DLG");
+}
+
+TEST_F(WindowFit, SettingsDialogsAndAboutBox) {
+    SpreadMethodDialog method(window.get(), *program, port);
+    expectFits(method, "CFGPS_DLG");
+    ColorDialog colours(window.get(), *program, port);
+    expectFits(colours, "COLOR_DLG");
+    AboutDialog about(window.get());
+    expectFits(about, "ABOUT_DLG");
+}
+
+TEST_F(WindowFit, SmallPromptsAndMessages) {
+    ui::WeekDialog week(port, WeekRequest{std::string(50, 'W'), "4"}, colors(), window.get());
+    expectFits(week, "week prompt");
+    ui::TextDialog text(TextRequest{MainCaption, std::string(60, 'W'), "", 6}, colors(),
+                        window.get());
+    expectFits(text, "text prompt");
+    ui::TeamsDialog teams(colors(), window.get());
+    expectFits(teams, "teams prompt");
+    ui::ChoiceBox choice(playersFileQuestion(), window.get());
+    expectFits(choice, "PLAYERS_Q");
+    std::string longMessage;
+    for (int i = 0; i < 12; ++i)
+        longMessage += "The players file could not be saved in the pool folder just now. ";
+    const auto box =
+        ui::buildMessageBox(Message{longMessage, MainCaption, MessageIcon::Stop}, window.get());
+    expectFits(*box, "message box");
+}
+
+} // namespace
+} // namespace varno::shell
