@@ -214,6 +214,39 @@ std::optional<HelpBook> readHelpFolder(const std::filesystem::path& folder, std:
     return book;
 }
 
+std::vector<std::string> helpLinks(std::string_view html) {
+    constexpr std::string_view Open = "href=\"";
+    std::vector<std::string> links;
+    std::size_t at = 0;
+    while ((at = html.find(Open, at)) != std::string_view::npos) {
+        at += Open.size();
+        std::size_t end = html.find('"', at);
+        if (end == std::string_view::npos)
+            break;
+        links.push_back(unescapeAttribute(html.substr(at, end - at)));
+        at = end + 1;
+    }
+    return links;
+}
+
+std::optional<int> helpLinkTarget(std::string_view href) {
+    std::string_view target = href;
+    if (std::size_t hash = target.rfind('#'); hash != std::string_view::npos)
+        target.remove_prefix(hash + 1);
+    constexpr std::string_view TopicPrefix = "topic-", PageSuffix = ".html";
+    if (target.starts_with(TopicPrefix))
+        target.remove_prefix(TopicPrefix.size());
+    else if (target.ends_with(PageSuffix))
+        target.remove_suffix(PageSuffix.size());
+    if (target == "contents")
+        return 0;
+    int number = 0;
+    auto [end, rc] = std::from_chars(target.data(), target.data() + target.size(), number);
+    if (target.empty() || rc != std::errc() || end != target.data() + target.size() || number <= 0)
+        return std::nullopt;
+    return number;
+}
+
 std::string assembleHelpBook(const HelpBook& book) {
     std::string out = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\">";
     out += BookMarker;

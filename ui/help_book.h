@@ -15,6 +15,9 @@
 
 namespace varno::ui {
 
+// What the topic list holds when no topic matches the search word.
+inline constexpr std::string_view HelpNoMatch = "No topic contains this word.";
+
 struct HelpTopic {
     int number = 0;
     std::string title;
@@ -38,6 +41,13 @@ HelpTopic parseTopic(int number, std::string_view html);
 
 // Reads a help folder; nothing (with the reason) when it cannot be read.
 std::optional<HelpBook> readHelpFolder(const std::filesystem::path& folder, std::string& error);
+
+// The targets of the links (href="...") of a page, in the order they appear.
+std::vector<std::string> helpLinks(std::string_view html);
+// Where a link of a help page leads: a topic number, 0 for the contents page ("#contents"),
+// nothing when it is no link within the book. Topics are written "#topic-30", "topic-30",
+// "30.html" or "#30".
+std::optional<int> helpLinkTarget(std::string_view href);
 
 std::string assembleHelpBook(const HelpBook& book);
 // Nothing when the text is not an assembled help book.

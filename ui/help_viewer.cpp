@@ -1,21 +1,50 @@
 #include "ui/help_viewer.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRegularExpression>
+#include <QScreen>
 #include <QSplitter>
+#include <QStyle>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "ui/help_placement.h"
+
 namespace varno::ui {
+
+namespace {
+
+// The topic a line of the result list opens; nothing for the line saying that no topic
+// matched.
+std::optional<int> topicOf(const QListWidgetItem* item) {
+    if (!item)
+        return std::nullopt;
+    const QVariant topic = item->data(Qt::UserRole);
+    return topic.isValid() ? std::optional<int>(topic.toInt()) : std::nullopt;
+}
+
+// Before the window system has framed the viewer, its frame is guessed from the style's
+// title bar, so that the first placement already leaves room for it.
+FrameMargins frameOf(const QWidget& window) {
+    const QRect outer = window.frameGeometry(), inner = window.geometry();
+    if (outer != inner)
+        return {inner.left() - outer.left(), inner.top() - outer.top(),
+                outer.right() - inner.right(), outer.bottom() - inner.bottom()};
+    const int border = window.style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 2;
+    return {border, window.style()->pixelMetric(QStyle::PM_TitleBarHeight) + border, border,
+            border};
+}
+
+} // namespace
 
 QString helpFileName(HelpFile file) {
     return file == HelpFile::Main ? QStringLiteral("VARNO30.HLP") : QStringLiteral("VARTIP.HLP");
@@ -45,7 +74,7 @@ HelpViewer::HelpViewer(QWidget* parent)
     // The viewer is a helper window: an open viewer must never keep the program running
     // once its main window has gone, whoever forgot to close it.
     setAttribute(Qt::WA_QuitOnClose, false);
-    resize(640, 480);
+    resize(WantedWidth, WantedHeight);
     browser_->setOpenLinks(false);
     search_->setPlaceholderText(tr("Search for keyword"));
     search_->setClearButtonEnabled(true);
@@ -72,10 +101,8 @@ HelpViewer::HelpViewer(QWidget* parent)
     connect(browser_, &QTextBrowser::anchorClicked, this, &HelpViewer::followLink);
     connect(search_, &QLineEdit::textChanged, this, &HelpViewer::fillResults);
     connect(search_, &QLineEdit::returnPressed, this, &HelpViewer::openSelectedResult);
-    connect(results_, &QListWidget::itemActivated, this,
-            [this](QListWidgetItem* item) { display(item->data(Qt::UserRole).toInt(), true); });
-    connect(results_, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { display(item->data(Qt::UserRole).toInt(), true); });
+    connect(results_, &QListWidget::itemActivated, this, &HelpViewer::openResult);
+    connect(results_, &QListWidget::itemClicked, this, &HelpViewer::openResult);
 }
 
 HelpViewer::~HelpViewer() = default;
@@ -101,12 +128,14 @@ bool HelpViewer::open(const QString& path) {
 void HelpViewer::display(int number, bool remember) {
     if (!book_)
         return;
-    if (remember && (history_.empty() || history_.back() != shown_))
-        history_.push_back(shown_);
     const HelpTopic* topic = number > 0 ? book_->find(number) : nullptr;
-    shown_ = topic ? number : 0;
+    const int next = topic ? number : 0;
+    if (remember && next != shown_ && (history_.empty() || history_.back() != shown_))
+        history_.push_back(shown_);
+    shown_ = next;
     browser_->setHtml(QString::fromStdString(topic ? topic->body : book_->contents));
     backButton_->setEnabled(!history_.empty());
+    highlightShownTopic();
 }
 
 void HelpViewer::showTopic(int number) {
@@ -142,32 +171,87 @@ void HelpViewer::fillResults(const QString& word) {
     results_->clear();
     if (!book_)
         return;
-    for (const HelpTopic* topic : book_->search(word.toStdString())) {
+    const auto found = book_->search(word.toStdString());
+    for (const HelpTopic* topic : found) {
         auto* item = new QListWidgetItem(QString::fromStdString(topic->title), results_);
         item->setData(Qt::UserRole, topic->number);
     }
-    // The first match is selected, so Enter in the search field opens it.
-    if (results_->count() > 0)
-        results_->setCurrentRow(0);
+    if (found.empty()) {
+        // A word, not a topic: it can be neither selected nor opened.
+        auto* item = new QListWidgetItem(
+            QString::fromUtf8(HelpNoMatch.data(), qsizetype(HelpNoMatch.size())), results_);
+        item->setFlags(Qt::NoItemFlags);
+    }
+    highlightShownTopic();
     results_->setVisible(true);
 }
 
+void HelpViewer::highlightShownTopic() {
+    for (int row = 0; row < results_->count(); ++row) {
+        if (topicOf(results_->item(row)) == shown_) {
+            results_->setCurrentRow(row);
+            return;
+        }
+    }
+    results_->setCurrentRow(-1);
+    results_->clearSelection();
+}
+
 void HelpViewer::openSelectedResult() {
-    if (QListWidgetItem* item = results_->currentItem())
-        display(item->data(Qt::UserRole).toInt(), true);
+    // Enter opens the highlighted match; while the topic shown is not among the matches
+    // nothing is highlighted, and Enter opens the first.
+    QListWidgetItem* item = results_->currentItem();
+    if (!topicOf(item))
+        item = results_->item(0);
+    openResult(item);
+}
+
+void HelpViewer::openResult(QListWidgetItem* item) {
+    if (const auto topic = topicOf(item))
+        display(*topic, true);
 }
 
 void HelpViewer::followLink(const QUrl& url) {
-    // Topic links: "#topic-30", "topic-30", "30.html"; "#contents" for the contents page.
-    const QString link = url.toString();
-    static const QRegularExpression topicLink(QStringLiteral("(?:topic-|^#?)(\\d+)(?:\\.html)?$"));
-    const auto m = topicLink.match(link);
-    if (m.hasMatch()) {
-        display(m.captured(1).toInt(), true);
+    if (const auto target = helpLinkTarget(url.toString().toStdString()))
+        display(*target, true);
+}
+
+void HelpViewer::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
         return;
     }
-    if (link.contains(QStringLiteral("contents")))
-        display(0, true);
+    QWidget::keyPressEvent(event);
+}
+
+void HelpViewer::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (placed_)
+        return; // later showings keep where the user put it
+    placed_ = true;
+    // The screen of the window that asked for help, which is the one the user looks at.
+    QWidget* asking = QApplication::activeWindow();
+    fitOnScreen(asking && asking != this ? asking->screen() : screen());
+}
+
+void HelpViewer::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    // A window manager frames the viewer only once it is mapped; where its real frame is
+    // larger than the guess and reaches over an edge, the placement is made again with it.
+    if (placed_ && !frameFitted_ && frameGeometry() != geometry()) {
+        frameFitted_ = true;
+        if (screen() && !screen()->availableGeometry().contains(frameGeometry()))
+            fitOnScreen(screen());
+    }
+}
+
+void HelpViewer::fitOnScreen(QScreen* screen) {
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const Rect client = placeWithin(rectAt(area.x(), area.y(), area.width(), area.height()),
+                                    WantedWidth, WantedHeight, frameOf(*this));
+    setGeometry(client.left, client.top, client.width(), client.height());
 }
 
 } // namespace varno::ui

@@ -1,7 +1,9 @@
 #pragma once
 // The help viewer: a window showing one topic of an assembled help book at a time,
 // with a Contents button (the contents topic: the last topic a program asked for, or the
-// contents page), Back, and a keyword search listing the topics that match.
+// contents page), Back, and a keyword search listing the topics that match. The list
+// highlights the topic shown, whichever way it was reached. Escape closes the viewer;
+// it opens wholly on the screen of the window that asked for it.
 //
 // Where help files are looked for, in order: the directory of the running program, the
 // working directory, then the build tree's help directory (for programs run from it).
@@ -14,7 +16,9 @@
 
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 class QPushButton;
+class QScreen;
 class QTextBrowser;
 class QUrl;
 
@@ -58,17 +62,31 @@ public:
     QLineEdit* searchField() const { return search_; }
     QListWidget* searchResults() const { return results_; }
 
+    // The size the viewer opens in when the screen has room for it.
+    static constexpr int WantedWidth = 640;
+    static constexpr int WantedHeight = 480;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
 private:
     void display(int number, bool remember);
     void followLink(const QUrl& url);
     void fillResults(const QString& word);
+    void highlightShownTopic();
     void openSelectedResult();
+    void openResult(QListWidgetItem* item);
+    void fitOnScreen(QScreen* screen);
 
     std::optional<HelpBook> book_;
     QString path_;
     int shown_ = 0;
     int contentsTopic_ = -1;
     std::vector<int> history_;
+    bool placed_ = false;
+    bool frameFitted_ = false;
     QTextBrowser* browser_;
     QLineEdit* search_;
     QListWidget* results_;

@@ -8,13 +8,18 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QWindow>
+#include <functional>
 #include <gtest/gtest.h>
+#include <optional>
+#include <utility>
 
 #include "testing/qt/dialog_driver.h"
 #include "ui/help_book.h"
+#include "ui/help_placement.h"
 #include "ui/help_viewer.h"
 #include "ui/qt_user_port.h"
 
@@ -215,6 +220,173 @@ TEST_F(HelpFolder, HelpAskedFromAModalDialogCanBeUsedWhileTheDialogIsOpen) {
     dialog.exec();
     EXPECT_EQ(shownAfterBack, 0) << "Back in the viewer went nowhere";
     port.closeHelp();
+}
+
+// The topic of the highlighted line of the result list; 0 when none is highlighted.
+int highlightedTopic(const HelpViewer& viewer) {
+    const QList<QListWidgetItem*> selected = viewer.searchResults()->selectedItems();
+    if (selected.size() != 1 || viewer.searchResults()->currentItem() != selected.front())
+        return selected.empty() ? 0 : -1;
+    return selected.front()->data(Qt::UserRole).toInt();
+}
+
+TEST_F(HelpFolder, TheResultListHighlightsTheTopicShownHoweverItWasReached) {
+    HelpViewer viewer;
+    ASSERT_TRUE(viewer.open(assembledFile()));
+    viewer.showTopic(30);
+    viewer.startSearch(""); // every topic listed
+    EXPECT_EQ(highlightedTopic(viewer), 30) << "a new list highlights the topic already shown";
+
+    auto resultRow = [&viewer](int topic) {
+        for (int row = 0; row < viewer.searchResults()->count(); ++row)
+            if (viewer.searchResults()->item(row)->data(Qt::UserRole).toInt() == topic)
+                return viewer.searchResults()->item(row);
+        return static_cast<QListWidgetItem*>(nullptr);
+    };
+    const struct {
+        const char* way;
+        std::function<void()> go;
+        int shown;
+    } ways[] = {
+        {"link", [&] { emit viewer.browser()->anchorClicked(QUrl("#topic-90")); }, 90},
+        {"back", [&] { viewer.back(); }, 30},
+        {"program", [&] { viewer.showTopic(10); }, 10},
+        {"clicked result", [&] { emit viewer.searchResults()->itemClicked(resultRow(90)); }, 90},
+        {"contents button", [&] { viewer.goToContents(); }, 10},
+        {"link to contents", [&] { emit viewer.browser()->anchorClicked(QUrl("#contents")); }, 0},
+        {"program again", [&] { viewer.showTopic(90); }, 90},
+        {"contents page", [&] { viewer.showContentsPage(); }, 0},
+    };
+    for (const auto& way : ways) {
+        way.go();
+        EXPECT_EQ(viewer.shownTopic(), way.shown) << way.way;
+        EXPECT_EQ(highlightedTopic(viewer), way.shown) << way.way;
+    }
+
+    viewer.startSearch("scores"); // lists only topic 30, while the contents page is shown
+    EXPECT_EQ(highlightedTopic(viewer), 0) << "nothing shown is listed, so nothing is lit";
+    testing::pressKey(viewer.searchField(), Qt::Key_Return);
+    EXPECT_EQ(viewer.shownTopic(), 30);
+    EXPECT_EQ(highlightedTopic(viewer), 30);
+}
+
+TEST_F(HelpFolder, ASearchWithoutMatchSaysSoInALineThatOpensNothing) {
+    HelpViewer viewer;
+    ASSERT_TRUE(viewer.open(assembledFile()));
+    viewer.showTopic(90);
+    viewer.startSearch("nothing like it");
+    QListWidget* results = viewer.searchResults();
+    ASSERT_EQ(results->count(), 1);
+    QListWidgetItem* line = results->item(0);
+    EXPECT_EQ(line->text(), "No topic contains this word.");
+    EXPECT_FALSE(line->flags() & (Qt::ItemIsSelectable | Qt::ItemIsEnabled));
+    emit results->itemClicked(line);
+    emit results->itemActivated(line);
+    testing::pressKey(viewer.searchField(), Qt::Key_Return);
+    EXPECT_EQ(viewer.shownTopic(), 90) << "the line is no topic";
+    EXPECT_TRUE(results->selectedItems().isEmpty());
+
+    viewer.searchField()->setText("sched");
+    ASSERT_EQ(results->count(), 1);
+    EXPECT_EQ(results->item(0)->text(), "Schedule maintenance") << "the word goes with a match";
+}
+
+TEST_F(HelpFolder, EscapeClosesTheViewerWhereverTheFocusIs) {
+    HelpViewer viewer;
+    ASSERT_TRUE(viewer.open(assembledFile()));
+    viewer.showTopic(30);
+    viewer.startSearch("");
+    for (QWidget* focus : std::initializer_list<QWidget*>{viewer.searchField(), viewer.browser(),
+                                                          viewer.searchResults()}) {
+        viewer.show();
+        ASSERT_TRUE(viewer.isVisible());
+        testing::pressKey(focus, Qt::Key_Escape);
+        EXPECT_FALSE(viewer.isVisible()) << focus->metaObject()->className();
+    }
+}
+
+TEST(HelpPlacement, TheViewerFitsWhollyOnSmallScreensFrameIncluded) {
+    const FrameMargins frame{4, 28, 4, 4};
+    const struct {
+        const char* screen;
+        Rect available;
+        Rect client;
+    } cases[] = {
+        {"800x600", rectAt(0, 0, 800, 600), rectAt(80, 72, 640, 480)},
+        {"1024x768 at scale 1.5", rectAt(0, 0, 683, 512), rectAt(21, 28, 640, 480)},
+        {"the same under a panel", rectAt(0, 30, 683, 482), rectAt(21, 58, 640, 450)},
+        {"640x480", rectAt(0, 0, 640, 480), rectAt(4, 28, 632, 448)},
+        {"second screen", rectAt(1024, 0, 800, 600), rectAt(1104, 72, 640, 480)},
+        {"no room beyond the frame", rectAt(0, 0, 8, 32), rectAt(4, 28, 0, 0)},
+    };
+    for (const auto& c : cases) {
+        const Rect client =
+            placeWithin(c.available, HelpViewer::WantedWidth, HelpViewer::WantedHeight, frame);
+        EXPECT_EQ(client, c.client) << c.screen;
+        EXPECT_GE(client.left - frame.left, c.available.left) << c.screen;
+        EXPECT_GE(client.top - frame.top, c.available.top) << c.screen;
+        EXPECT_LE(client.right + frame.right, c.available.right) << c.screen;
+        EXPECT_LE(client.bottom + frame.bottom, c.available.bottom) << c.screen;
+    }
+}
+
+TEST_F(HelpFolder, TheShownViewerLiesWithinItsScreen) {
+    HelpViewer viewer;
+    ASSERT_TRUE(viewer.open(assembledFile()));
+    viewer.move(5000, 5000); // wherever it was left before, it opens on the screen
+    viewer.show();
+    ASSERT_NE(viewer.screen(), nullptr);
+    const QRect area = viewer.screen()->availableGeometry();
+    EXPECT_TRUE(area.contains(viewer.frameGeometry()))
+        << viewer.frameGeometry().x() << "," << viewer.frameGeometry().y() << " in " << area.width()
+        << "x" << area.height();
+    viewer.close();
+}
+
+TEST(HelpLinks, LinksLeadToTopicsOrTheContentsPage) {
+    EXPECT_EQ(helpLinks("<a href=\"#topic-30\">a</a> <a class=\"x\" href=\"90.html\">b</a>"),
+              (std::vector<std::string>{"#topic-30", "90.html"}));
+    const std::pair<std::string_view, std::optional<int>> links[] = {
+        {"#topic-30", 30}, {"topic-30", 30},     {"30.html", 30},   {"#30", 30},
+        {"#contents", 0},  {"contents.html", 0}, {"#topic-", {}},   {"#topic-0", {}},
+        {"#topic-3x", {}}, {"http://x.org", {}}, {"#topic--5", {}},
+    };
+    for (const auto& [href, target] : links)
+        EXPECT_EQ(helpLinkTarget(href), target) << href;
+}
+
+HelpBook builtBook(const QString& fileName) {
+    const QString path = findHelpFile(fileName);
+    EXPECT_FALSE(path.isEmpty()) << fileName.toStdString();
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << fileName.toStdString();
+    const QByteArray bytes = f.readAll();
+    auto book = parseHelpBook(std::string_view(bytes.constData(), bytes.size()));
+    EXPECT_TRUE(book) << fileName.toStdString();
+    return book ? *book : HelpBook{};
+}
+
+// A link to a topic nobody wrote shows the contents page instead, which looks to the
+// reader as if the link were broken.
+TEST(BuiltHelp, EveryLinkOfEveryPageLeadsToAWrittenTopic) {
+    for (const QString& fileName : {QStringLiteral("VARNO30.HLP"), QStringLiteral("VARTIP.HLP")}) {
+        const HelpBook book = builtBook(fileName);
+        std::vector<std::pair<std::string, const std::string*>> pages = {
+            {"contents", &book.contents}};
+        for (const auto& topic : book.topics)
+            pages.emplace_back(std::to_string(topic.number), &topic.body);
+        for (const auto& [page, html] : pages) {
+            for (const std::string& href : helpLinks(*html)) {
+                const auto target = helpLinkTarget(href);
+                ASSERT_TRUE(target) << book.name << " " << page << ": " << href;
+                EXPECT_TRUE(*target == 0 || book.find(*target))
+                    << book.name << " " << page << " links to unwritten topic " << *target;
+            }
+            // The program says FAVORITE; its help must not spell it otherwise.
+            EXPECT_EQ(QString::fromStdString(*html).indexOf("favour", 0, Qt::CaseInsensitive), -1)
+                << book.name << " " << page;
+        }
+    }
 }
 
 // The build assembles help/VARNO30 into the build tree; the viewer finds it there.
