@@ -2,11 +2,26 @@
 
 #include <algorithm>
 
+#include "core/format_text.h"
+
 namespace varno::print {
 
 DialogInfo preparePrintout(Printout& printout, PrintDevice& device) {
     printout.setPrintParams(device, device.printableSize());
     return printout.getDialogInfo();
+}
+
+JobOptions jobOptionsFor(const PrinterChoice& choice) {
+    JobOptions options;
+    if (choice.pageRange) {
+        options.fromPage = std::max(1, choice.fromPage);
+        options.toPage = choice.toPage > 0 ? std::max(options.fromPage, choice.toPage) : 0;
+    }
+    if (!choice.printerMakesCopies && choice.copies > 1) {
+        options.copies = choice.copies;
+        options.collate = choice.collate;
+    }
+    return options;
 }
 
 namespace {
@@ -55,6 +70,22 @@ PrintError printPages(Printout& printout, PrintDevice& device, const JobOptions&
         return PrintError::Canceled;
     }
     return device.endDocument();
+}
+
+std::string printDialogCaption(const std::string& title) {
+    return "Print - " + title;
+}
+
+std::string previewCaption(const std::string& title) {
+    return "Print Preview - " + title;
+}
+
+std::string progressText(const std::string& title, int page) {
+    return formatText("Printing '%s', page %d", title.c_str(), page);
+}
+
+std::string pdfFileName(const std::string& title) {
+    return title + ".pdf";
 }
 
 std::string printErrorReason(PrintError error) {

@@ -1,6 +1,7 @@
 #pragma once
-// The page loop of one print job and the messages of a failed job. The Qt print service
-// wraps these in its dialogs; tests drive them with a recording device.
+// The page loop of one print job, the pages and copies it prints, the texts of the boxes
+// around it and the messages of a failed job. The Qt print service wraps these in its
+// dialogs; tests drive them with a recording device.
 #include <string>
 
 #include "core/user_port.h"
@@ -16,6 +17,20 @@ struct JobOptions {
     int copies = 1;      // copies the device does not make itself
     bool collate = true; // whole copies one after the other, else each page `copies` times
 };
+
+// What the print dialog left on the printer, or the printer as it is when a job starts
+// without the dialog (every page).
+struct PrinterChoice {
+    bool pageRange = false; // else every page
+    int fromPage = 0;
+    int toPage = 0;
+    int copies = 1;
+    bool collate = true;
+    bool printerMakesCopies = true;
+};
+
+// The pages and copies the page loop makes: copies only where the printer cannot.
+JobOptions jobOptionsFor(const PrinterChoice& choice);
 
 // What the page loop reports while it runs, and how it learns of a cancel.
 class JobProgress {
@@ -34,6 +49,18 @@ DialogInfo preparePrintout(Printout& printout, PrintDevice& device);
 // document is aborted and the cause returned.
 PrintError printPages(Printout& printout, PrintDevice& device, const JobOptions& options,
                       JobProgress* progress = nullptr);
+
+// The print service's boxes.
+inline constexpr const char* PreviewButtonText = "Pre&view...";
+inline constexpr const char* PreviewPrintText = "&Print";
+inline constexpr const char* PreviewCloseText = "&Close";
+inline constexpr const char* ProgressCaption = "Printing";
+inline constexpr const char* ProgressCancelText = "&Cancel";
+std::string printDialogCaption(const std::string& title);
+std::string previewCaption(const std::string& title);
+std::string progressText(const std::string& title, int page);
+// The file a job printed to a PDF file is named after.
+std::string pdfFileName(const std::string& title);
 
 // "Error encountered during print." ... ; empty for None.
 std::string printErrorReason(PrintError error);

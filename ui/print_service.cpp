@@ -6,6 +6,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QPrintDialog>
@@ -16,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "ui/print_qt_device.h"
+#include "ui/print_setup_dialog.h"
 #include "ui/text_codec.h"
 
 namespace varno::ui {
@@ -26,18 +28,18 @@ namespace {
 class ProgressBox : public QDialog, public print::JobProgress {
 public:
     ProgressBox(QWidget* owner, const std::string& title) : QDialog(owner), title_(title) {
-        setWindowTitle(QStringLiteral("Printing"));
+        setWindowTitle(toQString(print::ProgressCaption));
         setWindowModality(Qt::NonModal);
         auto* layout = new QVBoxLayout(this);
         label_ = new QLabel(this);
         layout->addWidget(label_);
-        auto* cancel = new QPushButton(QStringLiteral("&Cancel"), this);
+        auto* cancel = new QPushButton(toQString(print::ProgressCancelText), this);
         layout->addWidget(cancel, 0, Qt::AlignHCenter);
         connect(cancel, &QPushButton::clicked, this, [this] { cancelled_ = true; });
     }
 
     void printingPage(int page) override {
-        label_->setText(QStringLiteral("Printing '%1', page %2").arg(toQString(title_)).arg(page));
+        label_->setText(toQString(print::progressText(title_, page)));
         if (!isVisible())
             show();
         QApplication::processEvents();
@@ -96,48 +98,70 @@ QWidget* PrintService::owner() const {
 }
 
 bool PrintService::printerSetup() {
-    QPrintDialog dialog(&printer(), owner());
-    dialog.setWindowTitle(QStringLiteral("Printer Setup"));
-    // Printing to a file is a printer of its own here: without it a machine with no
-    // printer installed offers nothing to choose.
-    dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize | QAbstractPrintDialog::PrintToFile);
-    // Setting up prints nothing; the dialog's own button says "Print".
-    if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
-        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
-            ok->setText(QStringLiteral("&OK"));
+    PrinterSetupDialog dialog(printer(), owner());
     return dialog.exec() == QDialog::Accepted;
 }
 
-void PrintService::preview(print::Printout& printout, QWidget* parent) {
-    QPrintPreviewDialog dialog(&printer(), parent ? parent : owner());
-    dialog.setWindowTitle(QStringLiteral("Print Preview - %1").arg(toQString(printout.title())));
-    // Paper is spent only through the print dialog, with its page range and progress box.
+PrintService::PreviewEnd PrintService::showPreview(print::Printout& printout, QWidget* parent) {
+    QPrintPreviewDialog dialog(&printer(), parent);
+    dialog.setWindowTitle(toQString(print::previewCaption(printout.title())));
+    // The toolbar's own Print would print without the page range, the progress box and
+    // the error texts of a job; the Print button below goes the way of every job.
     for (QToolBar* bar : dialog.findChildren<QToolBar*>()) {
         for (QAction* action : bar->actions()) {
             if (action->text() == QPrintPreviewDialog::tr("Print"))
                 action->setVisible(false);
         }
     }
+    bool printAsked = false;
+    auto* printButton = new QPushButton(toQString(print::PreviewPrintText), &dialog);
+    auto* closeButton = new QPushButton(toQString(print::PreviewCloseText), &dialog);
+    // Return in the zoom or page number field must neither print nor close the preview.
+    for (QPushButton* button : {printButton, closeButton})
+        button->setAutoDefault(false);
+    QObject::connect(printButton, &QPushButton::clicked, &dialog, [&] {
+        printAsked = true;
+        dialog.accept();
+    });
+    QObject::connect(closeButton, &QPushButton::clicked, &dialog, &QDialog::reject);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(printButton);
+    buttons->addWidget(closeButton);
+    if (auto* layout = qobject_cast<QBoxLayout*>(dialog.layout()))
+        layout->addLayout(buttons);
+
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&printout](QPrinter* printer) { renderAll(printout, *printer); });
     dialog.exec();
+    return printAsked ? PreviewEnd::Print : PreviewEnd::Closed;
+}
+
+bool PrintService::preview(print::Printout& printout) {
+    QWidget* window = owner();
+    if (showPreview(printout, window) != PreviewEnd::Print)
+        return false;
+    nameOutputFile(printout.title());
+    // No print dialog has named the file: it goes where the dialog would suggest it.
+    QPrinter& printer = this->printer();
+    if (printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName().isEmpty())
+        printer.setOutputFileName(
+            QDir::home().filePath(toQString(print::pdfFileName(printout.title()))));
+    return printChosen(printout, choiceOnPrinter(false), window);
 }
 
 bool PrintService::run(print::Printout& printout) {
     QPrinter& printer = this->printer();
     QWidget* window = owner();
-    // One device for the whole job: the printout keeps the device it was prepared on and
-    // draws its pages there.
-    auto device = std::make_unique<QtPrintDevice>(printer);
-    const print::DialogInfo info = print::preparePrintout(printout, *device);
-    const int dpi = printer.resolution();
-    const QRect page = printer.pageLayout().paintRectPixels(dpi);
+    // Measured once for the page count the dialog offers.
+    QtPrintDevice measure(printer);
+    const print::DialogInfo info = print::preparePrintout(printout, measure);
 
-    print::JobOptions options;
+    bool pageRange = false;
     if (info.showDialog) {
         nameOutputFile(printout.title());
         QPrintDialog dialog(&printer, window);
-        dialog.setWindowTitle(QStringLiteral("Print - %1").arg(toQString(printout.title())));
+        dialog.setWindowTitle(toQString(print::printDialogCaption(printout.title())));
         dialog.setOptions(
             QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintCollateCopies |
             QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
@@ -148,51 +172,68 @@ bool PrintService::run(print::Printout& printout) {
         if (auto* reverse = dialog.findChild<QCheckBox*>(QStringLiteral("reverse")))
             reverse->hide();
         if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
-            QPushButton* previewButton =
-                buttons->addButton(QStringLiteral("Pre&view..."), QDialogButtonBox::ActionRole);
-            QObject::connect(previewButton, &QPushButton::clicked, &dialog,
-                             [&] { preview(printout, &dialog); });
+            QPushButton* previewButton = buttons->addButton(toQString(print::PreviewButtonText),
+                                                            QDialogButtonBox::ActionRole);
+            QObject::connect(previewButton, &QPushButton::clicked, &dialog, [&, buttons] {
+                // The preview's Print is this dialog's OK (with its checks of the file to
+                // print to): the job runs once, after the dialog, with what the dialog shows.
+                if (showPreview(printout, &dialog) == PreviewEnd::Print)
+                    if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
+                        ok->click();
+            });
         }
         if (dialog.exec() != QDialog::Accepted)
             return false;
-        if (dialog.printRange() == QAbstractPrintDialog::PageRange) {
-            options.fromPage = std::max(1, printer.fromPage());
-            options.toPage = printer.toPage();
-        }
+        pageRange = dialog.printRange() == QAbstractPrintDialog::PageRange;
     }
-    // A printer chosen in the dialog may measure differently from the one asked first,
-    // and a preview from the dialog has bound the printout to the preview's device: the
-    // pages are laid out again for the device they go to.
-    if (printer.resolution() != dpi || printer.pageLayout().paintRectPixels(dpi) != page)
-        device = std::make_unique<QtPrintDevice>(printer);
-    print::preparePrintout(printout, *device);
-    if (!printer.supportsMultipleCopies() && printer.copyCount() > 1) {
-        options.copies = printer.copyCount();
-        options.collate = printer.collateCopies();
-        printer.setCopyCount(1);
-        const bool printed = printPagesWithProgress(printout, *device, options, window);
-        printer.setCopyCount(options.copies);
-        return printed;
-    }
-    return printPagesWithProgress(printout, *device, options, window);
+    return printChosen(printout, choiceOnPrinter(pageRange), window);
+}
+
+print::PrinterChoice PrintService::choiceOnPrinter(bool pageRange) {
+    const QPrinter& printer = this->printer();
+    print::PrinterChoice choice;
+    choice.pageRange = pageRange;
+    choice.fromPage = printer.fromPage();
+    choice.toPage = printer.toPage();
+    choice.copies = printer.copyCount();
+    choice.collate = printer.collateCopies();
+    choice.printerMakesCopies = printer.supportsMultipleCopies();
+    return choice;
+}
+
+bool PrintService::printChosen(print::Printout& printout, const print::PrinterChoice& choice,
+                               QWidget* window) {
+    QPrinter& printer = this->printer();
+    // A printer chosen in the dialog may measure differently from the one the printout
+    // was measured on, and a preview has bound the printout to the preview's device: the
+    // pages are laid out again for the device they go to, which draws them all.
+    QtPrintDevice device(printer);
+    print::preparePrintout(printout, device);
+    const print::JobOptions options = print::jobOptionsFor(choice);
+    if (options.copies <= 1)
+        return printPagesWithProgress(printout, device, options, window);
+    // The page loop makes the copies: the printer is asked for one.
+    const int copies = printer.copyCount();
+    printer.setCopyCount(1);
+    const bool printed = printPagesWithProgress(printout, device, options, window);
+    printer.setCopyCount(copies);
+    return printed;
 }
 
 void PrintService::nameOutputFile(const std::string& title) {
     QPrinter& printer = this->printer();
-    const QString job = toQString(title);
     // The print dialog names a new PDF file after the document.
-    printer.setDocName(job);
+    printer.setDocName(toQString(title));
     // A file named after the last job gets this job's name in the same folder, so that
     // printing the roster after the results does not offer to overwrite the results. A
     // name the user typed is kept.
     const QString current = printer.outputFileName();
-    if (printer.outputFormat() == QPrinter::PdfFormat && !current.isEmpty() &&
-        !lastJob_.isEmpty()) {
+    if (printer.outputFormat() == QPrinter::PdfFormat && !current.isEmpty() && !lastJob_.empty()) {
         const QFileInfo file(current);
-        if (file.fileName() == lastJob_ + QStringLiteral(".pdf"))
-            printer.setOutputFileName(file.dir().filePath(job + QStringLiteral(".pdf")));
+        if (file.fileName() == toQString(print::pdfFileName(lastJob_)))
+            printer.setOutputFileName(file.dir().filePath(toQString(print::pdfFileName(title))));
     }
-    lastJob_ = job;
+    lastJob_ = title;
 }
 
 bool PrintService::printPagesWithProgress(print::Printout& printout, QtPrintDevice& device,

@@ -73,6 +73,29 @@ TEST(PrintJob, CopiesRepeatTheRangeOrEachPageInOneDocument) {
     }
 }
 
+TEST(PrintJob, OptionsFromWhatThePrinterWasLeftWith) {
+    const struct {
+        const char* what;
+        PrinterChoice choice;
+        JobOptions options;
+    } cases[] = {
+        {"every page", {false, 2, 3, 1, true, true}, {1, 0, 1, true}},
+        {"a range", {true, 2, 3, 1, true, true}, {2, 3, 1, true}},
+        {"a range from no page", {true, 0, 3, 1, true, true}, {1, 3, 1, true}},
+        {"a range ending before it starts", {true, 4, 2, 1, true, true}, {4, 4, 1, true}},
+        {"a range to the end", {true, 2, 0, 1, true, true}, {2, 0, 1, true}},
+        {"copies the printer makes", {false, 0, 0, 3, false, true}, {1, 0, 1, true}},
+        {"copies the loop makes", {false, 0, 0, 3, false, false}, {1, 0, 3, false}},
+    };
+    for (const auto& c : cases) {
+        const JobOptions options = jobOptionsFor(c.choice);
+        EXPECT_EQ(options.fromPage, c.options.fromPage) << c.what;
+        EXPECT_EQ(options.toPage, c.options.toPage) << c.what;
+        EXPECT_EQ(options.copies, c.options.copies) << c.what;
+        EXPECT_EQ(options.collate, c.options.collate) << c.what;
+    }
+}
+
 TEST(PrintJob, ErrorBoxTextsAndCaption) {
     const struct {
         PrintError error;

@@ -4,13 +4,21 @@
 #include <functional>
 #include <utility>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontInfo>
+#include <QLineEdit>
+#include <QPageLayout>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -38,6 +46,69 @@ inline std::vector<std::string> testLines(int players) {
     }
     return lines;
 }
+
+int pdfPageCount(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray bytes = file.readAll();
+    return int(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") +
+               bytes.count("/Type /Page "));
+}
+
+// The visible push button with this text, or nullptr.
+QPushButton* buttonTitled(const QWidget* dialog, const QString& text) {
+    for (QPushButton* button : dialog->findChildren<QPushButton*>())
+        if (button->isVisible() && button->text() == text)
+            return button;
+    return nullptr;
+}
+
+bool printDialogOrPreviewVisible() {
+    for (const QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && (qobject_cast<const QPrintDialog*>(window) ||
+                                    qobject_cast<const QPrintPreviewDialog*>(window)))
+            return true;
+    return false;
+}
+
+// Pages that tell the preview's drawing from a job's: a job's pages are drawn while the
+// progress box is up.
+class WatchedPrintout : public print::Printout {
+public:
+    explicit WatchedPrintout(int pages) : Printout("VARNO ROSTER"), pages_(pages) {}
+    void setPrintParams(print::PrintDevice& device, print::Size) override { device_ = &device; }
+    print::DialogInfo getDialogInfo() override { return {true, pages_}; }
+    void printPage(int page, const print::Rect&) override {
+        device_->drawText(0, 0, "page " + std::to_string(page));
+        for (const QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->isVisible() && window->windowTitle() == "Printing") {
+                jobPages.push_back(page);
+                dialogOpenDuringJob = dialogOpenDuringJob || printDialogOrPreviewVisible();
+            }
+        }
+    }
+    bool hasNextPage(int page) override { return page <= pages_; }
+
+    std::vector<int> jobPages;
+    bool dialogOpenDuringJob = false;
+
+private:
+    int pages_;
+};
+
+// A service whose printer writes a PDF file, and a printout of five pages.
+struct PdfJob {
+    QTemporaryDir dir;
+    testing::ScriptedPort port;
+    PrintService service{nullptr, port};
+    QString path = dir.filePath("VARNO ROSTER.pdf");
+    WatchedPrintout printout{5};
+    PdfJob() {
+        service.printer().setOutputFormat(QPrinter::PdfFormat);
+        service.printer().setOutputFileName(path);
+    }
+};
 
 struct PdfPrinter {
     QTemporaryDir dir;
@@ -96,11 +167,8 @@ TEST(PrintService, WritesAListingToPdf) {
     ASSERT_TRUE(service.printToPdf(printout, path));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
-    EXPECT_TRUE(bytes.startsWith("%PDF"));
-    EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") +
-                  bytes.count("/Type /Page "),
-              printout.getDialogInfo().pageCount);
+    EXPECT_TRUE(file.readAll().startsWith("%PDF"));
+    EXPECT_EQ(pdfPageCount(path), printout.getDialogInfo().pageCount);
     if (const QByteArray keep = qgetenv("VARNO_KEEP_PDF"); !keep.isEmpty())
         QFile::copy(path, QString::fromLocal8Bit(keep));
 }
@@ -213,6 +281,104 @@ TEST(PrintService, FailedJobShowsThePrintErrorBox) {
     port.expectMessage({"'VARNO ROSTER' not printed. Error encountered during print..",
                         "Print Error", MessageIcon::Stop});
     EXPECT_FALSE(service.printToPdf(printout, "/nonexistent-folder/roster.pdf"));
+}
+
+TEST(PrintPreview, PrintRunsTheWholeJobOnceAndCloseNothing) {
+    const struct {
+        const char* button;
+        std::vector<int> jobPages;
+    } cases[] = {{"&Print", {1, 2, 3, 4, 5}}, {"&Close", {}}};
+    for (const auto& c : cases) {
+        PdfJob job;
+        bool bothOffered = false;
+        testing::whenModal([&](QWidget* preview) {
+            bothOffered = buttonTitled(preview, "&Print") && buttonTitled(preview, "&Close");
+            if (QPushButton* button = buttonTitled(preview, c.button))
+                button->click();
+        });
+        EXPECT_EQ(job.service.preview(job.printout), !c.jobPages.empty()) << c.button;
+        EXPECT_TRUE(bothOffered) << c.button;
+        EXPECT_EQ(job.printout.jobPages, c.jobPages) << c.button;
+        EXPECT_FALSE(job.printout.dialogOpenDuringJob) << c.button;
+        EXPECT_EQ(pdfPageCount(job.path), c.jobPages.empty() ? -1 : 5) << c.button;
+    }
+}
+
+TEST(PrintPreview, FromThePrintDialogItsPrintIsTheDialogsOk) {
+    // Print in the preview ends the print dialog and prints the range chosen there;
+    // Close goes back to the dialog, whose OK prints it. Either way the job runs once.
+    for (const char* previewEnd : {"&Print", "&Close"}) {
+        const bool previewPrints = previewEnd == std::string("&Print");
+        PdfJob job;
+        bool dialogEndedWithPreview = false;
+        testing::whenModal([&](QWidget* dialog) {
+            auto* range = dialog->findChild<QRadioButton*>(QStringLiteral("printRange"));
+            auto* from = dialog->findChild<QSpinBox*>(QStringLiteral("from"));
+            auto* to = dialog->findChild<QSpinBox*>(QStringLiteral("to"));
+            QPushButton* previewButton = buttonTitled(dialog, "Pre&view...");
+            ASSERT_TRUE(range && from && to && previewButton);
+            range->setChecked(true);
+            from->setValue(2);
+            to->setValue(3);
+            testing::whenModal([&](QWidget* preview) {
+                if (QPushButton* button = buttonTitled(preview, previewEnd))
+                    button->click();
+            });
+            previewButton->click();
+            dialogEndedWithPreview = !dialog->isVisible();
+            if (QPushButton* ok = buttonTitled(dialog, "&Print"); ok && !dialogEndedWithPreview)
+                ok->click();
+        });
+        EXPECT_TRUE(job.service.run(job.printout)) << previewEnd;
+        EXPECT_EQ(dialogEndedWithPreview, previewPrints) << previewEnd;
+        EXPECT_EQ(job.printout.jobPages, (std::vector<int>{2, 3})) << previewEnd;
+        EXPECT_FALSE(job.printout.dialogOpenDuringJob) << previewEnd;
+        EXPECT_EQ(pdfPageCount(job.path), 2) << previewEnd;
+    }
+}
+
+TEST(PrinterSetup, OffersPrinterPaperAndOrientationOnlyAndOkKeepsThem) {
+    for (const bool ok : {true, false}) {
+        testing::ScriptedPort port;
+        PrintService service(nullptr, port);
+        QPrinter& printer = service.printer();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setPageOrientation(QPageLayout::Portrait);
+        QStringList controls;
+        QString printerShown;
+        testing::whenModal([&](QWidget* dialog) {
+            for (QWidget* child : dialog->findChildren<QWidget*>()) {
+                if (!child->isVisible())
+                    continue;
+                if (auto* button = qobject_cast<QAbstractButton*>(child))
+                    controls << button->text();
+                else if (qobject_cast<QComboBox*>(child) || qobject_cast<QSpinBox*>(child) ||
+                         qobject_cast<QLineEdit*>(child))
+                    controls << child->objectName();
+            }
+            auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printer"));
+            auto* papers = dialog->findChild<QComboBox*>(QStringLiteral("paper"));
+            auto* landscape = dialog->findChild<QRadioButton*>(QStringLiteral("landscape"));
+            QPushButton* end = buttonTitled(dialog, ok ? "&OK" : "&Cancel");
+            ASSERT_TRUE(printers && papers && landscape && end);
+            printerShown = printers->currentText();
+            papers->setCurrentIndex(papers->findText(QPageSize(QPageSize::Legal).name()));
+            landscape->click();
+            end->click();
+        });
+        EXPECT_EQ(service.printerSetup(), ok);
+        controls.sort();
+        EXPECT_EQ(controls.join(", ").toStdString(),
+                  "&Cancel, &Landscape, &OK, Por&trait, paper, printer");
+        EXPECT_EQ(printerShown.toStdString(), "Print to File (PDF)");
+        EXPECT_EQ(printer.pageLayout().pageSize().id(), ok ? QPageSize::Legal : QPageSize::A4)
+            << ok;
+        EXPECT_EQ(printer.pageLayout().orientation(),
+                  ok ? QPageLayout::Landscape : QPageLayout::Portrait)
+            << ok;
+        EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat) << ok;
+    }
 }
 
 } // namespace
