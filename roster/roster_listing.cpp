@@ -3,7 +3,7 @@
 #include "core/format_text.h"
 #include <algorithm>
 
-#include "print/line_list_printout.h"
+#include "roster/roster_printout.h"
 
 namespace varno::roster {
 
@@ -26,9 +26,32 @@ bool isConsensusIgnoringCase(const std::string& name) {
     return true;
 }
 
+// A line put together field by field, each after the one before and a space.
+struct FieldLine {
+    std::string text;
+    std::vector<std::size_t> starts;
+
+    FieldLine& add(const std::string& field) {
+        if (!starts.empty())
+            text += ' ';
+        starts.push_back(text.size());
+        text += field;
+        return *this;
+    }
+};
+
+// The heading and the player lines share these columns: number and pool name, full
+// name, address, phone.
+FieldLine columnsLine(const std::string& first, const std::string& name, const std::string& address,
+                      const std::string& phone) {
+    FieldLine line;
+    line.add(padded(first, 10)).add(padded(name, 25)).add(padded(address, 25)).add(phone);
+    return line;
+}
+
 } // namespace
 
-std::vector<std::string> RosterLines(const PlayerList& players) {
+RosterListing rosterListing(const PlayerList& players) {
     std::size_t consensus = players.count();
     for (std::size_t i = 0; i < players.count(); ++i) {
         if (isConsensusIgnoringCase(players.player(i).poolName())) {
@@ -37,31 +60,39 @@ std::vector<std::string> RosterLines(const PlayerList& players) {
         }
     }
 
-    std::vector<std::string> playerLines;
+    std::vector<FieldLine> playerLines;
     for (std::size_t i = 0; i < players.count(); ++i) {
         if (i == consensus)
             continue;
         const PlayerRecord& p = players.player(i);
         const long number = static_cast<long>(i) + (i > consensus ? 0 : 1);
-        playerLines.push_back(formatText("%3ld. ", number) + padded(p.poolName(), 5) + " " +
-                              padded(p.fullName(), 25) + " " + padded(p.address(), 25) + " " +
-                              p.phone());
+        playerLines.push_back(columnsLine(formatText("%3ld. ", number) + padded(p.poolName(), 5),
+                                          p.fullName(), p.address(), p.phone()));
     }
-    std::sort(playerLines.begin(), playerLines.end());
+    std::sort(playerLines.begin(), playerLines.end(),
+              [](const FieldLine& a, const FieldLine& b) { return a.text < b.text; });
 
-    std::vector<std::string> lines;
-    lines.push_back(padded("", 50 - 27) + "*** VARNO PLAYER ROSTER ***");
-    lines.push_back(" ");
-    lines.push_back(padded("  Player", 10) + " " + padded("Name", 25) + " " +
-                    padded("Address/Location", 25) + " " + "Phone");
-    lines.push_back(" ");
-    lines.insert(lines.end(), playerLines.begin(), playerLines.end());
-    return lines;
+    RosterListing listing;
+    const auto append = [&listing](FieldLine line) {
+        listing.lines.push_back(std::move(line.text));
+        listing.fieldStarts.push_back(std::move(line.starts));
+    };
+    append(FieldLine().add(padded("", 50 - 27) + "*** VARNO PLAYER ROSTER ***"));
+    append(FieldLine().add(" "));
+    append(columnsLine("  Player", "Name", "Address/Location", "Phone"));
+    append(FieldLine().add(" "));
+    for (FieldLine& line : playerLines)
+        append(std::move(line));
+    return listing;
+}
+
+std::vector<std::string> RosterLines(const PlayerList& players) {
+    return rosterListing(players).lines;
 }
 
 bool printRoster(const PlayerList& players, UserPort& port) {
-    const std::vector<std::string> lines = RosterLines(players);
-    print::LineListPrintout printout(RosterPrintTitle, lines);
+    const RosterListing listing = rosterListing(players);
+    RosterPrintout printout(listing);
     return port.print(printout);
 }
 

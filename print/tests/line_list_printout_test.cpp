@@ -61,6 +61,79 @@ INSTANTIATE_TEST_SUITE_P(
         PagingCase{"OneLineMore", 2 * LinesPerPage + 1, 3, {LinesPerPage, LinesPerPage, 1}}),
     [](const auto& param) { return std::string(param.param.name); });
 
+// A listing that prints each '|'-separated part of a line on a line of its own.
+class ContinuingPrintout : public LineListPrintout {
+public:
+    explicit ContinuingPrintout(const std::vector<std::string>& lines)
+        : LineListPrintout("LIST", lines), lines_(lines) {}
+
+protected:
+    std::vector<PrintedLine> layOut(const PrintDevice&, int left, int) const override {
+        std::vector<PrintedLine> printed;
+        for (const std::string& line : lines_) {
+            std::size_t start = 0;
+            for (std::size_t bar = line.find('|');; bar = line.find('|', start)) {
+                printed.push_back({left, line.substr(start, bar - start), start > 0});
+                if (bar == std::string::npos)
+                    break;
+                start = bar + 1;
+            }
+        }
+        return printed;
+    }
+
+private:
+    const std::vector<std::string>& lines_;
+};
+
+std::vector<std::string> followedBy(std::vector<std::string> lines,
+                                    std::initializer_list<const char*> more) {
+    lines.insert(lines.end(), more.begin(), more.end());
+    return lines;
+}
+
+struct ContinuedPagingCase {
+    const char* name;
+    int printableHeight;
+    std::vector<std::string> lines;
+    std::vector<std::vector<std::string>> pages;
+};
+
+class ContinuedLinePaging : public ::testing::TestWithParam<ContinuedPagingCase> {};
+
+TEST_P(ContinuedLinePaging, KeepsALineWithItsContinuations) {
+    const ContinuedPagingCase& c = GetParam();
+    ContinuingPrintout printout(c.lines);
+    RecordingDevice device(300, 300, {2400, c.printableHeight});
+    EXPECT_EQ(preparePrintout(printout, device).pageCount, static_cast<int>(c.pages.size()));
+    EXPECT_EQ(printPages(printout, device, {}), PrintError::None);
+    ASSERT_EQ(device.pagesBegun(), static_cast<int>(c.pages.size()));
+    for (int page = 1; page <= device.pagesBegun(); ++page) {
+        EXPECT_EQ(device.textsOnPage(page), c.pages[static_cast<std::size_t>(page - 1)]) << page;
+        const auto drawn = device.drawnOnPage(page);
+        ASSERT_FALSE(drawn.empty());
+        EXPECT_LE(drawn.back().y + 50, c.printableHeight) << page;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ContinuedLinePaging,
+    ::testing::Values(ContinuedPagingCase{"ContinuationEndsThePage",
+                                          3150,
+                                          followedBy(numberedLines(LinesPerPage - 2), {"a|b"}),
+                                          {followedBy(numberedLines(LinesPerPage - 2),
+                                                      {"a", "b"})}},
+                      ContinuedPagingCase{"ContinuationPastThePageTakesItsLineAlong",
+                                          3150,
+                                          followedBy(numberedLines(LinesPerPage - 1), {"a|b"}),
+                                          {numberedLines(LinesPerPage - 1), {"a", "b"}}},
+                      // Three lines a page: (450 - 300) / 50.
+                      ContinuedPagingCase{"ALineLongerThanAPageFillsPagesOfItsOwn",
+                                          450,
+                                          {"x", "a|b|c|d|e", "y"},
+                                          {{"x"}, {"a", "b", "c"}, {"d", "e", "y"}}}),
+    [](const auto& param) { return std::string(param.param.name); });
+
 TEST(LineListPrintout, PlacesLinesHalfAnInchInAndFromAnInchDown) {
     const std::vector<std::string> lines = numberedLines(LinesPerPage + 2);
     LineListPrintout printout("LIST", lines);
