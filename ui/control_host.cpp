@@ -16,6 +16,7 @@
 
 #include "ui/arrow_button.h"
 #include "ui/combo_box.h"
+#include "ui/edit_field.h"
 #include "ui/picture_validator.h"
 #include "ui/tab_stop_delegate.h"
 #include "ui/text_codec.h"
@@ -27,11 +28,21 @@ namespace {
 // Marks edits whose text is kept in capitals, also when the program sets it.
 constexpr const char* UpperCaseProperty = "varnoUpperCase";
 
+// Letter by letter, keeping a letter whose capital the code page has not (the micro
+// sign's is Greek), so that capitals never cost a character the files can hold.
+QString capitals(const QString& text) {
+    QString result = text;
+    for (QChar& c : result)
+        if (const QChar capital = c.toUpper(); representable(QString(capital)))
+            c = capital;
+    return result;
+}
+
 class UpperCaseValidator : public QValidator {
 public:
     using QValidator::QValidator;
     State validate(QString& input, int&) const override {
-        input = input.toUpper();
+        input = capitals(input);
         return Acceptable;
     }
 };
@@ -108,34 +119,38 @@ QPushButton* ControlHost::addButton(int id, std::string_view text, bool isDefaul
 }
 
 QLineEdit* ControlHost::addEdit(int id, int maxLength, bool upperCase, Align align) {
-    auto* edit = new QLineEdit(controlParent());
+    auto* edit = new EditField(controlParent());
     if (maxLength > 0)
         edit->setMaxLength(maxLength);
     if (upperCase) {
-        edit->setValidator(new UpperCaseValidator(edit));
+        edit->setRules(new UpperCaseValidator(edit));
         edit->setProperty(UpperCaseProperty, true);
     }
     edit->setAlignment(toQt(align) | Qt::AlignVCenter);
     registerControl(id, edit);
     connections_.push_back(QObject::connect(edit, &QLineEdit::textChanged, edit,
                                             [this, id] { notify(id, Notify::Changed); }));
+    connections_.push_back(QObject::connect(edit, &EditField::characterRefused, edit,
+                                            [this, id] { refusedInput(id); }));
     return edit;
 }
 
+void ControlHost::refusedInput(int) {
+    QApplication::beep();
+}
+
 void ControlHost::setPicture(int id, std::string_view picture) {
-    if (auto* edit = qobject_cast<QLineEdit*>(control(id))) {
-        const QValidator* old = edit->validator();
-        edit->setValidator(new PictureValidator(picture, edit));
+    if (auto* edit = qobject_cast<EditField*>(control(id))) {
+        edit->setRules(new PictureValidator(picture, edit));
         edit->setProperty(UpperCaseProperty, false);
-        delete old;
     }
 }
 
 bool ControlHost::pictureComplete(int id) const {
-    auto* edit = qobject_cast<QLineEdit*>(control(id));
+    auto* edit = qobject_cast<EditField*>(control(id));
     if (!edit)
         return false;
-    auto* picture = qobject_cast<const PictureValidator*>(edit->validator());
+    auto* picture = qobject_cast<const PictureValidator*>(edit->rules());
     return picture ? picture->isComplete(edit->text()) : true;
 }
 
@@ -300,8 +315,10 @@ void ControlHost::setText(int id, std::string_view text) {
     QWidget* w = control(id);
     const QString q = toQString(text);
     if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-        QString shown = edit->property(UpperCaseProperty).toBool() ? q.toUpper() : q;
+        QString shown = edit->property(UpperCaseProperty).toBool() ? capitals(q) : q;
         edit->setText(shown.left(edit->maxLength()));
+        // Qt leaves the cursor at the end, which scrolls a long text to its end.
+        edit->setCursorPosition(0);
     } else if (auto* label = qobject_cast<QLabel*>(w)) {
         label->setText(q);
     } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
@@ -387,9 +404,9 @@ void ControlHost::focus(int id) {
 
 void ControlHost::selectAll(int id) {
     if (auto* edit = qobject_cast<QLineEdit*>(control(id)))
-        edit->selectAll();
+        selectWholeText(*edit);
     else if (auto* combo = qobject_cast<QComboBox*>(control(id)); combo && combo->lineEdit())
-        combo->lineEdit()->selectAll();
+        selectWholeText(*combo->lineEdit());
 }
 
 int ControlHost::focusedId() const {

@@ -50,6 +50,8 @@ public:
     // or put control(id) into any Qt layout) ---
     QPushButton* addButton(int id, std::string_view text, bool isDefault = false);
     // maxLength 0: no limit beyond Qt's. upperCase turns typed letters into capitals.
+    // Typing, pasting or dropping a character the files cannot hold is refused with
+    // refusedInput() (see ui/edit_field.h). The edit is a ui::EditField.
     QLineEdit* addEdit(int id, int maxLength = 0, bool upperCase = false,
                        Align align = Align::Left);
     // Gives an edit a picture mask (see ui/picture_mask.h): keystrokes that cannot lead
@@ -84,6 +86,7 @@ public:
     // Edit, static, button, group box: their text; combo: the current text; list: the
     // selected item's text.
     std::string text(int id) const;
+    // An edit shows the start of the text, however long.
     void setText(int id, std::string_view text);
     // The edit or static text read as an unsigned decimal number; false when it is not one.
     bool number(int id, unsigned& value) const;
@@ -94,7 +97,7 @@ public:
     bool isShown(int id) const; // not hidden (the host itself may not be on screen)
     void show(int id, bool shown = true);
     void focus(int id);
-    void selectAll(int id); // edit: select its whole text
+    void selectAll(int id); // edit: select its whole text, showing its start
     // Id of the control owning the keyboard focus; 0 when none of ours has it.
     int focusedId() const;
 
@@ -120,6 +123,8 @@ protected:
     // A push button, arrow step or menu item.
     virtual void command(int id) = 0;
     virtual void notify(int /*id*/, Notify /*code*/) {}
+    // An edit refused what the user typed, pasted or dropped: the default beep.
+    virtual void refusedInput(int id);
 
 private:
     void registerControl(int id, QWidget* control);
