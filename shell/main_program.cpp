@@ -103,14 +103,13 @@ void MainProgram::refreshFinalStandings() {
     menus_.showFinalStandings(pool_.schedule.WeekComplete(WeeksOffered));
 }
 
-bool MainProgram::saveScheduleIfDirty(UserPort& port) {
+void MainProgram::saveScheduleIfDirty(UserPort& port) {
     if (!pool_.schedule.ScheduleDirty)
-        return true;
+        return;
     std::string whyNot;
     pool_.schedule.ScheduleDirty = !SaveScheduleFile(pool_.schedule, pool_.SchedulePath, whyNot);
     if (pool_.schedule.ScheduleDirty)
         pool_.failedSaves.failed(pool_.SchedulePath, whyNot, port);
-    return !pool_.schedule.ScheduleDirty;
 }
 
 bool MainProgram::savePlayersIfDirty(UserPort& port) {

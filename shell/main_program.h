@@ -92,8 +92,8 @@ private:
     void refreshPlayerCount();
     void refreshFinalStandings();
     // Silent save points: a failure keeps the dirty flag and is told once per file and
-    // session. True when nothing is left unsaved.
-    bool saveScheduleIfDirty(UserPort& port);
+    // session. The players' save is true when nothing is left unsaved.
+    void saveScheduleIfDirty(UserPort& port);
     bool savePlayersIfDirty(UserPort& port);
     // The steps that follow a command that ran (commands.h, namespace after).
     void afterCommand(unsigned steps, UserPort& port, FeatureHost& host);

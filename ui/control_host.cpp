@@ -118,7 +118,7 @@ QPushButton* ControlHost::addButton(int id, std::string_view text, bool isDefaul
     return button;
 }
 
-QLineEdit* ControlHost::addEdit(int id, int maxLength, bool upperCase, Align align) {
+EditField* ControlHost::addEdit(int id, int maxLength, bool upperCase, Align align) {
     auto* edit = new EditField(controlParent());
     if (maxLength > 0)
         edit->setMaxLength(maxLength);

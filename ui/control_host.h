@@ -10,6 +10,8 @@
 #include <QRect>
 #include <QWidget>
 
+#include "ui/edit_field.h"
+
 class QPushButton;
 class QLineEdit;
 class QLabel;
@@ -51,8 +53,8 @@ public:
     QPushButton* addButton(int id, std::string_view text, bool isDefault = false);
     // maxLength 0: no limit beyond Qt's. upperCase turns typed letters into capitals.
     // Typing, pasting or dropping a character the files cannot hold is refused with
-    // refusedInput() (see ui/edit_field.h). The edit is a ui::EditField.
-    QLineEdit* addEdit(int id, int maxLength = 0, bool upperCase = false,
+    // refusedInput() (see ui/edit_field.h). Further rules go in with EditField::setRules.
+    EditField* addEdit(int id, int maxLength = 0, bool upperCase = false,
                        Align align = Align::Left);
     // Gives an edit a picture mask (see ui/picture_mask.h): keystrokes that cannot lead
     // to a match are refused. pictureComplete tells whether its text matches completely.

@@ -10,6 +10,7 @@
 #include "entry/qt/entry_dialogs.h"
 #include "entry/qt/spread_points_validator.h"
 #include "ui/colors.h"
+#include "ui/edit_field.h"
 
 namespace varno::entry {
 
@@ -58,9 +59,9 @@ void SpreadDialog::build() {
         place(pickEmRadioId(game), 110, y, 52, 10);
         // The picture keeps typed entries within four characters; the box itself takes
         // one more so that a stored 100.0 shows whole instead of cut to "100.".
-        QLineEdit* points =
+        ui::EditField* points =
             addEdit(pointsBoxId(game), int(PointsBoxChars) + 1, false, ui::Align::Right);
-        points->setValidator(new SpreadPointsValidator(points));
+        points->setRules(new SpreadPointsValidator(points));
         filling_ = true;
         points->setText(QStringLiteral("0.0"));
         filling_ = false;
