@@ -6,6 +6,9 @@
 
 namespace varno {
 
+// What a command of a feature still to come says instead of opening anything.
+inline constexpr const char* NotAvailableText = "This command is not available yet.";
+
 struct FeatureRequest {
     int command = 0;
     int week = 0;      // the chosen week, for week-based commands

@@ -18,7 +18,6 @@ class UserPort;
 
 namespace varno::shell {
 
-inline constexpr const char* NotAvailableText = "This command is not available yet.";
 inline constexpr const char* SecondInstanceText =
     "Another copy of VARNO is running.\r\nCannot run multiple copies!";
 inline constexpr const char* ResetPicksQuestion =

@@ -1,0 +1,17 @@
+#pragma once
+// What the picks dialog's boxes hold for the shown player: one pick text per game slot
+// (a team abbreviation or empty) and the tiebreaker text.
+#include <array>
+#include <string>
+
+#include "core/schedule.h"
+
+namespace varno::entry {
+
+struct PicksTexts {
+    std::array<std::string, SlotsPerWeek> picks;
+    std::string tiebreaker;
+    bool operator==(const PicksTexts&) const = default;
+};
+
+} // namespace varno::entry
