@@ -14,18 +14,6 @@ std::string padded(const std::string& text, std::size_t width) {
     return text.size() >= width ? text : text + std::string(width - text.size(), ' ');
 }
 
-bool isConsensusIgnoringCase(const std::string& name) {
-    static const std::string cons = ConsensusPoolName;
-    if (name.size() != cons.size())
-        return false;
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        const char c = name[i] >= 'a' && name[i] <= 'z' ? char(name[i] - 32) : name[i];
-        if (c != cons[i])
-            return false;
-    }
-    return true;
-}
-
 // A line put together field by field, each after the one before and a space.
 struct FieldLine {
     std::string text;
@@ -54,7 +42,7 @@ FieldLine columnsLine(const std::string& first, const std::string& name, const s
 RosterListing rosterListing(const PlayerList& players) {
     std::size_t consensus = players.count();
     for (std::size_t i = 0; i < players.count(); ++i) {
-        if (isConsensusIgnoringCase(players.player(i).poolName())) {
+        if (players.player(i).isConsensus()) {
             consensus = i;
             break;
         }

@@ -43,6 +43,18 @@ TEST(RosterLines, NumbersFollowPoolNameOrderWithoutTheConsensusPlayer) {
     EXPECT_EQ(lines[6], "  3. cons  Full cons                 Addr cons                 ");
 }
 
+TEST(RosterLines, OnlyTheRecordNamedExactlyConsIsLeftOut) {
+    // A file without the consensus player: "cons" and CONSU are players like any other.
+    PlayerList list;
+    for (const char* name : {"BOB", "CONSU", "cons"})
+        list.insert(std::make_unique<PlayerRecord>(name, true));
+    const std::vector<std::string> lines = RosterLines(list);
+    ASSERT_EQ(lines.size(), 7u);
+    EXPECT_EQ(lines[4].substr(0, 11), "  1. BOB   ");
+    EXPECT_EQ(lines[5].substr(0, 11), "  2. CONSU ");
+    EXPECT_EQ(lines[6].substr(0, 11), "  3. cons  ");
+}
+
 TEST(RosterLines, LongFieldsPushTheRestRight) {
     PlayerList list = roster({});
     auto p = std::make_unique<PlayerRecord>("LONG", true);
