@@ -2,6 +2,7 @@
 #include "core/game_record.h"
 #include "core/legacy_players.h"
 #include "core/object_stream.h"
+#include "core/picks_file.h"
 #include "core/player_record.h"
 
 namespace varno {
@@ -16,8 +17,8 @@ const TypeRegistry& TypeRegistry::mainProgram() {
         r.add(type_id::PlayerRecord, [] { return std::make_unique<PlayerRecord>(); });
         r.add(type_id::LegacyPlayerRecord, [] { return std::make_unique<LegacyPlayerRecord>(); });
         r.add(type_id::GameRecord, [] { return std::make_unique<GameRecord>(); });
-        // type_id::PicksFileRecord (1001) is registered here, last, once the picks-file
-        // record type exists: the main program reads it when it reads picks files.
+        // The record of a picks file, which the main program reads with AutoRead.
+        r.add(type_id::PicksFileRecord, [] { return std::make_unique<PicksFileRecord>(); });
         return r;
     }();
     return registry;

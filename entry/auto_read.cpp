@@ -1,12 +1,113 @@
 #include "entry/auto_read.h"
 
+#include <filesystem>
+#include <optional>
+
+#include "core/folder_files.h"
+#include "core/format_text.h"
+#include "core/picks_file.h"
+#include "core/text_case.h"
+
 namespace varno::entry {
 
-// Placeholder until the reader lands.
-bool AutoRead(PicksTexts&, std::string_view, int, const PoolSchedule&, const std::string&,
-              UserPort& port) {
-    port.beep();
-    return false;
+static_assert(PicksFileSlots == SlotsPerWeek, "a picks file holds one pick per game slot");
+
+namespace {
+
+bool hasTeam(const WeekGame& game, TeamId team) {
+    return game.visitor == team || game.home == team;
+}
+
+void beepAndSay(UserPort& port, const std::string& text, MessageIcon icon) {
+    port.say(text, icon, MessageButtons::Ok, true);
+}
+
+// The step that finds the file: its name in `folder` as spelt there, or nothing once
+// the user has been told it is not there.
+std::optional<std::string> findPicksFile(std::string_view poolName, int week,
+                                         const std::string& folder, UserPort& port) {
+    const std::string name = picksFileName(poolName, week, MainPicksExtension);
+    // A pool name that could lead out of the folder names no file in it.
+    std::optional<std::string> found;
+    if (poolNameFitsFileName(poolName))
+        found = findFileIgnoringCase(folder, name);
+    if (!found) {
+        Message notFound;
+        notFound.text = name + PicksFileNotFoundText;
+        notFound.caption = PicksFileNotFoundCaption;
+        notFound.icon = MessageIcon::Exclamation;
+        port.message(notFound);
+    }
+    return found;
+}
+
+} // namespace
+
+std::vector<WeekGame> weekGames(const PoolSchedule& schedule, int week) {
+    std::vector<WeekGame> games;
+    if (week < 1 || week > WeeksInFile)
+        return games;
+    for (int slot = 0; slot < schedule.gamesPerWeek(week); ++slot) {
+        const GameRecord& game = schedule.game(week, slot);
+        games.push_back({game.visitor(), game.home()});
+    }
+    return games;
+}
+
+PlacedPicks placePicks(const std::array<TeamId, SlotsPerWeek>& filePicks,
+                       const std::vector<WeekGame>& games) {
+    PlacedPicks placed;
+    std::array<bool, SlotsPerWeek> used{};
+    const std::size_t n = std::min<std::size_t>(games.size(), SlotsPerWeek);
+    for (std::size_t slot = 0; slot < n; ++slot) {
+        const TeamId pick = filePicks[slot];
+        // An empty game of the schedule holds team 0 too, where no pick may land.
+        if (pick < FirstTeam || pick > LastTeam)
+            continue;
+        std::size_t target = slot;
+        if (used[slot] || !hasTeam(games[slot], pick)) {
+            target = n;
+            for (std::size_t k = 0; k < n && target == n; ++k)
+                if (!used[k] && hasTeam(games[k], pick))
+                    target = k;
+            if (target == n)
+                continue;
+            placed.orderDiffers = true;
+        }
+        placed.picks[target] = pick;
+        used[target] = true;
+    }
+    return placed;
+}
+
+bool AutoRead(PicksTexts& texts, std::string_view poolName, int week, const PoolSchedule& schedule,
+              const std::string& folder, UserPort& port) {
+    const std::optional<std::string> name = findPicksFile(poolName, week, folder, port);
+    if (!name)
+        return false;
+    const PicksFileRead read = readPicksFile((std::filesystem::path(folder) / *name).string());
+    if (read.openStatus != stream_status::Ok) {
+        beepAndSay(port, formatText(PicksFileUnreadableText, read.openStatus), MessageIcon::None);
+        return false;
+    }
+    if (!read.record || !equalIgnoringCase(read.record->poolName, poolName) ||
+        read.record->week != week) {
+        beepAndSay(port, InvalidPicksFileText, MessageIcon::Stop);
+        return false;
+    }
+
+    const PlacedPicks placed = placePicks(read.record->picks, weekGames(schedule, week));
+    // Games no pick went to keep what the edit state held: the player's stored picks or
+    // the cleared ones.
+    for (std::size_t game = 0; game < placed.picks.size(); ++game)
+        if (placed.picks[game] != NoTeam)
+            texts.picks[game] = std::string(teamText(placed.picks[game]));
+    const std::int16_t guess = read.record->tiebreaker;
+    // The dialog refuses a guess above 99 when it stores the player, as it does a typed one.
+    texts.tiebreaker = guess >= 0 ? std::to_string(guess) : std::string();
+    if (placed.orderDiffers)
+        beepAndSay(port, PicksOrderDiffersText, MessageIcon::Stop);
+    return true;
 }
 
 } // namespace varno::entry
