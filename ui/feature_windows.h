@@ -26,6 +26,9 @@ struct FeatureWindowContext {
     PrintService& printing;
     // A modeless window changed the players: what counts them elsewhere follows.
     std::function<void()> playersChanged;
+    // Runs one of the main window's commands as its buttons and menus do, for dialogs
+    // that offer a main-window command of their own (the picks dialog's NFL utilities).
+    std::function<void(int command)> runCommand;
 };
 
 using FeatureOpener = std::function<void(const FeatureWindowContext&, const FeatureRequest&)>;

@@ -14,6 +14,10 @@ void addEntryWindows(ui::FeatureWindows& windows) {
     windows.add(cmd::Schedule, [](const Context& context, const FeatureRequest& request) {
         runScheduleDialog(context.parent, context.pool, context.port, request.week);
     });
+    windows.add(cmd::PicksEntry, [](const Context& context, const FeatureRequest& request) {
+        runPicksDialog(context.parent, context.pool, context.port, request.week,
+                       context.runCommand);
+    });
     windows.add(cmd::SpreadEntry, [](const Context& context, const FeatureRequest& request) {
         runSpreadDialog(context.parent, context.pool, context.port, request.week);
     });

@@ -6,7 +6,8 @@ class FeatureWindows;
 
 namespace varno::entry {
 
-// The results, schedule and point-spread dialogs, each for the week the prompt chose.
+// The picks, results, schedule and point-spread dialogs, each for the week the prompt
+// chose.
 void addEntryWindows(ui::FeatureWindows& windows);
 
 } // namespace varno::entry

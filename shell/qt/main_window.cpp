@@ -250,8 +250,12 @@ void MainWindow::setWaitCursor(bool on) {
 
 FeatureResult MainWindow::openFeature(const FeatureRequest& request) {
     MainProgram* program = &program_;
-    const ui::FeatureWindowContext context{this, program_.pool(), port_, *printing_,
-                                           [program] { program->playersChanged(); }};
+    const ui::FeatureWindowContext context{this,
+                                           program_.pool(),
+                                           port_,
+                                           *printing_,
+                                           [program] { program->playersChanged(); },
+                                           [this](int id) { command(id); }};
     return features_.open(context, request);
 }
 
