@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "ui/help_placement.h"
+#include "ui/screen_metrics.h"
 
 namespace varno::ui {
 
@@ -30,18 +31,6 @@ std::optional<int> topicOf(const QListWidgetItem* item) {
         return std::nullopt;
     const QVariant topic = item->data(Qt::UserRole);
     return topic.isValid() ? std::optional<int>(topic.toInt()) : std::nullopt;
-}
-
-// Before the window system has framed the viewer, its frame is guessed from the style's
-// title bar, so that the first placement already leaves room for it.
-FrameMargins frameOf(const QWidget& window) {
-    const QRect outer = window.frameGeometry(), inner = window.geometry();
-    if (outer != inner)
-        return {inner.left() - outer.left(), inner.top() - outer.top(),
-                outer.right() - inner.right(), outer.bottom() - inner.bottom()};
-    const int border = window.style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 2;
-    return {border, window.style()->pixelMetric(QStyle::PM_TitleBarHeight) + border, border,
-            border};
 }
 
 } // namespace
@@ -250,7 +239,7 @@ void HelpViewer::fitOnScreen(QScreen* screen) {
         return;
     const QRect area = screen->availableGeometry();
     const Rect client = placeWithin(rectAt(area.x(), area.y(), area.width(), area.height()),
-                                    WantedWidth, WantedHeight, frameOf(*this));
+                                    WantedWidth, WantedHeight, frameMarginsOf(*this));
     setGeometry(client.left, client.top, client.width(), client.height());
 }
 

@@ -41,11 +41,18 @@ HelpViewer* QtUserPort::helpViewer() const {
 }
 
 QWidget* QtUserPort::owner() const {
-    if (QWidget* modal = QApplication::activeModalWidget())
+    QWidget* active = QApplication::activeWindow();
+    if (active == help_.get())
+        active = nullptr;
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        // A window the modal dialog owns is not blocked by it: what it asks opens over it,
+        // and closing the box does not bring the dialog in front of it.
+        for (QWidget* w = active; w; w = w->parentWidget())
+            if (w == modal)
+                return active;
         return modal;
-    if (QWidget* active = QApplication::activeWindow(); active && active != help_.get())
-        return active;
-    return parent_;
+    }
+    return active ? active : parent_;
 }
 
 void QtUserPort::beep() {

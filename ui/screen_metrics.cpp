@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QScreen>
 #include <QStyle>
+#include <QWidget>
 
 namespace varno::ui {
 
@@ -28,6 +29,16 @@ ScreenMetrics measureScreen() {
 FixedFontMetrics measureFixedFont() {
     const QFontMetrics fm(fixedFont());
     return {fm.averageCharWidth(), fm.height() + fm.leading(), 2 * fm.height()};
+}
+
+FrameMargins frameMarginsOf(const QWidget& window) {
+    const QRect outer = window.frameGeometry(), inner = window.geometry();
+    if (outer != inner)
+        return {inner.left() - outer.left(), inner.top() - outer.top(),
+                outer.right() - inner.right(), outer.bottom() - inner.bottom()};
+    const int border = window.style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 2;
+    return {border, window.style()->pixelMetric(QStyle::PM_TitleBarHeight) + border, border,
+            border};
 }
 
 } // namespace varno::ui

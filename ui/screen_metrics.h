@@ -4,6 +4,10 @@
 // not show would only delay the start.
 #include <QFont>
 
+#include "ui/help_placement.h"
+
+class QWidget;
+
 namespace varno::ui {
 
 struct ScreenMetrics {
@@ -28,5 +32,10 @@ FixedFontMetrics measureFixedFont();
 
 // The fixed-pitch font the listings and all-picks lines use.
 QFont fixedFont();
+
+// What the window system draws around a top-level window. Before the window system has
+// framed it, the frame is guessed from the style's title bar, so that the first
+// placement already leaves room for it.
+FrameMargins frameMarginsOf(const QWidget& window);
 
 } // namespace varno::ui

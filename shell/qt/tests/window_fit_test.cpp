@@ -13,6 +13,8 @@
 
 #include "core/players_load.h"
 #include "core/week_prompt.h"
+#include "entry/qt/all_picks_window.h"
+#include "entry/qt/picks_dialog.h"
 #include "entry/qt/results_dialog.h"
 #include "entry/qt/schedule_dialog.h"
 #include "entry/qt/spread_dialog.h"
@@ -142,6 +144,23 @@ TEST_F(WindowFit, WeekEntryDialogs) {
     expectFits(results, "SCORE_DLG");
     entry::SpreadDialog spread(window.get(), pool(), port, 1);
     expectFits(spread, "SPREAD_DLG");
+    pool().schedule.setGamesPerWeek(1, SlotsPerWeek); // the widest week
+    entry::PicksDialog picks(window.get(), pool(), port, 1);
+    expectFits(picks, "PICKS_DLG");
+}
+
+TEST_F(WindowFit, AllPicksWindow) {
+    // Forty lines of a full week, every pick and tiebreaker given: the widest and tallest.
+    pool().schedule.setGamesPerWeek(1, SlotsPerWeek);
+    for (int i = 10; pool().players->count() < 40; ++i) {
+        auto player = std::make_unique<PlayerRecord>("P" + std::to_string(i), true);
+        for (int slot = 0; slot < SlotsPerWeek; ++slot)
+            player->week(1).picks[std::size_t(slot)] = TeamId(FirstTeam + slot);
+        player->week(1).tiebreaker = 99;
+        pool().players->insert(std::move(player));
+    }
+    entry::AllPicksWindow picks(window.get(), pool(), port, 1);
+    expectFits(picks, "PicksWind");
 }
 
 TEST_F(WindowFit, SettingsDialogsAndAboutBox) {
