@@ -81,7 +81,7 @@ PlacedPicks placePicks(const std::array<TeamId, SlotsPerWeek>& filePicks,
 }
 
 bool AutoRead(PicksTexts& texts, std::string_view poolName, int week, const PoolSchedule& schedule,
-              const std::string& folder, UserPort& port) {
+              const std::string& folder, UserPort& port, const std::function<void()>& placed) {
     const std::optional<std::string> name = findPicksFile(poolName, week, folder, port);
     if (!name)
         return false;
@@ -96,16 +96,19 @@ bool AutoRead(PicksTexts& texts, std::string_view poolName, int week, const Pool
         return false;
     }
 
-    const PlacedPicks placed = placePicks(read.record->picks, weekGames(schedule, week));
+    const PlacedPicks placement = placePicks(read.record->picks, weekGames(schedule, week));
     // Games no pick went to keep what the edit state held: the player's stored picks or
     // the cleared ones.
-    for (std::size_t game = 0; game < placed.picks.size(); ++game)
-        if (placed.picks[game] != NoTeam)
-            texts.picks[game] = std::string(teamText(placed.picks[game]));
+    for (std::size_t game = 0; game < placement.picks.size(); ++game)
+        if (placement.picks[game] != NoTeam)
+            texts.picks[game] = std::string(teamText(placement.picks[game]));
     const std::int16_t guess = read.record->tiebreaker;
     // The dialog refuses a guess above 99 when it stores the player, as it does a typed one.
     texts.tiebreaker = guess >= 0 ? std::to_string(guess) : std::string();
-    if (placed.orderDiffers)
+    // The warning asks the user to check the picks, so they are on show by then.
+    if (placed)
+        placed();
+    if (placement.orderDiffers)
         beepAndSay(port, PicksOrderDiffersText, MessageIcon::Stop);
     return true;
 }

@@ -3,6 +3,7 @@
 // picks dialog's boxes by team rather than by slot, since the two programs may list a
 // week's games in different orders.
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,9 +50,10 @@ PlacedPicks placePicks(const std::array<TeamId, SlotsPerWeek>& filePicks,
 // Reads the picks file of `poolName` (the chooser's pool name, empty with nobody
 // selected) for `week` from `folder`, looking its name up ignoring case. On success
 // `texts`, the edit state held before (as loaded or cleared), gets the placed picks and
-// the file's tiebreaker, the user is warned when the game order differed, and the result
-// is true. Any refusal has been told to the user and leaves `texts` as it was.
+// the file's tiebreaker, `placed` puts them into the boxes, then the user is warned when
+// the game order differed, and the result is true. Any refusal has been told to the user
+// and leaves `texts` as it was.
 bool AutoRead(PicksTexts& texts, std::string_view poolName, int week, const PoolSchedule& schedule,
-              const std::string& folder, UserPort& port);
+              const std::string& folder, UserPort& port, const std::function<void()>& placed = {});
 
 } // namespace varno::entry

@@ -156,11 +156,13 @@ bool PicksSession::clearPicks() {
     return true;
 }
 
-bool PicksSession::autoRead(const std::string& folder) {
-    if (!AutoRead(editState_, chooser_.selectedName(), week_, pool_.schedule, folder, port_))
-        return false;
-    boxes_ = editState_;
-    return true;
+bool PicksSession::autoRead(const std::string& folder, const std::function<void()>& shown) {
+    return AutoRead(editState_, chooser_.selectedName(), week_, pool_.schedule, folder, port_,
+                    [this, &shown] {
+                        boxes_ = editState_;
+                        if (shown)
+                            shown();
+                    });
 }
 
 std::optional<int> PicksSession::checkTiebreaker() {

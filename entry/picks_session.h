@@ -8,6 +8,7 @@
 // read in by AutoRead; the boxes are what the controls show, changed besides by the team
 // buttons, Default and typing. A store first takes the boxes as the edit state; AutoRead
 // starts from the edit state, so a pick it leaves out comes back as loaded or cleared.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -62,9 +63,10 @@ public:
     void assignDefault();
     // Asks first; true when the picks were cleared (the boxes then show the edit state).
     bool clearPicks();
-    // Reads the selected player's picks file into the edit state and shows it; false when
-    // it was refused (the boxes stay as they were).
-    bool autoRead(const std::string& folder = ".");
+    // Reads the selected player's picks file into the edit state and the boxes, where
+    // `shown` puts them on screen before any warning about the game order; false when it
+    // was refused (the boxes stay as they were).
+    bool autoRead(const std::string& folder = ".", const std::function<void()>& shown = {});
 
     // The tiebreaker box's check, as when it loses the focus: a text that is no number is
     // erased; a number outside 0..99 is refused with the message. The box to focus when

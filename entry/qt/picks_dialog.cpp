@@ -237,8 +237,7 @@ void PicksDialog::command(int id) {
             showBoxes();
         return;
     case AutoRead:
-        if (session_.autoRead())
-            showBoxes();
+        session_.autoRead(".", [this] { showBoxes(); });
         return;
     case ShowAllPicks:
         session_.prepareAllPicks();

@@ -221,6 +221,19 @@ Message notFound(const std::string& fileName) {
     return message;
 }
 
+TEST_F(AutoReadTest, ThePlacedPicksAreOnShowBeforeTheOrderWarning) {
+    putRecord("BOB__W03.vtd", "BOB", 3, {"GB", "CHI"});
+    expectOrderWarning();
+    bool shown = false;
+    ASSERT_TRUE(AutoRead(texts, "BOB", 3, schedule, scratch.path().string(), port, [&] {
+        shown = true;
+        EXPECT_EQ(texts, withPicks(before, {"CHI", "GB"}, "41"));
+        EXPECT_FALSE(port.done()) << "warned before the picks were shown";
+    }));
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(port.done());
+}
+
 TEST_F(AutoReadTest, RefusalsAreToldAndLeaveTheBoxesAsTheyWere) {
     putRecord("BOB__W03.vtd", "BOB", 3, {"CHI"});
     putRecord("AL___W03.vtd", "BOB", 3, {"CHI"}); // BOB's file copied to AL's name
