@@ -137,12 +137,17 @@ void AllPicks::moveSelectedLine(int steps, UserPort& port) {
 void AllPicks::checkIdenticalPicks(int index, UserPort& port) {
     if (dragging() || !isPlayerLine(index))
         return;
-    // The group's order is only shown once: the check runs on the built order, taking
-    // the line at the same place in it.
+    // The group's order is only shown once: the check runs on the built order, on the
+    // player that was clicked, wherever the rebuild puts that player's line.
     if (identical_ > 0) {
+        const std::string clicked = lines_[std::size_t(index)].text;
         rebuild();
-        if (!isPlayerLine(index))
+        const auto found = std::find_if(lines_.begin(), lines_.end(), [&](const PicksLine& line) {
+            return line.text == clicked;
+        });
+        if (found == lines_.end())
             return;
+        index = int(found - lines_.begin());
     }
     std::vector<int> same;
     for (int i = firstPlayerLine(); i < count(); ++i) {

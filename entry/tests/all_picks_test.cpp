@@ -199,17 +199,25 @@ TEST_F(AllPicksGroup, ThreeIdenticalGatherBelowTheConsensusInBlue) {
               (std::vector<Rgb>{Red, Blue, Blue, Blue, Blue, Green, Black, Green, Black}));
 }
 
-// A second check first puts the lines back in their built order and takes the line at
-// the same place there (AAA on line 1, alone in his picks, not the shown GGG). Without a
+// A second check first puts the lines back in their built order and checks the player
+// clicked there: AAA, shown on line 5 below the group, alone in his picks. Without a
 // group shown, a dragged order is checked as it stands.
 TEST_F(AllPicksGroup, ASecondCheckRestoresTheBuiltOrderFirst) {
     AllPicks picks(pool, Week);
     port.expectMessage(question(threeOthers()), Answer::Ok);
     picks.checkIdenticalPicks(7, port);
+    ASSERT_EQ(order(picks).substr(0, 24), "CONS GGG BBB DDD FFF AAA");
     port.expectMessage(question(NoIdenticalPicksText), Answer::Cancel);
-    picks.checkIdenticalPicks(1, port);
+    picks.checkIdenticalPicks(5, port);
     EXPECT_EQ(order(picks), Built);
     EXPECT_EQ(picks.groupSize(), 0);
+
+    // The group's first line, clicked again, is still that player's check.
+    port.expectMessage(question(threeOthers()), Answer::Ok);
+    picks.checkIdenticalPicks(7, port);
+    port.expectMessage(question(threeOthers()), Answer::Cancel);
+    picks.checkIdenticalPicks(1, port);
+    EXPECT_EQ(order(picks), Built);
 
     picks.beginDrag(8, port);
     picks.drop(1, port);
