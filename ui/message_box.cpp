@@ -1,8 +1,12 @@
 #include "ui/message_box.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QLabel>
+#include <QScreen>
 #include <QSpacerItem>
 
 #include "ui/text_codec.h"
@@ -98,6 +102,22 @@ void widenForCaption(QMessageBox& box) {
                   grid->rowCount(), 0, 1, grid->columnCount());
 }
 
+// The program breaks its longer texts into lines itself. Qt wraps a text again at half
+// the screen's width, which on a small or scaled desktop splits those lines in two; so
+// the text is given room for its widest line, as far as the screen has it.
+void keepProgramLines(QMessageBox& box, const QString& text) {
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (label == nullptr)
+        return;
+    const QFontMetrics metrics(label->font());
+    int widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    if (const QScreen* screen = box.screen())
+        widest = std::min(widest, screen->availableGeometry().width() * 3 / 4);
+    label->setMinimumWidth(widest);
+}
+
 } // namespace
 
 std::unique_ptr<QMessageBox> buildMessageBox(const Message& message, QWidget* parent) {
@@ -109,6 +129,7 @@ std::unique_ptr<QMessageBox> buildMessageBox(const Message& message, QWidget* pa
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     box->setTextFormat(Qt::PlainText);
     box->setText(text);
+    keepProgramLines(*box, text);
     box->setIcon(toQtIcon(message.icon));
     const QMessageBox::StandardButtons buttons = toQtButtons(message.buttons);
     box->setStandardButtons(buttons);

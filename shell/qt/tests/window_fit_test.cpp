@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 #include <functional>
@@ -13,6 +14,7 @@
 
 #include "core/players_load.h"
 #include "core/week_prompt.h"
+#include "entry/auto_read.h"
 #include "entry/qt/all_picks_window.h"
 #include "entry/qt/picks_dialog.h"
 #include "entry/qt/results_dialog.h"
@@ -188,6 +190,20 @@ TEST_F(WindowFit, SmallPromptsAndMessages) {
     const auto box =
         ui::buildMessageBox(Message{longMessage, MainCaption, MessageIcon::Stop}, window.get());
     expectFits(*box, "message box");
+}
+
+// A text the program breaks into lines itself shows those lines and no more, even where
+// the screen is small.
+TEST_F(WindowFit, MessagesKeepTheirOwnLines) {
+    const auto box = ui::buildMessageBox(
+        Message{entry::PicksOrderDiffersText, MainCaption, MessageIcon::Stop}, window.get());
+    box->show();
+    testing::processEventsFor(10);
+    const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_NE(label, nullptr);
+    const int lines = label->heightForWidth(label->width()) / label->fontMetrics().lineSpacing();
+    EXPECT_EQ(lines, 3) << "label " << label->width() << " wide";
+    expectFits(*box, "three-line message");
 }
 
 } // namespace
