@@ -75,7 +75,7 @@ void AllPicks::rebuild() {
 Rgb AllPicks::colour(int index) const {
     if (index == 0 && hasConsensusLine())
         return ConsensusLineColour;
-    if (identical_ > 0 && index >= firstPlayerLine() && index <= firstPlayerLine() + identical_)
+    if (line(index).grouped)
         return GroupLineColour;
     // By position, counting from the top line as 0 whether or not it is the consensus's.
     return index % 2 == 1 ? OddLineColour : EvenLineColour;
@@ -162,6 +162,8 @@ void AllPicks::checkIdenticalPicks(int index, UserPort& port) {
     gathered.push_back(std::move(lines_[std::size_t(index)]));
     for (int i : same)
         gathered.push_back(std::move(lines_[std::size_t(i)]));
+    for (PicksLine& member : gathered)
+        member.grouped = true;
     std::vector<PicksLine> rest;
     for (int i = firstPlayerLine(); i < count(); ++i) {
         if (i != index && !std::binary_search(same.begin(), same.end(), i))

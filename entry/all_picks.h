@@ -47,6 +47,8 @@ struct PicksLine {
     std::string tiebreaker;
     bool consensus = false;
     std::string text;
+    // One of the shown identical-picks group: the blue goes with the line when it moves.
+    bool grouped = false;
 };
 
 // The week's lines in their built order: the consensus player's first, the others by

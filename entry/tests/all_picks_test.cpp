@@ -199,6 +199,19 @@ TEST_F(AllPicksGroup, ThreeIdenticalGatherBelowTheConsensusInBlue) {
               (std::vector<Rgb>{Red, Blue, Blue, Blue, Blue, Green, Black, Green, Black}));
 }
 
+// Dragged lines take their colour with them: a player dragged into the group's rows is
+// not shown as one of the identical players, and the group stays blue where it went.
+TEST_F(AllPicksGroup, TheGroupsBlueGoesWithItsLines) {
+    AllPicks picks(pool, Week);
+    port.expectMessage(question(threeOthers()), Answer::Ok);
+    picks.checkIdenticalPicks(7, port);
+    picks.beginDrag(6, port);
+    picks.drop(1, port);
+    EXPECT_EQ(order(picks), "CONS CCC GGG BBB DDD FFF AAA EEE HHH");
+    EXPECT_EQ(colours(picks),
+              (std::vector<Rgb>{Red, Green, Blue, Blue, Blue, Blue, Black, Green, Black}));
+}
+
 // A second check first puts the lines back in their built order and checks the player
 // clicked there: AAA, shown on line 5 below the group, alone in his picks. Without a
 // group shown, a dragged order is checked as it stands.
