@@ -17,29 +17,25 @@ int allPicksLeftMargin(int averageCharWidth) {
     return averageCharWidth / 4;
 }
 
+namespace {
+
+std::vector<print::TabbedPiece> piecesOf(std::string_view text, const AllPicksFont& font) {
+    return print::tabbedPieces(text, 0, allPicksTabStops(font.averageCharWidth), 0,
+                               8 * font.averageCharWidth, font.widthOf);
+}
+
+} // namespace
+
 std::vector<int> allPicksPieceOffsets(std::string_view text, const AllPicksFont& font) {
-    const std::vector<int> stops = allPicksTabStops(font.averageCharWidth);
     std::vector<int> offsets;
-    int x = 0;
-    for (std::size_t start = 0;;) {
-        const std::size_t tab = text.find('\t', start);
-        const std::string_view piece = text.substr(
-            start, tab == std::string_view::npos ? std::string_view::npos : tab - start);
-        offsets.push_back(x);
-        x += font.widthOf(piece);
-        if (tab == std::string_view::npos)
-            break;
-        x = print::nextTabStop(x, stops, 0, 8 * font.averageCharWidth);
-        start = tab + 1;
-    }
+    for (const print::TabbedPiece& piece : piecesOf(text, font))
+        offsets.push_back(piece.x);
     return offsets;
 }
 
 int allPicksTextWidth(std::string_view text, const AllPicksFont& font) {
-    const std::size_t lastTab = text.rfind('\t');
-    const std::string_view last =
-        lastTab == std::string_view::npos ? text : text.substr(lastTab + 1);
-    return allPicksPieceOffsets(text, font).back() + font.widthOf(last);
+    const print::TabbedPiece last = piecesOf(text, font).back();
+    return last.x + font.widthOf(last.text);
 }
 
 AllPicksSize allPicksWantedSize(const AllPicks& picks, const AllPicksFont& font) {

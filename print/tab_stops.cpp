@@ -29,4 +29,20 @@ int nextTabStop(int x, const std::vector<int>& stops, int origin, int defaultSte
     return nextMultiple(x, origin, defaultStep);
 }
 
+std::vector<TabbedPiece> tabbedPieces(std::string_view text, int x, const std::vector<int>& stops,
+                                      int origin, int defaultStep,
+                                      const std::function<int(std::string_view)>& widthOf) {
+    std::vector<TabbedPiece> pieces;
+    for (std::size_t start = 0;;) {
+        const std::size_t tab = text.find('\t', start);
+        const std::string_view piece = text.substr(
+            start, tab == std::string_view::npos ? std::string_view::npos : tab - start);
+        pieces.push_back({piece, x});
+        if (tab == std::string_view::npos)
+            return pieces;
+        x = nextTabStop(x + widthOf(piece), stops, origin, defaultStep);
+        start = tab + 1;
+    }
+}
+
 } // namespace varno::print

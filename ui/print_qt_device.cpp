@@ -129,20 +129,12 @@ void QtPrintDevice::drawTabbedText(int x, int y, std::string_view text,
                                    const std::vector<int>& stops, int tabOrigin) {
     const QFontMetrics metrics(currentQFont(), &printer_);
     const int step = 8 * metrics.averageCharWidth();
-    int penX = x;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        const std::size_t tab = text.find('\t', start);
-        const std::string_view piece = text.substr(
-            start, tab == std::string_view::npos ? std::string_view::npos : tab - start);
-        const QString q = toQString(piece);
-        painter_.drawText(QPoint(penX, y + metrics.ascent()), q);
-        penX += metrics.horizontalAdvance(q);
-        if (tab == std::string_view::npos)
-            break;
-        penX = print::nextTabStop(penX, stops, tabOrigin, step);
-        start = tab + 1;
-    }
+    const auto widthOf = [&metrics](std::string_view piece) {
+        return metrics.horizontalAdvance(toQString(piece));
+    };
+    for (const print::TabbedPiece& piece :
+         print::tabbedPieces(text, x, stops, tabOrigin, step, widthOf))
+        painter_.drawText(QPoint(piece.x, y + metrics.ascent()), toQString(piece.text));
 }
 
 void QtPrintDevice::drawTextInRect(const print::Rect& rect, std::string_view text,
