@@ -17,24 +17,20 @@ int allPicksLeftMargin(int averageCharWidth) {
     return averageCharWidth / 4;
 }
 
-namespace {
-
-std::vector<print::TabbedPiece> piecesOf(std::string_view text, const AllPicksFont& font) {
+std::vector<print::TabbedPiece> allPicksPieces(std::string_view text, const AllPicksFont& font) {
     return print::tabbedPieces(text, 0, allPicksTabStops(font.averageCharWidth), 0,
                                8 * font.averageCharWidth, font.widthOf);
 }
 
-} // namespace
-
 std::vector<int> allPicksPieceOffsets(std::string_view text, const AllPicksFont& font) {
     std::vector<int> offsets;
-    for (const print::TabbedPiece& piece : piecesOf(text, font))
+    for (const print::TabbedPiece& piece : allPicksPieces(text, font))
         offsets.push_back(piece.x);
     return offsets;
 }
 
 int allPicksTextWidth(std::string_view text, const AllPicksFont& font) {
-    const print::TabbedPiece last = piecesOf(text, font).back();
+    const print::TabbedPiece last = allPicksPieces(text, font).back();
     return last.x + font.widthOf(last.text);
 }
 

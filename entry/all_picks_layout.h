@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "entry/all_picks.h"
+#include "print/tab_stops.h"
 
 namespace varno::entry {
 
@@ -25,7 +26,9 @@ inline constexpr int AllPicksMostRows = 26;
 std::vector<int> allPicksTabStops(int averageCharWidth);
 // The text starts a quarter character in from the left edge.
 int allPicksLeftMargin(int averageCharWidth);
-// Where each tab-separated piece of a line starts, from the start of the text.
+// The tab-separated pieces of a line and where each starts, from the start of the text.
+std::vector<print::TabbedPiece> allPicksPieces(std::string_view text, const AllPicksFont& font);
+// Where each of those pieces starts.
 std::vector<int> allPicksPieceOffsets(std::string_view text, const AllPicksFont& font);
 // From the start of the text to the end of its last piece.
 int allPicksTextWidth(std::string_view text, const AllPicksFont& font);

@@ -169,15 +169,8 @@ private:
 
     void drawLine(QPainter& painter, const std::string& text, int y) {
         const int margin = allPicksLeftMargin(metrics_.averageCharWidth);
-        const std::vector<int> offsets = allPicksPieceOffsets(text, metrics_);
-        std::size_t piece = 0;
-        for (std::size_t start = 0; piece < offsets.size(); ++piece) {
-            const std::size_t tab = text.find('\t', start);
-            const std::string_view shown = std::string_view(text).substr(
-                start, tab == std::string::npos ? std::string::npos : tab - start);
-            painter.drawText(margin + offsets[piece], y + ascent_, ui::toQString(shown));
-            start = tab + 1;
-        }
+        for (const print::TabbedPiece& piece : allPicksPieces(text, metrics_))
+            painter.drawText(margin + piece.x, y + ascent_, ui::toQString(piece.text));
     }
 
     AllPicks& picks_;
