@@ -65,8 +65,7 @@ bool writePicksFile(ByteDevice& device, const PicksFileRecord& record) {
 }
 
 bool writePicksFile(const std::string& path, const PicksFileRecord& record) {
-    if (!storableName(record.poolName))
-        return false;
+    // A record the device writer refuses leaves the file as it was, as any failed save.
     return saveFileAtomically(
         path, [&record](ByteDevice& device) { return writePicksFile(device, record); });
 }
