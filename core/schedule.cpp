@@ -85,7 +85,9 @@ const GameRecord* PoolSchedule::lastGame(int week) const {
 
 int PoolSchedule::MondayTotal(int week) const {
     const GameRecord* last = lastGame(week);
-    if (!last || last->winnerValue() == NoTeam)
+    // A winner stored without its scores holds -1 points: the week is complete, but
+    // there is no total, and the leaders stay tied rather than the lowest guess winning.
+    if (!last || last->winnerValue() == NoTeam || last->winPoints() < 0 || last->losePoints() < 0)
         return -1;
     return int(last->winPoints()) + int(last->losePoints());
 }

@@ -36,7 +36,8 @@ public:
     int gamesPerWeek(int week) const { return GamesPerWeek[week - 1]; }
     void setGamesPerWeek(int week, int games) { GamesPerWeek[week - 1] = std::uint8_t(games); }
 
-    // -1 while the last game has no winner; otherwise its two scores added.
+    // -1 while the last game has no winner or lacks a score; otherwise its two scores
+    // added.
     int MondayTotal(int week) const;
     // The week's last game has a winner.
     bool WeekComplete(int week) const;

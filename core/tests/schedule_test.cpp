@@ -114,14 +114,20 @@ TEST(ScheduleWeeks, LastGameDecidesCompletenessAndTheMondayTotal) {
         const char* what;
         int games;
         TeamId lastWinner;
+        std::int16_t winPoints, losePoints;
         bool complete;
         int total;
     } cases[] = {
-        {"ten games, last one won", 10, 3, true, 41},
-        {"ten games, no result yet", 10, NoTeam, false, -1},
-        {"tie in the last game", 13, TieTeam, true, 41},
-        {"damaged winner byte", 15, 77, false, -1},
-        {"no games", 0, 3, false, -1},
+        {"ten games, last one won", 10, 3, 24, 17, true, 41},
+        {"ten games, no result yet", 10, NoTeam, 24, 17, false, -1},
+        {"tie in the last game", 13, TieTeam, 20, 20, true, 40},
+        {"a shutout", 14, 3, 10, 0, true, 10},
+        {"damaged winner byte", 15, 77, 24, 17, false, -1},
+        {"no games", 0, 3, 24, 17, false, -1},
+        // A winner entered without scores: the game counts, but there is no total to
+        // measure the guesses against.
+        {"winner without scores", 15, 3, -1, -1, true, -1},
+        {"winner without the losing score", 15, 3, 24, -1, true, -1},
     };
     for (const Case& c : cases) {
         PoolSchedule schedule;
@@ -129,8 +135,8 @@ TEST(ScheduleWeeks, LastGameDecidesCompletenessAndTheMondayTotal) {
         for (int g = 0; g < SlotsPerWeek; ++g) {
             // Every other game has a result; only the last one counts.
             schedule.game(4, g).setWinner(g == c.games - 1 ? c.lastWinner : TeamId(5));
-            schedule.game(4, g).setWinPoints(g == c.games - 1 ? 24 : 3);
-            schedule.game(4, g).setLosePoints(17);
+            schedule.game(4, g).setWinPoints(g == c.games - 1 ? c.winPoints : 3);
+            schedule.game(4, g).setLosePoints(g == c.games - 1 ? c.losePoints : 0);
         }
         if (c.games > 0)
             EXPECT_EQ(schedule.lastGame(4), &schedule.game(4, c.games - 1)) << c.what;

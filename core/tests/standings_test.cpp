@@ -52,6 +52,7 @@ TEST_F(WeeklyPool, LeadersTiedOnScoreGoToTheTiebreaker) {
         std::vector<std::string> order;
         int tiedOnTiebreaker;
         const char* message;
+        bool withoutScores = false; // the Monday winner entered without its scores
     } cases[] = {
         {"ANN nearer",
          38,
@@ -81,6 +82,15 @@ TEST_F(WeeklyPool, LeadersTiedOnScoreGoToTheTiebreaker) {
          {"ANN", "BOB", "CAL"},
          2,
          "There is a 2-way tie for the week.\r\nANN and BOB are tied so far."},
+        // No total to measure by: the leaders stay tied, the lowest guess does not win.
+        {"Monday winner without scores",
+         45,
+         40,
+         true,
+         {"ANN", "BOB", "CAL"},
+         2,
+         "There is a 2-way tie for the week.\r\nANN and BOB tie on the tiebreaker!",
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -91,9 +101,13 @@ TEST_F(WeeklyPool, LeadersTiedOnScoreGoToTheTiebreaker) {
         player("CAL", 9, 41);
         if (!c.complete)
             openMonday();
+        if (c.withoutScores) {
+            pool.schedule.lastGame(1)->setWinPoints(-1);
+            pool.schedule.lastGame(1)->setLosePoints(-1);
+        }
 
         const WeeklyStandings standings = weekly();
-        EXPECT_EQ(standings.mondayTotal, c.complete ? 41 : -1);
+        EXPECT_EQ(standings.mondayTotal, c.complete && !c.withoutScores ? 41 : -1);
         EXPECT_EQ(standings.weekComplete, c.complete);
         EXPECT_EQ(namesOf(standings.entries), c.order);
         EXPECT_EQ(standings.tiedOnScore, 2);
