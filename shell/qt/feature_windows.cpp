@@ -2,11 +2,13 @@
 
 #include "dialogs/command_ids.h"
 #include "entry/qt/entry_windows.h"
+#include "nfl/qt/nfl_windows.h"
 #include "roster/qt/roster_windows.h"
 #include "shell/main_program.h"
 #include "shell/qt/about_dialog.h"
 #include "shell/qt/color_dialog.h"
 #include "shell/qt/spread_method_dialog.h"
+#include "standings/qt/standings_windows.h"
 #include "ui/help_viewer.h"
 #include "ui/print_service.h"
 
@@ -40,6 +42,8 @@ ui::FeatureWindows makeFeatureWindows(MainProgram& program) {
     ui::FeatureWindows windows;
     roster::addRosterWindows(windows);
     entry::addEntryWindows(windows);
+    standings::addStandingsWindows(windows);
+    nfl::addNflWindows(windows);
     addShellWindows(windows, program);
     return windows;
 }

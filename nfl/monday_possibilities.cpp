@@ -1,0 +1,1 @@
+#include "nfl/monday_possibilities.h"

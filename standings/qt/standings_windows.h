@@ -1,0 +1,12 @@
+#pragma once
+// The standings' part of the main window's commands: the weekly, season and final
+// standings windows.
+namespace varno::ui {
+class FeatureWindows;
+}
+
+namespace varno::standings {
+
+void addStandingsWindows(ui::FeatureWindows& windows);
+
+} // namespace varno::standings

@@ -1,0 +1,1 @@
+#include "standings/standings_view.h"
