@@ -1,0 +1,17 @@
+#include "core/spread_text.h"
+
+#include <cmath>
+
+#include "core/format_text.h"
+
+namespace varno {
+
+std::string spreadPointsText(double points) {
+    std::string text = formatText("%.1f", points);
+    text.resize(text.size() - 2);
+    if (points - std::floor(points) > 0.0)
+        text += HalfPointMark;
+    return text;
+}
+
+} // namespace varno
