@@ -1,0 +1,43 @@
+#include "nfl/qt/utility_window.h"
+
+#include <QMenuBar>
+#include <QShortcut>
+
+#include "dialogs/dialog_ids.h"
+#include "dialogs/help_request.h"
+
+namespace varno::nfl {
+
+UtilityWindow::UtilityWindow(QWidget* parent, std::string_view caption, UserPort& port,
+                             int helpTopic)
+    : ui::Window(parent, caption), port_(port), helpTopic_(helpTopic) {
+    setWindowFlag(Qt::Window);
+    setAttribute(Qt::WA_DeleteOnClose);
+    QMenu* file = addMenu("&File");
+    addMenuItem(file, dialog_ids::MenuPrint, "&Print");
+    addMenuItem(file, dialog_ids::MenuExit, "E&xit");
+    // "&Help!" is a command on the menu bar itself: choosing it opens help at once.
+    QAction* help = menuBar()->addAction(QStringLiteral("&Help!"));
+    connect(help, &QAction::triggered, this, [this] { command(dialog_ids::Help); });
+    // Esc closes the window wherever the focus is in it, its lists included.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+}
+
+void UtilityWindow::command(int id) {
+    switch (id) {
+    case dialog_ids::MenuPrint:
+        print();
+        break;
+    case dialog_ids::MenuExit:
+        close();
+        break;
+    case dialog_ids::Help:
+        showHelpTopic(port_, helpTopic_);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace varno::nfl
