@@ -90,6 +90,7 @@ std::optional<MondayOutcome> everybodyOutcome(const GameRecord& monday, const Sc
 std::vector<RangeCandidate> leaders(const PlayerList& players, int week,
                                     const PoolWinnerSlots& winners, int games, TeamId credited) {
     std::vector<RangeCandidate> candidates;
+    candidates.reserve(players.count());
     int best = -1;
     for (std::size_t i = 0; i < players.count(); ++i) {
         const PlayerRecord* player = players.record(i);

@@ -13,19 +13,20 @@ int floorHalf(int sum) {
     return sum >= 0 ? sum / 2 : -((-sum + 1) / 2);
 }
 
-// The lead, then the names of the candidates guessing `first` or `second` and the verdict.
-std::string namesLine(const std::vector<RangeCandidate>& sorted, int first, int second,
+// The candidates of one guess: a run of the sorted list.
+struct GuessGroup {
+    int guess;
+    std::size_t begin, end;
+};
+
+// The lead, then the names of the candidates in sorted[begin, end) and the verdict.
+std::string namesLine(const std::vector<RangeCandidate>& sorted, std::size_t begin, std::size_t end,
                       const char* lead = NamesIndent) {
     std::string line = lead;
-    int counted = 0;
-    for (const RangeCandidate& candidate : sorted) {
-        if (candidate.guess != first && candidate.guess != second)
-            continue;
-        ++counted;
+    for (std::size_t i = begin; i < end; ++i)
         if (line.size() <= NamesLineLimit)
-            line += candidate.poolName + " ";
-    }
-    return line + (counted > 1 ? "split" : "wins");
+            line += sorted[i].poolName + " ";
+    return line + (end - begin > 1 ? "split" : "wins");
 }
 
 } // namespace
@@ -42,22 +43,28 @@ std::vector<std::string> tiebreakerRangeLines(const std::vector<RangeCandidate>&
     std::stable_sort(
         sorted.begin(), sorted.end(),
         [](const RangeCandidate& a, const RangeCandidate& b) { return a.guess < b.guess; });
-    std::vector<int> guesses;
-    for (const RangeCandidate& candidate : sorted)
-        if (guesses.empty() || guesses.back() != candidate.guess)
-            guesses.push_back(candidate.guess);
-    const int count = int(guesses.size());
+    std::vector<GuessGroup> groups;
+    for (std::size_t i = 0; i < sorted.size(); ++i) {
+        if (groups.empty() || groups.back().guess != sorted[i].guess)
+            groups.push_back({sorted[i].guess, i, i});
+        groups.back().end = i + 1;
+    }
+    const int count = int(groups.size());
     // Every total leaves them all equally near.
     if (count == 1)
-        return {namesLine(sorted, guesses[0], guesses[0], "Any number: ")};
+        return {namesLine(sorted, 0, sorted.size(), "Any number: ")};
 
     std::vector<std::string> lines;
+    lines.reserve(4 * groups.size());
     for (int i = 0; i < count; ++i) {
-        const int guess = guesses[i];
-        // The totals nearer this guess than its neighbours.
-        const int lo = i == 0 ? 0 : std::max(0, floorHalf(guesses[i - 1] + guess) + 1);
+        const GuessGroup& group = groups[std::size_t(i)];
+        const int guess = group.guess;
         const bool last = i == count - 1;
-        const int hi = last ? lo : -floorHalf(-(guess + guesses[i + 1])) - 1;
+        const int next = last ? guess : groups[std::size_t(i) + 1].guess;
+        // The totals nearer this guess than its neighbours.
+        const int lo =
+            i == 0 ? 0 : std::max(0, floorHalf(groups[std::size_t(i) - 1].guess + guess) + 1);
+        const int hi = last ? lo : -floorHalf(-(guess + next)) - 1;
         // A negative guess (none is -1) may be nearest no total of 0 or more.
         if (lo <= hi) {
             // The range that starts at 0 is "up to" its end, even when a damaged guess
@@ -70,15 +77,12 @@ std::vector<std::string> tiebreakerRangeLines(const std::vector<RangeCandidate>&
                 lines.push_back(formatText("%d:", lo));
             else
                 lines.push_back(formatText("%2d-%-2d:", lo, hi));
-            lines.push_back(namesLine(sorted, guess, guess));
+            lines.push_back(namesLine(sorted, group.begin, group.end));
         }
         // A total exactly between this guess and the next is a split between them.
-        if (i < count - 1 && (guess + guesses[i + 1]) % 2 == 0) {
-            const int between = (guess + guesses[i + 1]) / 2;
-            if (between >= 0) {
-                lines.push_back(formatText("%d:", between));
-                lines.push_back(namesLine(sorted, guess, guesses[i + 1]));
-            }
+        if (!last && (guess + next) % 2 == 0 && guess + next >= 0) {
+            lines.push_back(formatText("%d:", (guess + next) / 2));
+            lines.push_back(namesLine(sorted, group.begin, groups[std::size_t(i) + 1].end));
         }
     }
     return lines;
