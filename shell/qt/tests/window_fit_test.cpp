@@ -28,6 +28,7 @@
 #include "shell/qt/main_window.h"
 #include "shell/qt/spread_method_dialog.h"
 #include "shell/tests/pool_folder.h"
+#include "standings/qt/standings_window.h"
 #include "testing/qt/dialog_driver.h"
 #include "testing/scripted_port.h"
 #include "ui/choice_box.h"
@@ -163,6 +164,21 @@ TEST_F(WindowFit, AllPicksWindow) {
     }
     entry::AllPicksWindow picks(window.get(), pool(), port, 1);
     expectFits(picks, "PicksWind");
+}
+
+// Over the main window's client area, with forty players and the season's last week.
+TEST_F(WindowFit, StandingsWindows) {
+    for (int i = 10; pool().players->count() < 40; ++i)
+        pool().players->insert(std::make_unique<PlayerRecord>("P" + std::to_string(i), true));
+    window->show();
+    testing::processEventsFor(10);
+    for (const FeatureRequest& request :
+         {FeatureRequest{cmd::WeeklyStandings, 17, "PARTIAL WEEKLY STANDINGS - WEEK 17"},
+          FeatureRequest{cmd::FinalStandings, 0, "VARNO FINAL SEASON STANDINGS"}}) {
+        standings::StandingsWindow standings(
+            window.get(), standings::StandingsView::open(pool(), request, port), port);
+        expectFits(standings, "StandingsWindow");
+    }
 }
 
 TEST_F(WindowFit, SettingsDialogsAndAboutBox) {
