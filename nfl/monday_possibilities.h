@@ -13,7 +13,6 @@
 
 namespace varno::nfl {
 
-inline constexpr const char* PossibleWinnersTitle = "Possible Winners";
 inline constexpr const char* MondayPrintTitle = "Monday Possibilities";
 inline constexpr int MondayHelpTopic = 110;
 

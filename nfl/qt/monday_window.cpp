@@ -26,8 +26,9 @@ QRect qRect(const Rect& r) {
 
 } // namespace
 
-MondayWindow::MondayWindow(QWidget* parent, MondayPossibilities possibilities, UserPort& port)
-    : UtilityWindow(parent, PossibleWinnersTitle, port, MondayHelpTopic),
+MondayWindow::MondayWindow(QWidget* parent, std::string_view caption,
+                           MondayPossibilities possibilities, UserPort& port)
+    : UtilityWindow(parent, caption, port, MondayHelpTopic),
       possibilities_(std::move(possibilities)), printLines_(possibilities_.printLines()) {
     setObjectName(QStringLiteral("MondayWindow"));
     fillList(addList(monday_ids::VisitorList), columnLines(possibilities_.visitor));
@@ -81,7 +82,8 @@ void MondayWindow::print() {
     port_.print(printout);
 }
 
-MondayWindow* openMondayWindow(QWidget* parent, const Pool& pool, UserPort& port, int week) {
+MondayWindow* openMondayWindow(QWidget* parent, const Pool& pool, UserPort& port, int week,
+                               std::string_view caption) {
     if (!pool.players)
         return nullptr;
     MondayPossibilities possibilities = MondayPossibilities::project(
@@ -90,7 +92,7 @@ MondayWindow* openMondayWindow(QWidget* parent, const Pool& pool, UserPort& port
         port.say(*possibilities.refusal, MessageIcon::Stop, MessageButtons::Ok, true);
         return nullptr;
     }
-    auto* window = new MondayWindow(parent, std::move(possibilities), port);
+    auto* window = new MondayWindow(parent, caption, std::move(possibilities), port);
     // It covers the screen the main window is on.
     if (parent != nullptr && parent->screen() != nullptr) {
         window->setScreen(parent->screen());

@@ -19,7 +19,8 @@ inline constexpr int EverybodyList = 103;
 class MondayWindow : public UtilityWindow {
     Q_OBJECT
 public:
-    MondayWindow(QWidget* parent, MondayPossibilities possibilities, UserPort& port);
+    MondayWindow(QWidget* parent, std::string_view caption, MondayPossibilities possibilities,
+                 UserPort& port);
 
     const MondayPossibilities& possibilities() const { return possibilities_; }
 
@@ -36,8 +37,9 @@ private:
 };
 
 // Projects the week; when the results are too few, says so (string 38) and opens
-// nothing. Otherwise the window, maximised on the main window's screen; it deletes
-// itself when closed.
-MondayWindow* openMondayWindow(QWidget* parent, const Pool& pool, UserPort& port, int week);
+// nothing. Otherwise the window with the caption the command gives, maximised on the main window's
+// screen; it deletes itself when closed.
+MondayWindow* openMondayWindow(QWidget* parent, const Pool& pool, UserPort& port, int week,
+                               std::string_view caption);
 
 } // namespace varno::nfl

@@ -7,10 +7,10 @@
 namespace varno::nfl {
 
 void addNflWindows(ui::FeatureWindows& windows) {
-    windows.add(cmd::MondayPossibilities,
-                [](const ui::FeatureWindowContext& context, const FeatureRequest& request) {
-                    openMondayWindow(context.parent, context.pool, context.port, request.week);
-                });
+    windows.add(cmd::MondayPossibilities, [](const ui::FeatureWindowContext& context,
+                                             const FeatureRequest& request) {
+        openMondayWindow(context.parent, context.pool, context.port, request.week, request.title);
+    });
 }
 
 } // namespace varno::nfl

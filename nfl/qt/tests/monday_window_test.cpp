@@ -60,6 +60,7 @@ protected:
         FeatureRequest request;
         request.command = cmd::MondayPossibilities;
         request.week = 3;
+        request.title = "Possible Winners";
         const ui::FeatureWindowContext context{nullptr, pool, port, printing, {}, {}};
         EXPECT_EQ(windows.open(context, request), FeatureResult::Done);
         for (QWidget* widget : QApplication::topLevelWidgets())
