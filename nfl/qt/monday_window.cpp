@@ -17,7 +17,9 @@ namespace {
 void fillList(QListWidget* list, const std::vector<std::string>& lines) {
     for (const std::string& line : lines)
         list->addItem(ui::toQString(line));
+    // Only read: nothing in it is chosen, and without the focus no row is marked current.
     list->setSelectionMode(QAbstractItemView::NoSelection);
+    list->setFocusPolicy(Qt::NoFocus);
 }
 
 QRect qRect(const Rect& r) {
