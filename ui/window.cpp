@@ -78,6 +78,14 @@ QAction* Window::addMenuItem(QMenu* menu, int id, std::string_view text, bool ch
     return action;
 }
 
+QAction* Window::addMenuBarCommand(int id, std::string_view text) {
+    QAction* action = menuBar()->addAction(toQString(text));
+    action->setData(id);
+    menuItems_[id] = action;
+    connect(action, &QAction::triggered, this, [this, id] { command(id); });
+    return action;
+}
+
 void Window::addMenuSeparator(QMenu* menu) {
     menu->addSeparator();
 }

@@ -38,6 +38,8 @@ public:
     QMenu* addMenu(std::string_view title);
     QAction* addMenuItem(QMenu* menu, int id, std::string_view text, bool checkable = false);
     void addMenuSeparator(QMenu* menu);
+    // A command on the menu bar itself ("&Help!"): choosing it runs the command at once.
+    QAction* addMenuBarCommand(int id, std::string_view text);
     QAction* menuItem(int id) const;
     void checkMenuItem(int id, bool checked);
     bool isMenuItemChecked(int id) const;

@@ -194,9 +194,7 @@ AllPicksWindow::AllPicksWindow(QWidget* owner, const Pool& pool, UserPort& port,
     addMenuItem(file, all_picks_menu::ResortList, "&Resort List");
     addMenuSeparator(file);
     addMenuItem(file, all_picks_menu::Exit, "E&xit");
-    // "&Help!" is a command on the menu bar itself: choosing it opens help at once.
-    QAction* help = menuBar()->addAction(QStringLiteral("&Help!"));
-    connect(help, &QAction::triggered, this, [this] { command(all_picks_menu::Help); });
+    addMenuBarCommand(all_picks_menu::Help, "&Help!");
     if (owner)
         owner->installEventFilter(this);
     fitToLines();

@@ -1,6 +1,5 @@
 #include "nfl/qt/utility_window.h"
 
-#include <QMenuBar>
 #include <QShortcut>
 
 #include "dialogs/dialog_ids.h"
@@ -16,9 +15,7 @@ UtilityWindow::UtilityWindow(QWidget* parent, std::string_view caption, UserPort
     QMenu* file = addMenu("&File");
     addMenuItem(file, dialog_ids::MenuPrint, "&Print");
     addMenuItem(file, dialog_ids::MenuExit, "E&xit");
-    // "&Help!" is a command on the menu bar itself: choosing it opens help at once.
-    QAction* help = menuBar()->addAction(QStringLiteral("&Help!"));
-    connect(help, &QAction::triggered, this, [this] { command(dialog_ids::Help); });
+    addMenuBarCommand(dialog_ids::Help, "&Help!");
     // Esc closes the window wherever the focus is in it, its lists included.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);

@@ -3,7 +3,6 @@
 
 #include <QEvent>
 #include <QGuiApplication>
-#include <QMenuBar>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
@@ -24,9 +23,7 @@ RosterWindow::RosterWindow(QWidget* parent, Pool& pool, UserPort& port,
     setWindowFlag(Qt::Window);
     QMenu* file = addMenu("&File");
     addMenuItem(file, command::Exit, "E&xit");
-    // "&Help!" is a command on the menu bar itself: choosing it opens help at once.
-    QAction* help = menuBar()->addAction(QStringLiteral("&Help!"));
-    connect(help, &QAction::triggered, this, [this] { command(command::Help); });
+    addMenuBarCommand(command::Help, "&Help!");
     for (const RosterButton& button : RosterButtons)
         addButton(button.id, button.label, button.id == command::Add);
     resize(300, 300);

@@ -60,10 +60,7 @@ void StandingsWindow::buildMenus() {
                 addMenuItem(dropDown, item.id, item.text);
         }
     }
-    // Help is a command on the menu bar itself: choosing it opens help at once.
-    QAction* help = menuBar()->addAction(ui::toQString(bar.help.text));
-    const int helpId = bar.help.id;
-    connect(help, &QAction::triggered, this, [this, helpId] { command(helpId); });
+    addMenuBarCommand(bar.help.id, bar.help.text);
 }
 
 void StandingsWindow::placeOver(QWidget* parent) {
