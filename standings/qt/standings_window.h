@@ -19,9 +19,9 @@ inline constexpr int LinesList = 100;
 class StandingsWindow : public ui::Window {
     Q_OBJECT
 public:
-    // Placed exactly over the client area of `parent` (below a main window's menu bar),
-    // so its own frame lies outside that area; without a parent it takes the middle of
-    // the screen.
+    // The whole window, frame included, lies on the client area of `parent` (below a
+    // main window's menu bar, which stays in reach); without a parent it takes the
+    // middle of the screen.
     StandingsWindow(QWidget* parent, StandingsView view, UserPort& port);
 
     const StandingsView& view() const { return view_; }
