@@ -1,0 +1,166 @@
+// The NFL division standings: records from every slot with a result, the percentage as
+// printed, the order within a division and the printed page.
+#include "nfl/division_standings.h"
+
+#include <gtest/gtest.h>
+
+#include "nfl/tests/nfl_schedule_fixture.h"
+#include "print/line_list_printout.h"
+#include "print/print_job.h"
+#include "print/recording_device.h"
+
+namespace varno::nfl {
+namespace {
+
+using namespace varno::nfl::testing;
+
+std::vector<TeamId> order(const std::vector<TeamRecord>& list) {
+    std::vector<TeamId> teams;
+    for (const TeamRecord& r : list)
+        teams.push_back(r.team);
+    return teams;
+}
+
+TEST(DivisionTable, EveryTeamInExactlyOneDivision) {
+    for (TeamId team = FirstTeam; team <= LastTeam; ++team)
+        EXPECT_GE(divisionOf(team), 0) << int(team);
+    EXPECT_EQ(divisionOf(NoTeam), -1);
+    EXPECT_EQ(divisionOf(TieTeam), -1);
+    int listed = 0;
+    for (const Division& d : Divisions)
+        listed += int(d.teams.size());
+    EXPECT_EQ(listed, TeamCount);
+}
+
+TEST(DivisionStandings, WithoutResultsEveryDivisionStandsInDescendingTeamOrder) {
+    NflSchedule s;
+    EXPECT_EQ(order(divisionList(s.schedule, 0)), (std::vector<TeamId>{Was, Phi, Nyg, Dal, Az}));
+    for (int d = 0; d < DivisionCount; ++d) {
+        for (const TeamRecord& r : divisionList(s.schedule, d)) {
+            std::string team(teamText(r.team));
+            team.resize(3, ' ');
+            EXPECT_EQ(divisionLine(r), team + "\t 0\t 0\t 0\t .000\t  0\t  0\t0-0-0");
+        }
+    }
+}
+
+struct PctCase {
+    int won, lost;
+    const char* text;
+};
+
+class PctText : public ::testing::TestWithParam<PctCase> {};
+
+TEST_P(PctText, ThreeDecimalsLeadingZeroAsSpaceHalfRoundsUp) {
+    EXPECT_EQ(pctText(GetParam().won, GetParam().lost), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, PctText,
+                         ::testing::Values(PctCase{0, 0, " .000"}, PctCase{0, 5, " .000"},
+                                           PctCase{1, 0, "1.000"}, PctCase{16, 0, "1.000"},
+                                           PctCase{2, 1, " .667"}, PctCase{1, 2, " .333"},
+                                           PctCase{3, 1, " .750"}, PctCase{9, 7, " .563"},
+                                           PctCase{7, 9, " .438"}, PctCase{11, 5, " .688"},
+                                           PctCase{5, 11, " .313"}, PctCase{1, 7, " .125"}));
+
+TEST(DivisionStandings, WinsLossesTiesPointsAndDivisionRecord) {
+    NflSchedule s;
+    s.result(1, 0, Dal, Phi, Phi, 24, 17);     // a division game
+    s.result(2, 3, Phi, Nyg, TieTeam, 20, 20); // a tied division game
+    s.result(3, 5, Phi, Kc, Kc, 31, 3);        // outside the division
+    s.schedule.setGamesPerWeek(4, 10);
+    s.result(4, 13, Phi, Was, Phi, 10, 7); // in a slot beyond the week's games
+    s.result(5, 2, Dal, Phi, Dal, -1, -1); // a winner entered without scores
+    s.result(18, 0, Phi, Az, Phi, 27, 0);  // the week no prompt offers still counts
+    s.game(6, 0, Phi, Dal);                // no result: not counted
+
+    auto find = [&](TeamId team) { return teamRecord(s.schedule, team); };
+    const TeamRecord phi = find(Phi), dal = find(Dal), nyg = find(Nyg), kc = find(Kc);
+    EXPECT_EQ(divisionLine(phi), "PHI\t 3\t 2\t 1\t .600\t 84\t 75\t3-1-1");
+    EXPECT_EQ(divisionLine(dal), "DAL\t 1\t 1\t 0\t .500\t 17\t 24\t1-1-0");
+    EXPECT_EQ(divisionLine(nyg), "NYG\t 0\t 0\t 1\t .000\t 20\t 20\t0-0-1");
+    EXPECT_EQ(divisionLine(kc), "KC \t 1\t 0\t 0\t1.000\t 31\t  3\t0-0-0");
+}
+
+TEST(DivisionStandings, OrderedByPercentageWithEqualOnesByDescendingTeam) {
+    NflSchedule s;
+    // AZ unbeaten with a tie, DAL and NYG both 1-1, PHI and WAS winless.
+    s.result(1, 0, Az, Phi, Az, 20, 10);
+    s.result(1, 1, Was, Az, TieTeam, 14, 14);
+    s.result(1, 2, Dal, Nyg, Dal, 30, 3);
+    s.result(2, 0, Nyg, Dal, Nyg, 21, 20);
+    s.result(2, 1, Was, Kc, Kc, 9, 6);
+    EXPECT_EQ(order(divisionList(s.schedule, 0)), (std::vector<TeamId>{Az, Nyg, Dal, Was, Phi}));
+    EXPECT_EQ(divisionList(s.schedule, 0).front().pct, "1.000");
+}
+
+TEST(DivisionPanes, TwoColumnsOfThreeRows) {
+    EXPECT_EQ(divisionPane(0, 1001, 700), rectAt(0, 0, 500, 233));
+    EXPECT_EQ(divisionPane(1, 1001, 700), rectAt(0, 233, 500, 233));
+    EXPECT_EQ(divisionPane(2, 1001, 700), rectAt(0, 466, 500, 233));
+    EXPECT_EQ(divisionPane(3, 1001, 700), rectAt(500, 0, 500, 233));
+    EXPECT_EQ(divisionPane(5, 1001, 700), rectAt(500, 466, 500, 233));
+}
+
+// Column text placed into a row of 91 spaces.
+std::string row(const std::string& nfc, const std::string& afc) {
+    std::string line(91, ' ');
+    line.replace(1, nfc.size(), nfc);
+    line.replace(41, afc.size(), afc);
+    return line;
+}
+
+TEST(NflStandingsPrintout, ThirtyThreeLinesDrawnTopToBottom) {
+    NflSchedule s;
+    s.result(1, 0, Dal, Phi, Phi, 24, 17);
+    s.result(1, 1, Kc, Den, Kc, 9, 7);
+    const std::vector<std::string> lines = nflStandingsPrintLines(s.schedule);
+    const std::string heading = "Team W-L-T   Pct   PF   PA   Div";
+    const std::string blank(91, ' ');
+    const std::vector<std::string> expected = {
+        std::string(32, ' ') + "NFL STANDINGS",
+        blank,
+        row("          NFC EAST", "          AFC EAST"),
+        blank,
+        row(heading, heading),
+        blank,
+        row("PHI  1-0-0 1.000   24   17   1-0-0", "NYJ  0-0-0  .000    0    0   0-0-0"),
+        row("WAS  0-0-0  .000    0    0   0-0-0", "NE   0-0-0  .000    0    0   0-0-0"),
+        row("NYG  0-0-0  .000    0    0   0-0-0", "MIA  0-0-0  .000    0    0   0-0-0"),
+        // A loss prints " .000" like no game at all, so DAL stands by its number.
+        row("DAL  0-1-0  .000   17   24   0-1-0", "IND  0-0-0  .000    0    0   0-0-0"),
+        row("AZ   0-0-0  .000    0    0   0-0-0", "BUF  0-0-0  .000    0    0   0-0-0"),
+        blank,
+        blank,
+        row("         NFC CENTRAL", "         AFC CENTRAL"),
+    };
+    ASSERT_EQ(lines.size(), 33u);
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(lines[i], expected[i]) << "line " << i;
+    EXPECT_EQ(lines[24], row("          NFC WEST", "          AFC WEST"));
+    EXPECT_EQ(lines[28],
+              row("STL  0-0-0  .000    0    0   0-0-0", "KC   1-0-0 1.000    9    7   1-0-0"));
+    EXPECT_EQ(lines[32],
+              row("ATL  0-0-0  .000    0    0   0-0-0", "DEN  0-1-0  .000    7    9   0-1-0"));
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        EXPECT_EQ(lines[i].size(), 91u) << "line " << i;
+
+    // On paper: one page, each line half an inch in and a line below the one before.
+    print::RecordingDevice device;
+    print::LineListPrintout printout(NflStandingsPrintTitle, lines);
+    EXPECT_EQ(print::preparePrintout(printout, device).pageCount, 1);
+    ASSERT_EQ(print::printPages(printout, device, {}), print::PrintError::None);
+    EXPECT_EQ(device.documentName(), "NFL Standings");
+    const auto drawn = device.drawnOnPage(1);
+    ASSERT_EQ(drawn.size(), lines.size());
+    const int lineHeight =
+        device.defaultFontMetrics.height + device.defaultFontMetrics.externalLeading;
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        EXPECT_EQ(drawn[i].text, lines[i]);
+        EXPECT_EQ(drawn[i].x, device.pixelsPerInchX() / 2);
+        EXPECT_EQ(drawn[i].y, device.pixelsPerInchY() + int(i) * lineHeight);
+    }
+}
+
+} // namespace
+} // namespace varno::nfl
