@@ -16,6 +16,7 @@
 #include "entry/all_picks_layout.h"
 #include "ui/colors.h"
 #include "ui/help_placement.h"
+#include "ui/modeless_owner.h"
 #include "ui/screen_metrics.h"
 #include "ui/text_codec.h"
 
@@ -184,7 +185,7 @@ private:
 
 AllPicksWindow::AllPicksWindow(QWidget* owner, const Pool& pool, UserPort& port, int week)
     : ui::Window(owner, allPicksTitle(week)), picks_(pool, week), port_(port),
-      list_(new PicksList(picks_, port, client())), owner_(owner) {
+      list_(new PicksList(picks_, port, client())) {
     setObjectName(QStringLiteral("PicksWind"));
     // A captioned pop-up with system menu and sizing frame; it scrolls instead of
     // growing, so it has no maximize box.
@@ -195,8 +196,7 @@ AllPicksWindow::AllPicksWindow(QWidget* owner, const Pool& pool, UserPort& port,
     addMenuSeparator(file);
     addMenuItem(file, all_picks_menu::Exit, "E&xit");
     addMenuBarCommand(all_picks_menu::Help, "&Help!");
-    if (owner)
-        owner->installEventFilter(this);
+    ui::passWindowTo(*this, owner);
     fitToLines();
     list_->setFocus();
 }
@@ -213,7 +213,7 @@ void AllPicksWindow::fitToLines() {
     const AllPicksFont& font = list_->metrics();
     const AllPicksSize wanted = allPicksWantedSize(picks_, font);
     const int menu = menuBar()->sizeHint().height();
-    QScreen* screen = owner_ ? owner_->screen() : QGuiApplication::primaryScreen();
+    QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
     if (screen == nullptr) {
         resize(wanted.width, menu + wanted.rows * font.lineHeight);
         return;
@@ -258,35 +258,11 @@ void AllPicksWindow::keyPressEvent(QKeyEvent* event) {
         ui::Window::keyPressEvent(event);
 }
 
-bool AllPicksWindow::eventFilter(QObject* watched, QEvent* event) {
-    // The owner going (a closed dialog hides before it is deleted) would take this window
-    // with it: it passes to the owner's parent instead. A minimised owner keeps it.
-    if (watched == owner_ && event->type() == QEvent::Hide && !event->spontaneous())
-        adoptBy(owner_->parentWidget());
-    return ui::Window::eventFilter(watched, event);
-}
-
-void AllPicksWindow::adoptBy(QWidget* owner) {
-    if (owner == owner_)
-        return;
-    const QRect place = geometry();
-    const bool shown = !isHidden();
-    if (owner_)
-        owner_->removeEventFilter(this);
-    setParent(owner, windowFlags());
-    setGeometry(place);
-    owner_ = owner;
-    if (owner_)
-        owner_->installEventFilter(this);
-    if (shown)
-        show();
-}
-
 void openAllPicksWindow(QWidget* owner, const Pool& pool, UserPort& port, int week) {
     // Windows opened from an earlier run of the dialog would be blocked by this one.
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         if (auto* open = qobject_cast<AllPicksWindow*>(widget))
-            open->adoptBy(owner);
+            ui::passWindowTo(*open, owner);
     }
     auto* window = new AllPicksWindow(owner, pool, port, week);
     window->setAttribute(Qt::WA_DeleteOnClose);

@@ -2,8 +2,6 @@
 // PicksWind: every player's picks of one week, one line each, the consensus player on
 // top; lines can be reordered and identical picks gathered. Only a display: it never
 // changes the picks.
-#include <QPointer>
-
 #include "entry/all_picks.h"
 #include "ui/window.h"
 
@@ -25,14 +23,11 @@ public:
     int rowsShown() const;
     // Runs a menu command as its item would.
     void runCommand(int id) { command(id); }
-    // Passes the window to a new owner, keeping its place on the screen.
-    void adoptBy(QWidget* owner);
 
 protected:
     void command(int id) override;
     void clientResized() override;
     void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void fitToLines();
@@ -40,7 +35,6 @@ private:
     AllPicks picks_;
     UserPort& port_;
     PicksList* list_;
-    QPointer<QWidget> owner_;
 };
 
 // Opens the window for `week` on top of `owner` (the picks dialog, which stays open and

@@ -9,7 +9,6 @@
 #include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
-#include <QSet>
 #include <QStyle>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -17,6 +16,7 @@
 
 #include "entry/all_picks_layout.h"
 #include "entry/tests/all_picks_fixture.h"
+#include "testing/qt/blocked_windows.h"
 #include "testing/qt/dialog_driver.h"
 #include "testing/scripted_port.h"
 #include "ui/colors.h"
@@ -177,29 +177,6 @@ TEST_F(AllPicksWindowTest, EscapeAndExitCloseHelpShowsTopic25) {
     EXPECT_FALSE(window->isVisible());
 }
 
-// Which all-picks windows a modal dialog blocks, as Qt tells each window (test events
-// reach a blocked window all the same, so they cannot show it).
-class BlockedWindows : public QObject {
-public:
-    BlockedWindows() { qApp->installEventFilter(this); }
-    ~BlockedWindows() override { qApp->removeEventFilter(this); }
-    bool blocked(QObject* window) const { return blocked_.contains(window); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (qobject_cast<AllPicksWindow*>(watched)) {
-            if (event->type() == QEvent::WindowBlocked)
-                blocked_.insert(watched);
-            else if (event->type() == QEvent::WindowUnblocked)
-                blocked_.remove(watched);
-        }
-        return false;
-    }
-
-private:
-    QSet<QObject*> blocked_;
-};
-
 // Opened from a modal dialog, the window is not blocked by it; when the dialog goes it
 // passes to the dialog's parent and stays, and a later dialog takes it over.
 TEST_F(AllPicksWindowTest, UsableBesideItsModalOwnerAndOutlivesIt) {
@@ -209,7 +186,7 @@ TEST_F(AllPicksWindowTest, UsableBesideItsModalOwnerAndOutlivesIt) {
     dialog->setWindowModality(Qt::ApplicationModal);
     dialog->show();
     testing::processEventsFor(10);
-    BlockedWindows blocking;
+    testing::BlockedWindows blocking;
     openAllPicksWindow(dialog.get(), pool, port, Week);
     QPointer<AllPicksWindow> shown = dialog->findChild<AllPicksWindow*>();
     ASSERT_TRUE(shown);
