@@ -6,7 +6,9 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <functional>
 #include <memory>
@@ -20,6 +22,8 @@
 #include "entry/qt/results_dialog.h"
 #include "entry/qt/schedule_dialog.h"
 #include "entry/qt/spread_dialog.h"
+#include "nfl/qt/common_opponents_window.h"
+#include "nfl/qt/nfl_standings_window.h"
 #include "roster/qt/roster_dialogs.h"
 #include "roster/qt/roster_window.h"
 #include "shell/main_program.h"
@@ -179,6 +183,31 @@ TEST_F(WindowFit, StandingsWindows) {
             window.get(), standings::StandingsView::open(pool(), request, port), port);
         expectFits(standings, "StandingsWindow");
     }
+}
+
+// The NFL standings cover the screen; the common opponents, with a listing long enough
+// to scroll, open at their tallest.
+TEST_F(WindowFit, NflWindows) {
+    window->show();
+    testing::processEventsFor(10);
+    QPointer<nfl::DivStandWindow> standings =
+        nfl::openNflStandingsWindow(window.get(), pool().schedule, port, "NFL Standings");
+    testing::processEventsFor(10);
+    const QRect area = standings->screen()->availableGeometry();
+    EXPECT_TRUE(area.contains(standings->frameGeometry()));
+    EXPECT_EQ(standings->frameGeometry().topLeft(), area.topLeft());
+    standings->close();
+
+    const TeamId dal = TeamIdFromText("DAL"), nyg = TeamIdFromText("NYG");
+    for (int i = 0; i < 30; ++i) {
+        GameRecord& game = pool().schedule.game(1 + i / SlotsPerWeek, i % SlotsPerWeek);
+        game.setVisitor(i == 0 ? TeamIdFromText("PHI") : dal);
+        game.setHome(nyg);
+    }
+    QPointer<nfl::CommonOpponentsWindow> common = nfl::openCommonOpponentsWindow(
+        window.get(), pool().schedule, port, dal, TeamIdFromText("PHI"), "Common Opponents");
+    ASSERT_GT(common->list()->count(), 22);
+    expectFits(*common, "BlankWindow");
 }
 
 TEST_F(WindowFit, SettingsDialogsAndAboutBox) {
