@@ -34,31 +34,16 @@ TEST(CommonOpponentsListing, OneBlockPerCommonOpponentInByteOrderGamesInSchedule
     EXPECT_EQ(found.firstOpponents, (Lines{"AZ", "DAL", "KC", "NYG"}));
     EXPECT_EQ(found.secondOpponents, (Lines{"AZ", "NYG", "PHI", "WAS"}));
     EXPECT_EQ(found.common, (Lines{"AZ", "NYG"}));
-    EXPECT_EQ(found.listing, (Lines{
-                                 " 1\tPHI\tAZ\tAZ  21-20",
-                                 " 3\tAZ\tDAL\tTIE 17-17",
-                                 Hyphens,
-                                 " 1\tDAL\tNYG\tDAL 35-0",
-                                 " 2\tNYG\tPHI\tNo result",
-                                 " 6\tPHI\tNYG\tPHI 24-17",
-                                 " 7\tNYG\tDAL\tNYG 21-20",
-                                 "10\tPHI\tNYG\tPHI",
-                                 Hyphens,
-                             }));
-    EXPECT_EQ(found.printLines(), (Lines{
-                                      "RECORDS OF DAL AND PHI AGAINST COMMON OPPONENTS",
-                                      " ",
-                                      "Wk Vis at  Home    Winner/Score",
-                                      " 1\tPHI\tAZ\tAZ  21-20",
-                                      " 3\tAZ\tDAL\tTIE 17-17",
-                                      Hyphens,
-                                      " 1\tDAL\tNYG\tDAL 35-0",
-                                      " 2\tNYG\tPHI\tNo result",
-                                      " 6\tPHI\tNYG\tPHI 24-17",
-                                      " 7\tNYG\tDAL\tNYG 21-20",
-                                      "10\tPHI\tNYG\tPHI",
-                                      Hyphens,
-                                  }));
+    const Lines listing{
+        " 1\tPHI\tAZ\tAZ  21-20",  " 3\tAZ\tDAL\tTIE 17-17",  Hyphens,
+        " 1\tDAL\tNYG\tDAL 35-0",  " 2\tNYG\tPHI\tNo result", " 6\tPHI\tNYG\tPHI 24-17",
+        " 7\tNYG\tDAL\tNYG 21-20", "10\tPHI\tNYG\tPHI",       Hyphens,
+    };
+    EXPECT_EQ(found.listing, listing);
+    Lines printed{"RECORDS OF DAL AND PHI AGAINST COMMON OPPONENTS", " ",
+                  "Wk Vis at  Home    Winner/Score"};
+    printed.insert(printed.end(), listing.begin(), listing.end());
+    EXPECT_EQ(found.printLines(), printed);
 }
 
 TEST(CommonOpponentsListing, NoneWithoutAnOpponentInCommon) {

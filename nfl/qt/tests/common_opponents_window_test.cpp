@@ -146,18 +146,9 @@ TEST_F(CommonOpponentsWindowTest, NoCommonOpponentSaysNone) {
 }
 
 TEST_F(CommonOpponentsWindowTest, EscapeAndExitClose) {
-    for (bool escape : {true, false}) {
-        QPointer<CommonOpponentsWindow> window = open(Dal, Phi);
-        ASSERT_TRUE(window);
-        QApplication::setActiveWindow(window);
-        varno::testing::processEventsFor(10);
-        if (escape)
-            varno::testing::pressKey(window->list(), Qt::Key_Escape);
-        else
-            window->chooseMenuItem(dialog_ids::MenuExit);
-        varno::testing::processEventsFor(10);
-        EXPECT_TRUE(window.isNull()) << (escape ? "Esc" : "Exit");
-    }
+    expectEscapeAndExitClose<CommonOpponentsWindow>(
+        [this] { return open(Dal, Phi); },
+        [](CommonOpponentsWindow& window) -> QWidget* { return window.list(); });
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "dialogs/command_ids.h"
 #include "dialogs/dialog_ids.h"
 #include "nfl/qt/nfl_windows.h"
+#include "nfl/qt/tests/nfl_window_fixture.h"
 #include "print/print_job.h"
 #include "print/recording_device.h"
 #include "testing/qt/dialog_driver.h"
@@ -27,7 +28,7 @@ namespace {
 using varno::testing::ScoringPool;
 using varno::testing::ScriptedPort;
 
-class MondayWindowTest : public ::testing::Test {
+class MondayWindowTest : public nfl::testing::NflWindowTest {
 protected:
     MondayWindowTest() {
         ScoringPool scoring;
@@ -45,15 +46,6 @@ protected:
         }
         pool.schedule = std::move(scoring.schedule);
         pool.players = std::make_unique<PlayerList>(std::move(scoring.players));
-        addNflWindows(windows);
-    }
-    ~MondayWindowTest() override {
-        std::vector<QPointer<QWidget>> open;
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (qobject_cast<MondayWindow*>(widget))
-                open.emplace_back(widget);
-        for (const QPointer<QWidget>& window : open)
-            delete window.data();
     }
     // Runs the command as the main window does once its week prompt said 3.
     MondayWindow* command() {
@@ -75,11 +67,6 @@ protected:
             lines.push_back(ui::fromQString(list->item(i)->text()));
         return lines;
     }
-
-    Pool pool;
-    ScriptedPort port;
-    ui::PrintService printing{nullptr, port};
-    ui::FeatureWindows windows;
 };
 
 TEST_F(MondayWindowTest, TooFewResultsOpenNothing) {
@@ -145,19 +132,11 @@ TEST_F(MondayWindowTest, PrintsTheSameEveryTime) {
 }
 
 TEST_F(MondayWindowTest, EscapeAndExitClose) {
-    for (bool escape : {true, false}) {
-        QPointer<MondayWindow> window = command();
-        ASSERT_TRUE(window);
-        QApplication::setActiveWindow(window);
-        varno::testing::processEventsFor(20);
-        if (escape)
-            varno::testing::pressKey(varno::testing::controlById(*window, monday_ids::VisitorList),
-                                     Qt::Key_Escape);
-        else
-            window->chooseMenuItem(dialog_ids::MenuExit);
-        varno::testing::processEventsFor(20);
-        EXPECT_TRUE(window.isNull() || !window->isVisible()) << (escape ? "Esc" : "Exit");
-    }
+    expectEscapeAndExitClose<MondayWindow>([this] { return command(); },
+                                           [](MondayWindow& window) {
+                                               return varno::testing::controlById(
+                                                   window, monday_ids::VisitorList);
+                                           });
 }
 
 } // namespace

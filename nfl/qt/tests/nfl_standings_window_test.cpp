@@ -106,18 +106,9 @@ TEST_F(NflStandingsWindowTest, PrintsTheStandingsOfItsOpening) {
 }
 
 TEST_F(NflStandingsWindowTest, EscapeAndExitClose) {
-    for (bool escape : {true, false}) {
-        QPointer<DivStandWindow> window = open();
-        ASSERT_TRUE(window);
-        QApplication::setActiveWindow(window);
-        varno::testing::processEventsFor(10);
-        if (escape)
-            varno::testing::pressKey(window->pane(3), Qt::Key_Escape);
-        else
-            window->chooseMenuItem(dialog_ids::MenuExit);
-        varno::testing::processEventsFor(10);
-        EXPECT_TRUE(window.isNull()) << (escape ? "Esc" : "Exit");
-    }
+    expectEscapeAndExitClose<DivStandWindow>(
+        [this] { return open(); },
+        [](DivStandWindow& window) -> QWidget* { return window.pane(3); });
 }
 
 } // namespace

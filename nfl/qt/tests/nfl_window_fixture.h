@@ -55,6 +55,24 @@ protected:
         return nullptr;
     }
 
+    // Esc pressed in the window's `keyTarget`, and "E&xit", each close (and so delete) a
+    // window `open` opens.
+    template <class W, class Open, class KeyTarget>
+    void expectEscapeAndExitClose(Open open, KeyTarget keyTarget) {
+        for (bool escape : {true, false}) {
+            QPointer<W> window = open();
+            ASSERT_TRUE(window);
+            QApplication::setActiveWindow(window);
+            varno::testing::processEventsFor(10);
+            if (escape)
+                varno::testing::pressKey(keyTarget(*window), Qt::Key_Escape);
+            else
+                window->chooseMenuItem(dialog_ids::MenuExit);
+            varno::testing::processEventsFor(10);
+            EXPECT_TRUE(window.isNull()) << (escape ? "Esc" : "Exit");
+        }
+    }
+
     // Chooses "&Print" and returns the texts of the printout's first page.
     std::vector<std::string> printed(UtilityWindow& window, const std::string& title) {
         std::vector<std::string> texts;
