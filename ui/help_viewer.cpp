@@ -17,6 +17,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "ui/geometry.h"
 #include "ui/help_placement.h"
 #include "ui/screen_metrics.h"
 
@@ -238,9 +239,8 @@ void HelpViewer::fitOnScreen(QScreen* screen) {
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();
-    const Rect client = placeWithin(rectAt(area.x(), area.y(), area.width(), area.height()),
-                                    WantedWidth, WantedHeight, frameMarginsOf(*this));
-    setGeometry(client.left, client.top, client.width(), client.height());
+    setGeometry(
+        toQRect(placeWithin(fromQRect(area), WantedWidth, WantedHeight, frameMarginsOf(*this))));
 }
 
 } // namespace varno::ui

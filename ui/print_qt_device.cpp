@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "print/tab_stops.h"
+#include "ui/geometry.h"
 #include "ui/text_codec.h"
 
 namespace varno::ui {
@@ -179,7 +180,7 @@ void QtPrintDevice::lineTo(int x, int y) {
 void QtPrintDevice::drawRectangle(const print::Rect& rect) {
     painter_.save();
     painter_.setBrush(Qt::white);
-    painter_.drawRect(QRect(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1)));
+    painter_.drawRect(toQRect(rect));
     painter_.restore();
 }
 

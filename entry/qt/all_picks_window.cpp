@@ -15,6 +15,7 @@
 #include "dialogs/help_request.h"
 #include "entry/all_picks_layout.h"
 #include "ui/colors.h"
+#include "ui/geometry.h"
 #include "ui/help_placement.h"
 #include "ui/modeless_owner.h"
 #include "ui/screen_metrics.h"
@@ -219,7 +220,7 @@ void AllPicksWindow::fitToLines() {
         return;
     }
     const QRect area = screen->availableGeometry();
-    const Rect available = rectAt(area.x(), area.y(), area.width(), area.height());
+    const Rect available = ui::fromQRect(area);
     const ui::FrameMargins frame = ui::frameMarginsOf(*this);
     // On a screen too short for every row the list shows fewer and scrolls the rest.
     const Rect room =

@@ -7,6 +7,7 @@
 #include <QStyleOptionViewItem>
 
 #include "print/line_list_printout.h"
+#include "ui/geometry.h"
 #include "ui/help_placement.h"
 #include "ui/modeless_owner.h"
 #include "ui/screen_metrics.h"
@@ -105,9 +106,8 @@ CommonOpponentsWindow* openCommonOpponentsWindow(QWidget* parent, const PoolSche
     if (screen != nullptr) {
         // Centred, and on a small screen no larger than fits on it.
         const QRect area = screen->availableGeometry();
-        const Rect placed = ui::placeWithin(rectAt(area.x(), area.y(), area.width(), area.height()),
-                                            width, height, frame);
-        window->setGeometry(placed.left, placed.top, placed.width(), placed.height());
+        window->setGeometry(
+            ui::toQRect(ui::placeWithin(ui::fromQRect(area), width, height, frame)));
     } else {
         window->resize(width, height);
     }

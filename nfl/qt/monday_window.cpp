@@ -8,6 +8,7 @@
 
 #include "nfl/monday_layout.h"
 #include "print/line_list_printout.h"
+#include "ui/geometry.h"
 #include "ui/text_codec.h"
 
 namespace varno::nfl {
@@ -20,10 +21,6 @@ void fillList(QListWidget* list, const std::vector<std::string>& lines) {
     // Only read: nothing in it is chosen, and without the focus no row is marked current.
     list->setSelectionMode(QAbstractItemView::NoSelection);
     list->setFocusPolicy(Qt::NoFocus);
-}
-
-QRect qRect(const Rect& r) {
-    return QRect(r.left, r.top, r.width(), r.height());
 }
 
 } // namespace
@@ -55,10 +52,10 @@ void MondayWindow::clientResized() {
     if (left == nullptr)
         return;
     const MondayLayout layout = this->layout();
-    left->setGeometry(qRect(layout.left));
-    control(monday_ids::HomeList)->setGeometry(qRect(layout.right));
+    left->setGeometry(ui::toQRect(layout.left));
+    control(monday_ids::HomeList)->setGeometry(ui::toQRect(layout.right));
     if (QWidget* everybody = control(monday_ids::EverybodyList))
-        everybody->setGeometry(qRect(layout.everybody));
+        everybody->setGeometry(ui::toQRect(layout.everybody));
     client()->update();
 }
 
@@ -67,7 +64,7 @@ void MondayWindow::paint(QPainter& painter) {
     painter.setPen(palette().color(QPalette::WindowText));
     const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
     auto text = [&](const Rect& area, int x, const std::string& line) {
-        painter.drawText(qRect(area).adjusted(x, 0, 0, 0), flags, ui::toQString(line));
+        painter.drawText(ui::toQRect(area).adjusted(x, 0, 0, 0), flags, ui::toQString(line));
     };
     Rect left = layout.headings, right = layout.headings;
     left.right = right.left = layout.rightHeadingX - 4;

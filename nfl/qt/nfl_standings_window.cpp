@@ -8,6 +8,7 @@
 
 #include "print/line_list_printout.h"
 #include "ui/colors.h"
+#include "ui/geometry.h"
 #include "ui/modeless_owner.h"
 #include "ui/screen_metrics.h"
 #include "ui/text_codec.h"
@@ -21,10 +22,6 @@ std::vector<std::string> teamLinesOf(const PoolSchedule& schedule, int division)
     for (const TeamRecord& record : divisionList(schedule, division))
         lines.push_back(divisionLine(record));
     return lines;
-}
-
-QRect qRect(const Rect& r) {
-    return QRect(r.left, r.top, r.width(), r.height());
 }
 
 } // namespace
@@ -91,7 +88,7 @@ DivStandWindow::DivStandWindow(QWidget* parent, std::string_view caption,
 void DivStandWindow::clientResized() {
     for (int d = 0; d < DivisionCount; ++d)
         if (DivisionWindow* pane = panes_[std::size_t(d)])
-            pane->setGeometry(qRect(divisionPane(d, client()->width(), client()->height())));
+            pane->setGeometry(ui::toQRect(divisionPane(d, client()->width(), client()->height())));
 }
 
 void DivStandWindow::print() {

@@ -12,6 +12,7 @@
 #include "roster/roster_listing.h"
 #include "roster/roster_texts.h"
 #include "roster/roster_window_rules.h"
+#include "ui/geometry.h"
 
 namespace varno::roster {
 
@@ -46,7 +47,7 @@ void RosterWindow::clientResized() {
                                                     buttonWidth, first->sizeHint().height());
     for (std::size_t i = 0; i < RosterButtons.size(); ++i) {
         const Rect& b = layout.buttons[i];
-        control(RosterButtons[i].id)->setGeometry(b.left, b.top, b.width(), b.height());
+        control(RosterButtons[i].id)->setGeometry(ui::toQRect(b));
     }
     client()->update();
 }

@@ -18,6 +18,7 @@
 #include "shell/string_table.h"
 #include "ui/colors.h"
 #include "ui/font_cell.h"
+#include "ui/geometry.h"
 #include "ui/print_service.h"
 #include "ui/text_codec.h"
 
@@ -33,7 +34,7 @@ MainWindow::MainWindow(MainProgram& program, UserPort& port, const ui::ScreenMet
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     const Rect frame =
         mainWindowFrame(screen.screenWidth, screen.screenHeight, screen.captionHeight);
-    setGeometry(frame.left, frame.top, frame.width(), frame.height());
+    setGeometry(ui::toQRect(frame));
 
     const auto& buttons = commandButtons();
     for (std::size_t row = 0; row < buttons.size(); ++row) {
@@ -148,8 +149,7 @@ void MainWindow::placeButtons() {
     const MainLayout layout = layoutMainWindow(client()->width(), titleHeight());
     for (int row = 0; row < ButtonRows; ++row) {
         const Rect r = layout.button(row);
-        control(commandButtons()[std::size_t(row)].id)
-            ->setGeometry(r.left, r.top, r.width(), r.height());
+        control(commandButtons()[std::size_t(row)].id)->setGeometry(ui::toQRect(r));
     }
 }
 
@@ -174,7 +174,7 @@ void MainWindow::paint(QPainter& painter) {
     painter.setPen(pen);
     painter.setBrush(ui::toQColor(colors.mainBackground));
     const Rect& f = layout.frame;
-    painter.drawRect(QRect(f.left, f.top, f.width(), f.height()));
+    painter.drawRect(ui::toQRect(f));
 }
 
 void MainWindow::showWeekText() {

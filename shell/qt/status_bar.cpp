@@ -4,17 +4,10 @@
 #include <QPainter>
 #include <QPalette>
 
+#include "ui/geometry.h"
 #include "ui/text_codec.h"
 
 namespace varno::shell {
-namespace {
-
-QRect toQRect(const Rect& r) {
-    return QRect(r.left, r.top, r.width(), r.height());
-}
-
-} // namespace
-
 StatusBar::StatusBar(QWidget* parent, std::vector<int> widths)
     : QWidget(parent), model_(std::move(widths)) {
     setObjectName(QStringLiteral("id%1").arg(StatusBarId));
@@ -30,7 +23,7 @@ StatusBar::StatusBar(QWidget* parent, std::vector<int> widths)
 
 void StatusBar::repaintPart(std::size_t part) {
     if (part < model_.partCount())
-        update(toQRect(model_.partRect(part, width(), height())));
+        update(ui::toQRect(model_.partRect(part, width(), height())));
 }
 
 int StatusBar::setText(std::size_t part, std::string_view text) {
@@ -85,7 +78,7 @@ void StatusBar::paintEvent(QPaintEvent*) {
     painter.drawLine(0, 1, width() - 1, 1);
     painter.setFont(font_);
     for (std::size_t k = 0; k < model_.partCount(); ++k) {
-        const QRect box = toQRect(model_.partRect(k, width(), height()));
+        const QRect box = ui::toQRect(model_.partRect(k, width(), height()));
         // A sunken box: shadow on the left and top, highlight on the right and bottom.
         painter.setPen(shadow);
         painter.drawLine(box.topLeft(), box.topRight());
@@ -93,7 +86,7 @@ void StatusBar::paintEvent(QPaintEvent*) {
         painter.setPen(light);
         painter.drawLine(box.bottomLeft(), box.bottomRight());
         painter.drawLine(box.topRight(), box.bottomRight());
-        const QRect textBox = toQRect(model_.textRect(k, width(), height()));
+        const QRect textBox = ui::toQRect(model_.textRect(k, width(), height()));
         painter.fillRect(textBox, face);
         const std::string text = shownText(k);
         if (text.empty())

@@ -8,6 +8,7 @@
 #include "dialogs/command_ids.h"
 #include "nfl/qt/tests/nfl_window_fixture.h"
 #include "ui/colors.h"
+#include "ui/geometry.h"
 
 namespace varno::nfl {
 namespace {
@@ -41,8 +42,7 @@ protected:
         const QSize client = window.client()->size();
         for (int d = 0; d < DivisionCount; ++d) {
             const Rect pane = divisionPane(d, client.width(), client.height());
-            EXPECT_EQ(window.pane(d)->geometry(),
-                      QRect(pane.left, pane.top, pane.width(), pane.height()))
+            EXPECT_EQ(window.pane(d)->geometry(), ui::toQRect(pane))
                 << Divisions[std::size_t(d)].title << " in " << client.width() << " x "
                 << client.height();
         }
