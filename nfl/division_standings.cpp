@@ -35,19 +35,18 @@ std::string printedTeamLine(const TeamRecord& r) {
                       r.divisionWon, r.divisionLost, r.divisionTied);
 }
 
-std::vector<std::string> printedColumn(const PoolSchedule& schedule, int division) {
+std::vector<std::string> printedColumn(const DivisionLists& lists, int division) {
     std::vector<std::string> column{Divisions[std::size_t(division)].printedName, "",
                                     "Team W-L-T   Pct   PF   PA   Div", ""};
-    for (const TeamRecord& record : divisionList(schedule, division))
+    for (const TeamRecord& record : lists[std::size_t(division)])
         column.push_back(printedTeamLine(record));
     return column;
 }
 
+// Over the row's spaces from `column` on, as far as the row reaches.
 void place(std::string& row, std::size_t column, const std::string& text) {
-    if (column >= row.size())
-        return;
-    row.replace(column, std::min(text.size(), row.size() - column), text, 0,
-                std::min(text.size(), row.size() - column));
+    const std::size_t length = std::min(text.size(), row.size() - column);
+    row.replace(column, length, text, 0, length);
 }
 
 } // namespace
@@ -124,6 +123,13 @@ std::vector<TeamRecord> divisionList(const PoolSchedule& schedule, int division)
     return list;
 }
 
+DivisionLists divisionLists(const PoolSchedule& schedule) {
+    DivisionLists lists;
+    for (int d = 0; d < DivisionCount; ++d)
+        lists[std::size_t(d)] = divisionList(schedule, d);
+    return lists;
+}
+
 std::string divisionLine(const TeamRecord& r) {
     return formatText("%-3s\t%2d\t%2d\t%2d\t%5s\t%3d\t%3d\t%d-%d-%d",
                       std::string(teamText(r.team)).c_str(), r.won, r.lost, r.tied, r.pct.c_str(),
@@ -136,13 +142,13 @@ Rect divisionPane(int division, int clientWidth, int clientHeight) {
     return rectAt(column * w, row * h, w, h);
 }
 
-std::vector<std::string> nflStandingsPrintLines(const PoolSchedule& schedule) {
+std::vector<std::string> nflStandingsPrintLines(const DivisionLists& lists) {
     const std::string blank(PrintWidth, ' ');
     std::vector<std::string> lines{std::string(32, ' ') + "NFL STANDINGS", blank};
     for (int pair = 0; pair < 3; ++pair) {
         if (pair > 0)
             lines.insert(lines.end(), 2, blank);
-        const auto nfc = printedColumn(schedule, pair), afc = printedColumn(schedule, pair + 3);
+        const auto nfc = printedColumn(lists, pair), afc = printedColumn(lists, pair + 3);
         for (std::size_t i = 0; i < std::max(nfc.size(), afc.size()); ++i) {
             std::string row = blank;
             if (i < nfc.size())

@@ -51,6 +51,9 @@ TeamRecord teamRecord(const PoolSchedule& schedule, TeamId team);
 // The division's five records, highest percentage first; equal percentages stand in
 // descending team order.
 std::vector<TeamRecord> divisionList(const PoolSchedule& schedule, int division);
+// All six, in the order of `Divisions`.
+using DivisionLists = std::array<std::vector<TeamRecord>, DivisionCount>;
+DivisionLists divisionLists(const PoolSchedule& schedule);
 
 // The pane's heading and its line for a team, with tabs for the pane's stops.
 inline constexpr const char* DivisionHeading = "Team\tW\t L\t T\t Pct\tPF\tPA\t Div";
@@ -62,6 +65,6 @@ Rect divisionPane(int division, int clientWidth, int clientHeight);
 
 // The printed page: the title line, a blank line, then the NFC and AFC columns side by
 // side in 91 characters, East, Central and West with two blank lines between them.
-std::vector<std::string> nflStandingsPrintLines(const PoolSchedule& schedule);
+std::vector<std::string> nflStandingsPrintLines(const DivisionLists& lists);
 
 } // namespace varno::nfl

@@ -17,9 +17,9 @@ namespace varno::nfl {
 
 namespace {
 
-std::vector<std::string> teamLinesOf(const PoolSchedule& schedule, int division) {
+std::vector<std::string> teamLinesOf(const std::vector<TeamRecord>& list) {
     std::vector<std::string> lines;
-    for (const TeamRecord& record : divisionList(schedule, division))
+    for (const TeamRecord& record : list)
         lines.push_back(divisionLine(record));
     return lines;
 }
@@ -73,15 +73,17 @@ void DivisionWindow::paintEvent(QPaintEvent*) {
 
 DivStandWindow::DivStandWindow(QWidget* parent, std::string_view caption,
                                const PoolSchedule& schedule, UserPort& port)
-    : UtilityWindow(parent, caption, port, NflStandingsHelpTopic),
-      printLines_(nflStandingsPrintLines(schedule)) {
+    : UtilityWindow(parent, caption, port, NflStandingsHelpTopic) {
+    // Worked out once: the panes and the printout show the standings of this moment.
+    const DivisionLists lists = divisionLists(schedule);
+    printLines_ = nflStandingsPrintLines(lists);
     setObjectName(QStringLiteral("DivStandWindow"));
     QPalette black = client()->palette();
     black.setColor(QPalette::Window, Qt::black);
     client()->setPalette(black);
     for (int d = 0; d < DivisionCount; ++d)
-        panes_[std::size_t(d)] =
-            new DivisionWindow(Divisions[std::size_t(d)], teamLinesOf(schedule, d), client());
+        panes_[std::size_t(d)] = new DivisionWindow(Divisions[std::size_t(d)],
+                                                    teamLinesOf(lists[std::size_t(d)]), client());
     clientResized();
 }
 

@@ -114,7 +114,7 @@ TEST(NflStandingsPrintout, ThirtyThreeLinesDrawnTopToBottom) {
     NflSchedule s;
     s.result(1, 0, Dal, Phi, Phi, 24, 17);
     s.result(1, 1, Kc, Den, Kc, 9, 7);
-    const std::vector<std::string> lines = nflStandingsPrintLines(s.schedule);
+    const std::vector<std::string> lines = nflStandingsPrintLines(divisionLists(s.schedule));
     const std::string heading = "Team W-L-T   Pct   PF   PA   Div";
     const std::string blank(91, ' ');
     const std::vector<std::string> expected = {
