@@ -14,6 +14,14 @@ std::string_view teamText(TeamId id) {
     return id <= TieTeam ? TeamTable[id] : std::string_view();
 }
 
+std::string lowerTeamText(TeamId id) {
+    std::string text(teamText(id));
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    return text;
+}
+
 TeamId TeamIdFromText(std::string_view text) {
     if (text.empty())
         return NoTeam;

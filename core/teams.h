@@ -2,6 +2,7 @@
 // Team numbers and their abbreviations.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace varno {
@@ -22,6 +23,8 @@ extern const std::string_view TeamTable[32];
 
 // Text of a team id; 0 and ids above 31 give the empty text.
 std::string_view teamText(TeamId id);
+// The same in small letters, as the sheets print an underdog.
+std::string lowerTeamText(TeamId id);
 
 // The first of entries 1..31 whose leading characters equal the whole text
 // (case-sensitive); empty text or no match gives 0. "N" gives NE, "TI" gives TIE.

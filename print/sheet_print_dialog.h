@@ -23,12 +23,6 @@ inline constexpr int PickSheetHelpTopic = 62;
 inline constexpr int TallySheetHelpTopic = 66;
 } // namespace sheet_dialog
 
-struct SheetRequest {
-    int week = 1;
-    std::string message; // at most SheetMessageLimit characters
-    bool noStandings = false;
-};
-
 class SheetPrintDialog {
 public:
     using Factory = std::function<std::unique_ptr<SheetPrintout>(const SheetRequest&)>;

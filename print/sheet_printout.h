@@ -9,7 +9,17 @@
 
 namespace varno::print {
 
+struct StandingsBlockText;
+struct BlockPiece;
+
 inline constexpr int SheetMessageLimit = 40;
+
+// What the two sheet dialogs ask before a sheet prints.
+struct SheetRequest {
+    int week = 1;
+    std::string message; // at most SheetMessageLimit characters
+    bool noStandings = false;
+};
 
 // Courier New, one sixth of an inch high, ten characters to the inch, semi-bold.
 FontSpec SheetFont(int lpx, int lpy);
@@ -52,6 +62,10 @@ protected:
     // Switches underline in the font description and selects a new font made from it;
     // the font it replaces is deleted.
     void setUnderline(bool on);
+
+    // The standings block draws with the sheet's font and line measures.
+    friend int drawStandingsBlock(SheetPrintout&, const Rect&, const StandingsBlockText&,
+                                  const BlockPiece&);
 
     // The asterisk row a banner of this width uses.
     std::string bannerRow(int width) const;

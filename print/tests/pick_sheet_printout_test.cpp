@@ -1,0 +1,233 @@
+#include "print/pick_sheet_printout.h"
+
+#include <gtest/gtest.h>
+
+#include "core/game_record.h"
+#include "print/tests/sheet_pool_fixture.h"
+#include "testing/scripted_port.h"
+
+namespace varno::print {
+namespace {
+
+// Recording device: C = 30, L = 55; the pick-sheet area runs from 150 to 3075.
+constexpr int C = 30;
+constexpr int L = 55;
+constexpr int Top = 150;
+constexpr int Bottom = 3075;
+constexpr int Y0 = Top + 5 * L;
+
+struct PickSheet {
+    testing::SheetPool sp;
+    testing::ScriptedPort port;
+
+    // Weeks 1..week - 1 with results, the printed week without.
+    PickSheet(int week, int games, int players) {
+        for (int w = 1; w < week; ++w)
+            sp.fillWeek(w, 14);
+        sp.fillWeek(week, games, false);
+        sp.addPlayers(players);
+    }
+
+    testing::PrintedSheet print(int week, bool noStandings = false, std::string message = "") {
+        PickSheetPrintout sheet(sp.pool, port, {week, std::move(message), noStandings}, "FRIDAY",
+                                "NOON");
+        return testing::PrintedSheet(sheet);
+    }
+};
+
+TEST(PickSheetGameLine, FavouriteInCapitalsUnderdogInSmallLetters) {
+    GameRecord game;
+    game.setVisitor(teamIdExact("DAL"));
+    game.setHome(teamIdExact("NYG"));
+    const struct {
+        double spread;
+        bool spreadsOn;
+        const char* line;
+    } cases[] = {
+        {0.0, true, " 4\tDAL\teven\tNYG"},     {7.0, true, " 4\tDAL\t7\tnyg"},
+        {103.5, true, " 4\tdal\t3\xBD\tNYG"},  {0.5, true, " 4\tDAL\t0\xBD\tnyg"},
+        {113.5, true, " 4\tdal\t13\xBD\tNYG"}, {103.5, false, " 4\tDAL\tv.\tNYG"},
+    };
+    for (const auto& c : cases) {
+        game.setSpread(c.spread);
+        EXPECT_EQ(pickSheetGameLine(game, 4, c.spreadsOn), c.line) << c.spread;
+    }
+}
+
+TEST(PickSheetPrintout, GamesStandDoubleSpacedAtTheirColumns) {
+    PickSheet p(3, 14, 5);
+    p.sp.pool.config.pointSpreadOn = true;
+    const auto printed = p.print(3, true); // no standings: every tabbed text is a game
+    EXPECT_EQ(printed.info.pageCount, 1);
+    const auto* circle = printed.find(1, "Circle your picks:");
+    ASSERT_NE(circle, nullptr);
+    EXPECT_EQ(circle->x, 2 * C);
+    EXPECT_EQ(circle->y, Top + 3 * L);
+    const auto* heading = printed.find(1, "VISITORS pts  HOME  (favorites in CAPS)");
+    ASSERT_NE(heading, nullptr);
+    EXPECT_EQ(heading->x, 26 * C);
+    EXPECT_TRUE(heading->font.underline);
+
+    int seen = 0;
+    for (const auto& d : printed.device.drawnOnPage(1)) {
+        if (d.op != RecordingDevice::Op::TabbedText)
+            continue;
+        ++seen;
+        EXPECT_EQ(d.x, 23 * C);
+        EXPECT_EQ(d.y, Y0 + 2 * (seen - 1) * L) << d.text;
+        EXPECT_EQ(d.stops, (std::vector<int>{5 * C, 12 * C, 18 * C}));
+        EXPECT_EQ(d.tabOrigin, 23 * C);
+        EXPECT_FALSE(d.font.underline);
+    }
+    EXPECT_EQ(seen, 14);
+
+    const struct {
+        const char* text;
+        int column;
+        int y;
+    } placed[] = {
+        {"PICKS ARE DUE BY FRIDAY", 52, Y0 + 2 * L},
+        {"NOON", 52, Y0 + 4 * L},
+        {"TIEBREAKER:", 52, Y0 + 10 * L},
+        {"TOTAL POINTS", 52, Y0 + 12 * L},
+        {"MON. NITE:", 12, Y0 + 26 * L},
+        {"SF v. STL", 52, Y0 + 14 * L},
+    };
+    for (const auto& e : placed) {
+        const auto* d = printed.find(1, e.text);
+        ASSERT_NE(d, nullptr) << e.text;
+        EXPECT_EQ(d->x, e.column * C) << e.text;
+        EXPECT_EQ(d->y, e.y) << e.text;
+    }
+    bool box = false;
+    for (const auto& d : printed.device.drawnOnPage(1))
+        box |= d.op == RecordingDevice::Op::Rectangle &&
+               d.rect == Rect{52 * C, Y0 + 15 * L, 62 * C, Y0 + 20 * L};
+    EXPECT_TRUE(box);
+    const auto* name = printed.find(1, "NAME:___________________________");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->box.horizontal, HAlign::Right);
+    EXPECT_EQ(name->box.vertical, VAlign::Bottom);
+    EXPECT_EQ(name->rect.right, 2400);
+    EXPECT_EQ(name->rect.bottom, Bottom - 2 * L);
+}
+
+TEST(PickSheetPrintout, DoubleRuleIsOneLineBelowALongWeekAndTwoBelowAShortOne) {
+    const struct {
+        int games;
+        int rule;
+    } cases[] = {{15, Y0 + 29 * L}, {14, Y0 + 27 * L}, {13, Y0 + 26 * L}, {6, Y0 + 12 * L}};
+    for (const auto& c : cases) {
+        PickSheet p(1, c.games, 3);
+        const auto printed = p.print(1);
+        std::vector<int> rules;
+        for (const auto& d : printed.device.drawnOnPage(1))
+            if (d.op == RecordingDevice::Op::MoveTo) {
+                EXPECT_EQ(d.x, 2 * C);
+                rules.push_back(d.y);
+            }
+        EXPECT_EQ(rules, (std::vector<int>{c.rule, c.rule + 4})) << c.games << " games";
+        // The welcome line is centred in the area below the rule.
+        const auto* welcome = printed.find(1, "<< WELCOME TO THE POOL! >>");
+        ASSERT_NE(welcome, nullptr);
+        EXPECT_EQ(welcome->rect, (Rect{2 * C, c.rule + L, 2400, Bottom}));
+        EXPECT_EQ(welcome->box.vertical, VAlign::Center);
+    }
+}
+
+TEST(PickSheetPrintout, ShortWeeksDropTheRightColumnLabelsTheyHaveNoLineFor) {
+    const struct {
+        int games;
+        bool tiebreaker;
+        bool totalPoints;
+        bool monday;
+    } cases[] = {{7, true, true, true},
+                 {6, true, false, true},
+                 {5, false, false, true},
+                 {0, false, false, false}};
+    for (const auto& c : cases) {
+        PickSheet p(2, c.games, 3);
+        const auto printed = p.print(2);
+        EXPECT_EQ(printed.hasText(1, "TIEBREAKER:"), c.tiebreaker) << c.games;
+        EXPECT_EQ(printed.hasText(1, "TOTAL POINTS"), c.totalPoints) << c.games;
+        EXPECT_EQ(printed.hasText(1, "MON. NITE:"), c.monday) << c.games;
+        if (c.games > 0) {
+            const GameRecord& monday = p.sp.pool.schedule.game(2, c.games - 1);
+            EXPECT_TRUE(printed.hasText(1, std::string(teamText(monday.visitor())) + " v. " +
+                                               std::string(teamText(monday.home()))));
+        }
+        // The standings block keeps clear of the tiebreaker box.
+        const auto* title = printed.find(1, "POOL STANDINGS FOR WEEK NO. 1");
+        ASSERT_NE(title, nullptr) << c.games;
+        EXPECT_GE(title->rect.top, Y0 + 21 * L) << c.games;
+    }
+}
+
+TEST(PickSheetPrintout, LowerAreaWelcomesAnnouncesOrHoldsLastWeeksStandings) {
+    const struct {
+        int week;
+        int games;
+        int players; // records = players + the consensus player
+        bool noStandings;
+        int pages;
+        bool welcome;
+        bool announced;
+        bool blockOnPageOne;
+    } cases[] = {
+        {1, 9, 10, false, 1, true, false, false},  {1, 9, 80, false, 1, true, false, false},
+        {1, 9, 80, true, 1, true, false, false},   {2, 9, 44, false, 1, false, false, true},
+        {2, 9, 45, false, 2, false, true, false},  {2, 9, 45, true, 1, false, false, false},
+        {2, 15, 44, false, 2, false, false, true}, // the block continues on page 2
+        {2, 9, 20, false, 1, false, false, true},  {4, 9, 149, false, 3, false, true, false},
+    };
+    for (const auto& c : cases) {
+        PickSheet p(c.week, c.games, c.players);
+        const auto printed = p.print(c.week, c.noStandings);
+        SCOPED_TRACE(::testing::Message()
+                     << "week " << c.week << " of " << c.games << ", " << c.players << " players"
+                     << (c.noStandings ? ", ticked" : ""));
+        EXPECT_EQ(printed.info.pageCount, c.pages);
+        EXPECT_EQ(printed.device.pagesBegun(), c.pages);
+        EXPECT_EQ(printed.hasText(1, "<< WELCOME TO THE POOL! >>"), c.welcome);
+        EXPECT_EQ(printed.hasText(1, "<< POOL STANDINGS ON PAGE 2 >>"), c.announced);
+        const std::string title = "POOL STANDINGS FOR WEEK NO. " + std::to_string(c.week - 1);
+        EXPECT_EQ(printed.hasText(1, title), c.blockOnPageOne);
+        EXPECT_TRUE(printed.hasText(1, "NAME:___________________________"));
+        for (int page = 2; page <= c.pages; ++page) {
+            EXPECT_TRUE(printed.hasText(page, "<< THIS WEEK'S GAMES -- Page " +
+                                                  std::to_string(page) + " >>"));
+            EXPECT_TRUE(printed.hasText(page, title));
+        }
+        // Nothing is drawn below the page rectangle, nor over the name line on page 1.
+        for (const auto& d : printed.device.drawn()) {
+            if (d.op == RecordingDevice::Op::TabbedText || d.op == RecordingDevice::Op::Text) {
+                EXPECT_LE(d.y + L, d.page == 1 ? Bottom - 3 * L : Bottom) << d.text;
+            }
+        }
+    }
+}
+
+TEST(PickSheetPrintout, LargePoolsStandingsStartOnPageTwoBelowItsBanner) {
+    PickSheet p(5, 14, 60);
+    const auto printed = p.print(5, false, "Pay up!");
+    ASSERT_EQ(printed.info.pageCount, 2);
+    const auto* title = printed.find(2, "POOL STANDINGS FOR WEEK NO. 4");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->rect.top, Top + 4 * L);
+    const auto consensus = printed.startingWith(2, "Consensus Last week: ");
+    EXPECT_EQ(consensus.size(), 1u);
+    EXPECT_TRUE(printed.hasText(1, "Pay up!"));
+    EXPECT_FALSE(printed.hasText(2, "Pay up!"));
+}
+
+TEST(PickSheetPrintout, SpreadsOffPrintEveryGameWithVAndThePlainHeading) {
+    PickSheet p(2, 4, 3);
+    p.sp.pool.schedule.game(2, 0).setSpread(103.5);
+    const auto printed = p.print(2);
+    EXPECT_TRUE(printed.hasText(1, "VISITORS v.   HOME"));
+    EXPECT_TRUE(printed.hasText(1, " 1\tATL\tv.\tAZ"));
+    EXPECT_TRUE(printed.hasText(1, " 4\tCLE\tv.\tDAL"));
+}
+
+} // namespace
+} // namespace varno::print

@@ -1,0 +1,95 @@
+#pragma once
+// A pool for the sheet tests: weeks of invented games (team 2g+1 visiting team 2g+2 in
+// slot g), players P001, P002, ... with picks and tiebreakers, and the consensus player.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/consensus.h"
+#include "core/format_text.h"
+#include "core/player_record.h"
+#include "core/pool.h"
+#include "print/print_job.h"
+#include "print/recording_device.h"
+
+namespace varno::testing {
+
+struct SheetPool {
+    Pool pool;
+
+    SheetPool() {
+        pool.players = std::make_unique<PlayerList>(150, 30);
+        pool.players->insert(makeConsensusPlayer());
+        pool.config.year = "1995";
+    }
+
+    PlayerList& players() { return *pool.players; }
+
+    static constexpr TeamId visitorOf(int slot) { return TeamId(2 * slot + 1); }
+    static constexpr TeamId homeOf(int slot) { return TeamId(2 * slot + 2); }
+
+    // The week's games; with results the visitor wins 20-10 (a Monday total of 30).
+    void fillWeek(int week, int games, bool withResults = true) {
+        pool.schedule.setGamesPerWeek(week, games);
+        for (int slot = 0; slot < games; ++slot) {
+            GameRecord& game = pool.schedule.game(week, slot);
+            game.setVisitor(visitorOf(slot));
+            game.setHome(homeOf(slot));
+            game.setWinner(withResults ? visitorOf(slot) : NoTeam);
+            game.setWinPoints(withResults ? 20 : -1);
+            game.setLosePoints(withResults ? 10 : -1);
+        }
+    }
+
+    // Players P001..Pcount (added to those already there). Player i picks the visitor in
+    // the slots below i % (games + 1) of each filled week and guesses 20 + i.
+    void addPlayers(int count) {
+        const int first = int(players().count());
+        for (int i = first; i < first + count; ++i) {
+            auto player = std::make_unique<PlayerRecord>(formatText("P%03d", i), true);
+            for (int week = 1; week <= 18; ++week) {
+                const int games = pool.schedule.gamesPerWeek(week);
+                for (int slot = 0; slot < games; ++slot)
+                    player->week(week).picks[slot] =
+                        slot < i % (games + 1) ? visitorOf(slot) : homeOf(slot);
+                player->week(week).tiebreaker = std::int16_t(20 + i);
+            }
+            players().insert(std::move(player));
+        }
+        for (int week = 1; week <= 18; ++week)
+            ComputeConsensus(players(), pool.schedule, week);
+    }
+
+    PlayerRecord& player(const std::string& poolName) { return *players().find(poolName); }
+};
+
+// Prints a sheet on a recording device as the print service would, every page.
+struct PrintedSheet {
+    print::RecordingDevice device;
+    print::DialogInfo info;
+    print::PrintError result = print::PrintError::None;
+
+    explicit PrintedSheet(print::Printout& printout) {
+        info = print::preparePrintout(printout, device);
+        result = print::printPages(printout, device, {});
+    }
+
+    const print::RecordingDevice::Drawn* find(int page, const std::string& text) const {
+        for (const auto& d : device.drawn())
+            if (d.page == page && d.text == text)
+                return &d;
+        return nullptr;
+    }
+    bool hasText(int page, const std::string& text) const { return find(page, text) != nullptr; }
+    // Drawn items on the page whose text starts with the prefix.
+    std::vector<print::RecordingDevice::Drawn> startingWith(int page,
+                                                            const std::string& prefix) const {
+        std::vector<print::RecordingDevice::Drawn> found;
+        for (const auto& d : device.drawnOnPage(page))
+            if (d.text.rfind(prefix, 0) == 0)
+                found.push_back(d);
+        return found;
+    }
+};
+
+} // namespace varno::testing
