@@ -1,0 +1,60 @@
+// The tally sheet of week 10 for a full roster of 150 players, 15 games a week with
+// results and spreads, the season standings through week 9 below the grids: the whole
+// job (the standings, the layout and every page) on the recording device.
+#include <benchmark/benchmark.h>
+
+#include <optional>
+#include <string>
+
+#include "core/user_port.h"
+#include "print/tally_sheet_printout.h"
+#include "print/tests/sheet_pool_fixture.h"
+
+namespace varno::print {
+namespace {
+
+constexpr int Week = 10;
+
+// The standings ask nothing of a pool that has its consensus player.
+class SilentPort final : public UserPort {
+public:
+    void beep() override {}
+    Answer message(const Message&) override { return Answer::Ok; }
+    int choose(const ChoiceDialog&) override { return 2; }
+    std::optional<std::string> chooseFile(const FileDialog&) override { return std::nullopt; }
+    std::optional<Rgb> chooseColor(const std::string&, Rgb) override { return std::nullopt; }
+    bool showHelp(HelpFile, int) override { return false; }
+    void closeHelp() override {}
+    bool print(print::Printout&) override { return false; }
+    std::optional<std::string> askWeek(const WeekRequest&) override { return std::nullopt; }
+    std::optional<std::string> askText(const TextRequest&) override { return std::nullopt; }
+    std::optional<TeamsChoice> askTeams() override { return std::nullopt; }
+};
+
+void BM_TallySheet(benchmark::State& state) {
+    testing::SheetPool pool;
+    for (int week = 1; week <= Week; ++week) {
+        pool.fillWeek(week, SlotsPerWeek);
+        for (int slot = 0; slot < SlotsPerWeek; ++slot)
+            pool.pool.schedule.game(week, slot).setSpread(slot % 2 ? 3.5 : 107.0);
+    }
+    pool.pool.config.pointSpreadOn = true;
+    pool.addPlayers(int(state.range(0)));
+    SilentPort port;
+    int pages = 0;
+    for (auto _ : state) {
+        TallySheetPrintout sheet(pool.pool, port, {Week, "Pay up by Friday", false});
+        RecordingDevice device;
+        preparePrintout(sheet, device);
+        benchmark::DoNotOptimize(printPages(sheet, device, {}));
+        pages = device.pagesBegun();
+        benchmark::ClobberMemory();
+    }
+    state.counters["pages"] = pages;
+}
+BENCHMARK(BM_TallySheet)->Arg(150)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace varno::print
+
+BENCHMARK_MAIN();
