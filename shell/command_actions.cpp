@@ -34,6 +34,17 @@ bool mondayResultMissing(CommandRun& run) {
     return false;
 }
 
+bool scheduleHoldsWeek(CommandRun& run) {
+    const PoolSchedule& schedule = run.program.pool().schedule;
+    const std::size_t needed =
+        std::size_t((run.week - 1) * SlotsPerWeek + schedule.gamesPerWeek(run.week));
+    if (schedule.games().count() >= needed)
+        return true;
+    run.port.say(formatText(loadString(strings::ScheduleIncomplete).c_str(), run.week),
+                 MessageIcon::Stop, MessageButtons::Ok, true);
+    return false;
+}
+
 bool commonOpponents(CommandRun& run) {
     const auto choice = run.port.askTeams();
     if (!choice)

@@ -7,6 +7,9 @@ namespace varno::shell::actions {
 
 // Monday possibilities: refused once the week's last game has its winner.
 bool mondayResultMissing(CommandRun& run);
+// Pick sheet: refused while the schedule holds fewer game records than the week's games
+// reach.
+bool scheduleHoldsWeek(CommandRun& run);
 // The two-team prompt, then the common-opponents window for the chosen teams.
 bool commonOpponents(CommandRun& run);
 // Clears every active player's picks of the season, after asking.

@@ -14,7 +14,7 @@ const std::vector<CommandSpec>& commandTable() {
     static const std::vector<CommandSpec> table = {
         {.id = cmd::PicksEntry, .needsPlayers = true, .weekPrompt = 0, .after = SavePlayers},
         {.id = cmd::Results, .weekPrompt = 1, .after = SaveSchedule | FinalStandings | Menus},
-        {.id = cmd::PickSheet, .weekPrompt = 4},
+        {.id = cmd::PickSheet, .weekPrompt = 4, .checkWeek = scheduleHoldsWeek},
         {.id = cmd::TallySheet, .needsPlayers = true, .weekPrompt = 5},
         {.id = cmd::WeeklyStandings,
          .needsPlayers = true,

@@ -18,6 +18,7 @@ constexpr std::pair<int, const char*> Strings[] = {
     {8, "Schedule &Maintenance"},
     {9, "E&xit VARNO"},
     {18, "No Players in file.  Add them in Roster."},
+    {19, "Schedule not complete for Week %d.\nCannot print Pick Sheet."},
     {20, "Result for Monday Night Game for Week %d\nalready entered.  Standings known."},
     {21, "Invalid team name."},
     {22, "Teams cannot be the same!"},

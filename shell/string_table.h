@@ -12,6 +12,7 @@ bool hasString(int id);
 
 namespace strings {
 inline constexpr int NoPlayers = 18;
+inline constexpr int ScheduleIncomplete = 19;
 inline constexpr int MondayResultKnown = 20;
 inline constexpr int InvalidTeam = 21;
 inline constexpr int SameTeams = 22;

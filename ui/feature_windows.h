@@ -4,6 +4,7 @@
 // looks them up.
 #include <functional>
 #include <map>
+#include <string>
 
 #include "dialogs/feature_request.h"
 
@@ -29,6 +30,8 @@ struct FeatureWindowContext {
     // Runs one of the main window's commands as its buttons and menus do, for dialogs
     // that offer a main-window command of their own (the picks dialog's NFL utilities).
     std::function<void(int command)> runCommand;
+    // VARNOW.INI, for dialogs that read presets of their own from it.
+    std::string settingsPath = {};
 };
 
 using FeatureOpener = std::function<void(const FeatureWindowContext&, const FeatureRequest&)>;

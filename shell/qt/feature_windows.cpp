@@ -3,6 +3,7 @@
 #include "dialogs/command_ids.h"
 #include "entry/qt/entry_windows.h"
 #include "nfl/qt/nfl_windows.h"
+#include "print/qt/sheet_windows.h"
 #include "roster/qt/roster_windows.h"
 #include "shell/main_program.h"
 #include "shell/qt/about_dialog.h"
@@ -44,6 +45,7 @@ ui::FeatureWindows makeFeatureWindows(MainProgram& program) {
     entry::addEntryWindows(windows);
     standings::addStandingsWindows(windows);
     nfl::addNflWindows(windows);
+    print::addSheetWindows(windows);
     addShellWindows(windows, program);
     return windows;
 }

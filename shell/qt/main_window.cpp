@@ -255,7 +255,8 @@ FeatureResult MainWindow::openFeature(const FeatureRequest& request) {
                                            port_,
                                            *printing_,
                                            [program] { program->playersChanged(); },
-                                           [this](int id) { command(id); }};
+                                           [this](int id) { command(id); },
+                                           program_.settingsPath()};
     return features_.open(context, request);
 }
 

@@ -244,6 +244,35 @@ TEST_F(Commands, MondayPossibilitiesRefusesAWeekWithItsResult) {
     EXPECT_EQ(host.requests[0].title, "Possible Winners");
 }
 
+// A schedule read short of its records cannot give the week's games to a pick sheet.
+TEST_F(Commands, PickSheetRefusesAWeekTheScheduleDoesNotHoldWhole) {
+    MainProgram& p = start({"BOB"});
+    Collection& games = p.pool().schedule.games();
+    while (games.count() > 16 * SlotsPerWeek + 14)
+        games.takeAt(games.count() - 1);
+    struct Case {
+        int week;
+        int games; // in that week
+        bool refused;
+    };
+    const Case cases[] = {{17, 15, true}, {17, 14, false}, {16, 15, false}};
+    for (const Case c : cases) {
+        SCOPED_TRACE(c.week * 100 + c.games);
+        host.requests.clear();
+        p.pool().schedule.setGamesPerWeek(c.week, c.games);
+        expectWeek(4, std::to_string(c.week).c_str());
+        if (c.refused)
+            port.expectBeep().expectMessage(
+                "Schedule not complete for Week 17.\nCannot print Pick Sheet.", MessageIcon::Stop);
+        p.dispatch(cmd::PickSheet, port, host);
+        ASSERT_EQ(host.requests.size(), c.refused ? 0u : 1u);
+        if (!c.refused) {
+            EXPECT_EQ(host.requests[0].week, c.week);
+        }
+        EXPECT_TRUE(port.done());
+    }
+}
+
 TEST_F(Commands, CommonOpponentsTakesTheFirstTeamOfEachGroup) {
     MainProgram& p = start({"BOB"});
     const TeamId ne = TeamIdFromText("NE"), buf = TeamIdFromText("BUF");

@@ -17,6 +17,7 @@
 #include "shell/tests/pool_folder.h"
 #include "testing/qt/dialog_driver.h"
 #include "testing/scripted_port.h"
+#include "ui/dialog.h"
 #include "ui/print_service.h"
 
 namespace varno::shell {
@@ -217,11 +218,39 @@ TEST_F(MainWindowTest, ScheduleMaintenanceRunsItsDialogAndRefreshesTheWeek) {
     EXPECT_EQ(window->statusBar()->model().text(0), "1995 NFL Week 9");
 }
 
-TEST_F(MainWindowTest, CommandsOfLaterVersionsSaySoPlainly) {
-    port.expectWeek(weekPromptText(4), std::string("3"))
-        .expectMessage("This command is not available yet.", MessageIcon::Information);
-    window->sendCommand(cmd::PickSheet);
-    EXPECT_TRUE(port.done());
+// The sheets' dialogs open for the chosen week, the pick sheet's with the due date of the
+// program's own settings file.
+TEST_F(MainWindowTest, SheetCommandsOpenTheirPrintDialogsForTheWeek) {
+    folder.writeFile("VARNOW.INI", "[duedates]\nWeek3=SUNDAY 9 AM\n");
+    struct Case {
+        int command;
+        int prompt;
+        const char* caption;
+        const char* dueDate; // nullptr: the dialog has none
+    };
+    const Case cases[] = {{cmd::PickSheet, 4, "VARNO Print Pick Sheet", "SUNDAY 9 AM"},
+                          {cmd::TallySheet, 5, "VARNO Print Tally Sheet", nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        port.expectWeek(weekPromptText(c.prompt), std::string("3"));
+        std::string caption, week, dueDate;
+        testing::whenModal([&](QWidget* modal) {
+            auto* dialog = dynamic_cast<ui::Dialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            caption = dialog->caption();
+            week = dialog->text(11);
+            if (c.dueDate)
+                dueDate = dialog->text(236);
+            dialog->close();
+        });
+        window->sendCommand(c.command);
+        EXPECT_EQ(caption, c.caption);
+        EXPECT_EQ(week, "3");
+        if (c.dueDate) {
+            EXPECT_EQ(dueDate, c.dueDate);
+        }
+        EXPECT_TRUE(port.done());
+    }
 }
 
 } // namespace

@@ -24,6 +24,7 @@
 #include "entry/qt/spread_dialog.h"
 #include "nfl/qt/common_opponents_window.h"
 #include "nfl/qt/nfl_standings_window.h"
+#include "print/qt/sheet_dialogs.h"
 #include "roster/qt/roster_dialogs.h"
 #include "roster/qt/roster_window.h"
 #include "shell/main_program.h"
@@ -217,6 +218,13 @@ TEST_F(WindowFit, SettingsDialogsAndAboutBox) {
     expectFits(colours, "COLOR_DLG");
     AboutDialog about(window.get());
     expectFits(about, "ABOUT_DLG");
+}
+
+TEST_F(WindowFit, SheetPrintDialogs) {
+    print::PickSheetDialog pick(window.get(), pool(), port, 17, folder.settingsPath());
+    expectFits(pick, "PRTPICKS_DLG");
+    print::TallySheetDialog tally(window.get(), pool(), port, 17);
+    expectFits(tally, "TALLY_DLG");
 }
 
 TEST_F(WindowFit, SmallPromptsAndMessages) {

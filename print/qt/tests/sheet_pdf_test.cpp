@@ -1,0 +1,104 @@
+// Both sheets through the real Qt printer device into a PDF file, read back as text: what
+// a player gets on paper has every text the layout put there, the half point included.
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <regex>
+#include <string>
+
+#include "core/teams.h"
+#include "print/pick_sheet_printout.h"
+#include "print/print_job.h"
+#include "print/tally_sheet_printout.h"
+#include "print/tests/sheet_pool_fixture.h"
+#include "testing/scripted_port.h"
+#include "ui/print_qt_device.h"
+
+namespace varno::print {
+namespace {
+
+using varno::testing::SheetPool;
+
+// The document's text as pdftotext lays it out, pages separated by form feeds.
+std::string printToPdfText(Printout& printout, const QString& pdftotext, const QString& path) {
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        printer.setPageSize(QPageSize(QPageSize::Letter));
+        ui::QtPrintDevice device(printer);
+        preparePrintout(printout, device);
+        EXPECT_EQ(printPages(printout, device, {}), PrintError::None);
+    }
+    QProcess reader;
+    reader.start(pdftotext, {QStringLiteral("-layout"), QStringLiteral("-enc"),
+                             QStringLiteral("UTF-8"), path, QStringLiteral("-")});
+    EXPECT_TRUE(reader.waitForFinished(30000));
+    return reader.readAllStandardOutput().toStdString();
+}
+
+std::string team(TeamId id) {
+    return std::string(teamText(id));
+}
+
+TEST(SheetPdf, BothSheetsPrintTheirTextsIntoThePdfFile) {
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+
+    // Week 5 of a season in progress: twenty players, spreads on, the first game's home
+    // team favoured by three and a half.
+    SheetPool sheets;
+    sheets.pool.config.pointSpreadOn = true;
+    for (int week = 1; week <= 5; ++week)
+        sheets.fillWeek(week, 14, week < 5);
+    sheets.pool.schedule.game(5, 0).setSpread(103.5);
+    sheets.addPlayers(20);
+    varno::testing::ScriptedPort port;
+    const PlayerRecord& first = sheets.player("P001");
+
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<Printout>()> make;
+        std::vector<std::string> patterns; // each must match somewhere in the text
+    };
+    const std::string v0 = team(SheetPool::visitorOf(0)), h0 = team(SheetPool::homeOf(0));
+    const std::string lowerV0 = lowerTeamText(SheetPool::visitorOf(0));
+    const Case cases[] = {
+        {"pick sheet",
+         [&] {
+             return std::make_unique<PickSheetPrintout>(
+                 sheets.pool, port, SheetRequest{5, "PAY UP", false}, "SUNDAY NOON", "SHARP");
+         },
+         {"VARNO 1995 +<< THIS WEEK'S GAMES >> +WEEK NO\\. 5",
+          "Circle your picks:", "VISITORS pts +HOME +\\(favorites in CAPS\\)",
+          " 1 +" + lowerV0 + " +3\u00BD +" + h0 + "\\b", "PICKS ARE DUE BY SUNDAY NOON", "SHARP",
+          "MON\\. NITE:", "POOL STANDINGS FOR WEEK NO\\. 4", "NAME:_{27}", "PAY UP"}},
+        {"tally sheet",
+         [&] {
+             return std::make_unique<TallySheetPrintout>(sheets.pool, port,
+                                                         SheetRequest{5, "", false});
+         },
+         {"VARNO 1995 +<< TALLY SHEET >> +WEEK NO\\. 5", "Visitor: +" + lowerV0,
+          " Spread: +3\u00BD", "   Home: +" + h0,
+          "P001 +" + team(first.week(5).picks[0]) + " +" + team(first.week(5).picks[1]) + "\\b",
+          "CONSENSUS +[A-Z]", "POOL STANDINGS THRU WEEK NO\\. 4"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::unique_ptr<Printout> printout = c.make();
+        const std::string text = printToPdfText(*printout, pdftotext,
+                                                dir.filePath(QString::fromLatin1(c.name) + ".pdf"));
+        for (const std::string& pattern : c.patterns)
+            EXPECT_TRUE(std::regex_search(text, std::regex(pattern))) << pattern << "\n" << text;
+    }
+}
+
+} // namespace
+} // namespace varno::print
