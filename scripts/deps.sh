@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev
   fonts-liberation2
+  poppler-utils
 )
 
 missing=()

@@ -9,27 +9,14 @@
 #include "core/user_port.h"
 #include "print/tally_sheet_printout.h"
 #include "print/tests/sheet_pool_fixture.h"
+#include "testing/silent_port.h"
 
 namespace varno::print {
 namespace {
 
 constexpr int Week = 10;
 
-// The standings ask nothing of a pool that has its consensus player.
-class SilentPort final : public UserPort {
-public:
-    void beep() override {}
-    Answer message(const Message&) override { return Answer::Ok; }
-    int choose(const ChoiceDialog&) override { return 2; }
-    std::optional<std::string> chooseFile(const FileDialog&) override { return std::nullopt; }
-    std::optional<Rgb> chooseColor(const std::string&, Rgb) override { return std::nullopt; }
-    bool showHelp(HelpFile, int) override { return false; }
-    void closeHelp() override {}
-    bool print(print::Printout&) override { return false; }
-    std::optional<std::string> askWeek(const WeekRequest&) override { return std::nullopt; }
-    std::optional<std::string> askText(const TextRequest&) override { return std::nullopt; }
-    std::optional<TeamsChoice> askTeams() override { return std::nullopt; }
-};
+using testing::SilentPort;
 
 void BM_TallySheet(benchmark::State& state) {
     testing::SheetPool pool;

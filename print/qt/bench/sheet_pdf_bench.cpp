@@ -14,6 +14,7 @@
 #include "print/print_job.h"
 #include "print/tally_sheet_printout.h"
 #include "print/tests/sheet_pool_fixture.h"
+#include "testing/silent_port.h"
 #include "ui/print_qt_device.h"
 
 namespace varno::print {
@@ -21,22 +22,7 @@ namespace {
 
 constexpr int Week = 10;
 
-// The standings ask nothing of a pool that has its consensus player. (The benchmarks
-// build without the test libraries, so the scripted port is not at hand.)
-class SilentPort final : public UserPort {
-public:
-    void beep() override {}
-    Answer message(const Message&) override { return Answer::Ok; }
-    int choose(const ChoiceDialog&) override { return 2; }
-    std::optional<std::string> chooseFile(const FileDialog&) override { return std::nullopt; }
-    std::optional<Rgb> chooseColor(const std::string&, Rgb) override { return std::nullopt; }
-    bool showHelp(HelpFile, int) override { return false; }
-    void closeHelp() override {}
-    bool print(print::Printout&) override { return false; }
-    std::optional<std::string> askWeek(const WeekRequest&) override { return std::nullopt; }
-    std::optional<std::string> askText(const TextRequest&) override { return std::nullopt; }
-    std::optional<TeamsChoice> askTeams() override { return std::nullopt; }
-};
+using testing::SilentPort;
 
 void BM_TallySheetToPdf(benchmark::State& state) {
     testing::SheetPool pool;
