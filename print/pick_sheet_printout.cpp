@@ -47,6 +47,26 @@ std::string pickSheetGameLine(const GameRecord& game, int number, bool pointSpre
                       home.c_str());
 }
 
+std::vector<std::string> dueDateLines(const std::string& dueDate, int columns) {
+    const std::string prefix = "PICKS ARE DUE BY ";
+    const std::size_t room = std::size_t(std::max(columns, 1));
+    if (prefix.size() + dueDate.size() <= room)
+        return {prefix + dueDate};
+    std::size_t cut = 0; // how much of the date stays on the first line
+    for (std::size_t space = dueDate.find(' '); space != std::string::npos;
+         space = dueDate.find(' ', space + 1)) {
+        if (prefix.size() + space > room)
+            break;
+        cut = space;
+    }
+    std::string first = prefix + dueDate.substr(0, cut);
+    while (!first.empty() && first.back() == ' ')
+        first.pop_back();
+    const std::size_t restStart = dueDate.find_first_not_of(' ', cut);
+    std::string rest = restStart == std::string::npos ? "" : dueDate.substr(restStart, room);
+    return {first.substr(0, room), rest};
+}
+
 PickSheetPrintout::PickSheetPrintout(Pool& pool, UserPort& port, const SheetRequest& request,
                                      std::string dueDate, std::string dueTime)
     : SheetPrintout(PickSheetTitle, request.week, request.message, request.noStandings,
@@ -132,9 +152,14 @@ void PickSheetPrintout::printGamesPage(const Rect& area) {
         out.drawTabbedText(x, lineY, pickSheetGameLine(game, i, spreadsOn), stops, x);
         std::string right;
         switch (i) {
-        case 2:
-            right = "PICKS ARE DUE BY " + dueDate_;
+        case 2: {
+            // A date too long for the column goes on in the free line below.
+            const auto due = dueDateLines(dueDate_, (area.right - RightColumn * C()) / C());
+            right = due.front();
+            if (due.size() > 1)
+                out.drawText(RightColumn * C(), lineY + L(), due.back());
             break;
+        }
         case 3:
             right = dueTime_;
             break;

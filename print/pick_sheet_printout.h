@@ -24,6 +24,11 @@ inline constexpr int PickSheetPageOneRecords = 45;
 // underdog in lower case when the spreads are on.
 std::string pickSheetGameLine(const GameRecord& game, int number, bool pointSpreadOn);
 
+// "PICKS ARE DUE BY " and the due date in at most `columns` characters a line: one line
+// when it fits, else broken after the last word that fits (or after "BY") and carried on
+// a second line, cut there if it must be. A long date would otherwise run off the paper.
+std::vector<std::string> dueDateLines(const std::string& dueDate, int columns);
+
 class PickSheetPrintout : public SheetPrintout {
 public:
     // Reads the schedule, the players and the settings of `pool` while it prints; the

@@ -28,8 +28,10 @@ struct PickSheet {
         sp.addPlayers(players);
     }
 
+    std::string dueDate = "FRIDAY";
+
     testing::PrintedSheet print(int week, bool noStandings = false, std::string message = "") {
-        PickSheetPrintout sheet(sp.pool, port, {week, std::move(message), noStandings}, "FRIDAY",
+        PickSheetPrintout sheet(sp.pool, port, {week, std::move(message), noStandings}, dueDate,
                                 "NOON");
         return testing::PrintedSheet(sheet);
     }
@@ -54,9 +56,26 @@ TEST(PickSheetGameLine, FavouriteInCapitalsUnderdogInSmallLetters) {
     }
 }
 
+TEST(DueDateLines, ALongDateGoesOnInTheLineBelowBrokenBetweenWords) {
+    const struct {
+        const char* date;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"FRIDAY", {"PICKS ARE DUE BY FRIDAY"}},
+        {"FRIDAY NOV.", {"PICKS ARE DUE BY FRIDAY NOV."}}, // 28 columns: fits exactly
+        {"SUNDAY, NOV. 5", {"PICKS ARE DUE BY SUNDAY,", "NOV. 5"}},
+        {"WEDNESDAYTHURSDAY", {"PICKS ARE DUE BY", "WEDNESDAYTHURSDAY"}},
+        {"THE FRIDAY BEFORE THE GAMES AT THE OFFICE",
+         {"PICKS ARE DUE BY THE FRIDAY", "BEFORE THE GAMES AT THE OFFI"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(dueDateLines(c.date, 28), c.lines) << c.date;
+}
+
 TEST(PickSheetPrintout, GamesStandDoubleSpacedAtTheirColumns) {
     PickSheet p(3, 14, 5);
     p.sp.pool.config.pointSpreadOn = true;
+    p.dueDate = "SUNDAY, NOV. 5";
     const auto printed = p.print(3, true); // no standings: every tabbed text is a game
     EXPECT_EQ(printed.info.pageCount, 1);
     const auto* circle = printed.find(1, "Circle your picks:");
@@ -86,7 +105,8 @@ TEST(PickSheetPrintout, GamesStandDoubleSpacedAtTheirColumns) {
         int column;
         int y;
     } placed[] = {
-        {"PICKS ARE DUE BY FRIDAY", 52, Y0 + 2 * L},
+        {"PICKS ARE DUE BY SUNDAY,", 52, Y0 + 2 * L},
+        {"NOV. 5", 52, Y0 + 3 * L},
         {"NOON", 52, Y0 + 4 * L},
         {"TIEBREAKER:", 52, Y0 + 10 * L},
         {"TOTAL POINTS", 52, Y0 + 12 * L},
