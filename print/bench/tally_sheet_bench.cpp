@@ -20,12 +20,7 @@ using testing::SilentPort;
 
 void BM_TallySheet(benchmark::State& state) {
     testing::SheetPool pool;
-    for (int week = 1; week <= Week; ++week) {
-        pool.fillWeek(week, SlotsPerWeek);
-        for (int slot = 0; slot < SlotsPerWeek; ++slot)
-            pool.pool.schedule.game(week, slot).setSpread(slot % 2 ? 3.5 : 107.0);
-    }
-    pool.pool.config.pointSpreadOn = true;
+    pool.fillSpreadSeason(Week);
     pool.addPlayers(int(state.range(0)));
     SilentPort port;
     int pages = 0;

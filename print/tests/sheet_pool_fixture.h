@@ -41,6 +41,17 @@ struct SheetPool {
         }
     }
 
+    // Weeks 1..weeks of 15 decided games with half-point and whole-point spreads (a
+    // visiting and a home favourite in turn), and the spread feature on.
+    void fillSpreadSeason(int weeks) {
+        for (int week = 1; week <= weeks; ++week) {
+            fillWeek(week, SlotsPerWeek);
+            for (int slot = 0; slot < SlotsPerWeek; ++slot)
+                pool.schedule.game(week, slot).setSpread(slot % 2 ? 3.5 : 107.0);
+        }
+        pool.config.pointSpreadOn = true;
+    }
+
     // Players P001..Pcount (added to those already there). Player i picks the visitor in
     // the slots below i % (games + 1) of each filled week and guesses 20 + i.
     void addPlayers(int count) {
