@@ -379,12 +379,13 @@ TEST_F(TallySheetTest, SpreadsHeadTheGridWithTheUnderdogInLowerCase) {
     const auto printed = print(10);
     const auto visitors = rowAt(printed, 1, VisitorY);
     const auto homes = rowAt(printed, 1, VisitorY + 2 * L);
+    const std::vector<Drawn> onPage = printed.device.drawnOnPage(1);
     for (int slot = 0; slot < 4; ++slot) {
         const SpreadCase& c = cases[slot];
         EXPECT_EQ(visitors.at(cellColumn(slot)), c.visitor) << c.spread;
         EXPECT_EQ(homes.at(cellColumn(slot)), c.home) << c.spread;
         const Drawn* middle = nullptr;
-        for (const Drawn& d : printed.device.drawnOnPage(1))
+        for (const Drawn& d : onPage)
             if (d.op == Op::Text && d.y == VisitorY + L && d.x == cellColumn(slot) * C)
                 middle = &d;
         ASSERT_NE(middle, nullptr) << c.spread;
