@@ -65,4 +65,10 @@ std::string seasonConsensusMessage(int seasonCorrect, int seasonGames) {
                       roundedPercent(seasonCorrect, seasonGames));
 }
 
+std::string consensusOnOneLine(std::string message) {
+    if (const auto at = message.find("\r\n"); at != std::string::npos)
+        message.replace(at, 2, ". ");
+    return message;
+}
+
 } // namespace varno

@@ -24,5 +24,7 @@ std::string weeklyWinnerMessage(const std::vector<StandingEntry>& entries, int t
 // "Last week: ... right\r\nSeason: ..." and "season record: ..." for the consensus player.
 std::string weeklyConsensusMessage(int weekCorrect, int seasonCorrect, int seasonGames);
 std::string seasonConsensusMessage(int seasonCorrect, int seasonGames);
+// The weekly record on one line, as lists and sheets print it: its line break becomes ". ".
+std::string consensusOnOneLine(std::string message);
 
 } // namespace varno

@@ -86,11 +86,13 @@ DialogInfo PickSheetPrintout::getDialogInfo() {
     pieces_.clear();
     pageCount_ = standingsOnOwnPage() ? 2 : 1;
     if (standingsWanted()) {
-        block_ = standingsBlockText(pool_, port_, week(), StandingsVariant::Weekly);
+        // The service prepares a printout again for the preview: the standings stay.
+        if (!block_)
+            block_ = standingsBlockText(pool_, port_, week(), StandingsVariant::Weekly);
         const Rect area = pickSheetArea();
         const Rect first = standingsOnOwnPage() ? continuedBlockArea(area) : blockArea(area);
         const Rect more = continuedBlockArea(area);
-        pieces_ = splitStandingsBlock(block_, linesBetween(first.top, first.bottom, L()),
+        pieces_ = splitStandingsBlock(*block_, linesBetween(first.top, first.bottom, L()),
                                       linesBetween(more.top, more.bottom, L()));
         pageCount_ += int(pieces_.size()) - 1;
     }
@@ -199,7 +201,7 @@ void PickSheetPrintout::printGamesPage(const Rect& area) {
         if (standingsOnOwnPage() || noRoomHere)
             out.drawTextInRect(lower, StandingsOverLine, centred);
         else
-            drawStandingsBlock(*this, blockArea(area), block_, pieces_.front());
+            drawStandingsBlock(*this, blockArea(area), *block_, pieces_.front());
     }
     out.drawTextInRect({lower.left, lower.top, area.right, area.bottom - 2 * L()}, NameLine,
                        {HAlign::Right, VAlign::Bottom});
@@ -211,7 +213,7 @@ void PickSheetPrintout::printStandingsPage(int page, const Rect& area) {
     // The pieces after page 1's: a large pool's block starts on page 2.
     const std::size_t piece = std::size_t(page - (standingsOnOwnPage() ? 2 : 1));
     if (piece < pieces_.size())
-        drawStandingsBlock(*this, continuedBlockArea(area), block_, pieces_[piece]);
+        drawStandingsBlock(*this, continuedBlockArea(area), *block_, pieces_[piece]);
 }
 
 } // namespace varno::print

@@ -2,6 +2,7 @@
 // The pick sheet: the week's games with their spreads (favourites in capitals), when
 // picks are due, the Monday-night tiebreaker box, the name line, and last week's pool
 // standings below the games or on a page of their own.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,7 +61,8 @@ private:
     UserPort& port_;
     std::string dueDate_;
     std::string dueTime_;
-    StandingsBlockText block_;
+    // Last week's standings, built the first time the sheet is laid out.
+    std::optional<StandingsBlockText> block_;
     // The block's pieces; the first on page 1 (or on page 2 for a large pool).
     std::vector<BlockPiece> pieces_;
     int pageCount_ = 1;

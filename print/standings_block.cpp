@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/format_text.h"
-#include "core/pool.h"
-#include "core/standings.h"
+#include "core/pool_standings.h"
+#include "core/standings_text.h"
 #include "print/sheet_printout.h"
 
 namespace varno::print {
@@ -30,14 +30,6 @@ std::vector<std::string> sortedLines(std::vector<std::string> lines) {
     return lines;
 }
 
-// A pool whose players could not be read scores an empty list.
-template <typename Standings> Standings computeStandings(Pool& pool, UserPort& port, int week) {
-    PlayerList none;
-    PlayerList& players = pool.players ? *pool.players : none;
-    return Standings::compute(pool.schedule, players, week, ScoringRules::fromConfig(pool.config),
-                              port);
-}
-
 } // namespace
 
 std::string standingsBlockTitle(StandingsVariant variant, int week, bool weekComplete) {
@@ -59,13 +51,9 @@ std::vector<std::string> winnerBlockLines(const std::string& winnerMessage) {
 }
 
 std::string weeklyConsensusLine(const std::string& consensusMessage) {
-    const std::size_t cr = consensusMessage.find('\r');
-    if (cr == std::string::npos)
-        return (ConsensusPrefix + consensusMessage).substr(0, ConsensusLimit);
-    const std::size_t after = std::min(cr + 2, consensusMessage.size());
-    return (ConsensusPrefix + consensusMessage.substr(0, cr) + ". " +
-            consensusMessage.substr(after))
-        .substr(0, BrokenConsensusLimit);
+    const bool broken = consensusMessage.find("\r\n") != std::string::npos;
+    return (ConsensusPrefix + consensusOnOneLine(consensusMessage))
+        .substr(0, broken ? BrokenConsensusLimit : ConsensusLimit);
 }
 
 std::string seasonConsensusLine(const std::string& consensusMessage) {
@@ -78,12 +66,12 @@ StandingsBlockText standingsBlockText(Pool& pool, UserPort& port, int sheetWeek,
     StandingsBlockText block;
     block.title = standingsBlockTitle(variant, week, pool.schedule.WeekComplete(week));
     if (variant == StandingsVariant::Weekly) {
-        const auto standings = computeStandings<WeeklyStandings>(pool, port, week);
+        const auto standings = standingsOf<WeeklyStandings>(pool, week, port);
         block.lines = sortedLines(standings.lines);
         block.winnerLines = winnerBlockLines(standings.winnerMessage);
         block.consensusLine = weeklyConsensusLine(standings.consensusMessage);
     } else {
-        const auto standings = computeStandings<SeasonStandings>(pool, port, week);
+        const auto standings = standingsOf<SeasonStandings>(pool, week, port);
         block.lines = sortedLines(standings.lines);
         block.consensusLine = seasonConsensusLine(standings.consensusMessage);
     }

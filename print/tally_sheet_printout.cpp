@@ -104,17 +104,15 @@ DialogInfo TallySheetPrintout::getDialogInfo() {
     pageCount_ = standingsPage_;
     pieces_.clear();
     if (blockPrinted()) {
-        if (!blockBuilt_) {
+        // The service prepares a printout again for the preview: the standings stay.
+        if (!block_)
             block_ = standingsBlockText(pool_, port_, week(), StandingsVariant::Season);
-            blockBuilt_ = true;
-        }
         const Rect first = sectionArea(pageLayout(standingsPage_));
         const Rect area = tallySheetArea();
-        pieces_ = splitStandingsBlock(block_, linesBetween(first.top, first.bottom, L()),
+        pieces_ = splitStandingsBlock(*block_, linesBetween(first.top, first.bottom, L()),
                                       linesBetween(area.top + 4 * L(), area.bottom, L()));
         pageCount_ += std::max(0, int(pieces_.size()) - 1);
     }
-    hasNextPage_ = pageCount_ > 1;
     return {true, pageCount_};
 }
 
@@ -317,7 +315,7 @@ void TallySheetPrintout::printStandingsSection(const PageLayout& layout) {
     // starts on the next page.
     if (piece.count == 0 && !piece.last)
         return;
-    y = drawStandingsBlock(*this, area, block_, piece);
+    y = drawStandingsBlock(*this, area, *block_, piece);
 }
 
 } // namespace varno::print

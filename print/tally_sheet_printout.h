@@ -8,6 +8,7 @@
 // standings follow the last grid on its own page or, when a small pool's grid leaves too
 // little room, on the page after it; a block too long for its room continues on further
 // pages.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -83,8 +84,8 @@ private:
     int firstNoTiebreaker_ = 0; // index of the first row showing "--*" (rows_.size(): none)
     int gridPages_ = 1;
     int standingsPage_ = 1;
-    bool blockBuilt_ = false;
-    StandingsBlockText block_;
+    // The season standings, built the first time the sheet is laid out.
+    std::optional<StandingsBlockText> block_;
     std::vector<BlockPiece> pieces_;
     int pageCount_ = 1;
 };

@@ -1,7 +1,8 @@
 #include "standings/standings_view.h"
 
 #include "core/format_text.h"
-#include "core/pool.h"
+#include "core/pool_standings.h"
+#include "core/standings_text.h"
 #include "dialogs/command_ids.h"
 #include "dialogs/help_request.h"
 #include "print/line_list_printout.h"
@@ -18,17 +19,10 @@ std::vector<std::string> headLines(const std::string& title,
     return lines;
 }
 
-// The weekly record reads on one line: its first line break becomes a full stop.
-std::string oneLine(std::string message) {
-    if (const auto at = message.find("\r\n"); at != std::string::npos)
-        message.replace(at, 2, ". ");
-    return message;
-}
-
 std::vector<std::string> linesOf(const std::string& title, const WeeklyStandings& weekly) {
     std::vector<std::string> lines = headLines(title, weekly.lines);
     lines.insert(lines.end(), {" ", weekly.winnerMessage, " ",
-                               ConsensusLinePrefix + oneLine(weekly.consensusMessage)});
+                               ConsensusLinePrefix + consensusOnOneLine(weekly.consensusMessage)});
     return lines;
 }
 
@@ -36,14 +30,6 @@ std::vector<std::string> linesOf(const std::string& title, const SeasonStandings
     std::vector<std::string> lines = headLines(title, season.lines);
     lines.insert(lines.end(), {" ", " ", ConsensusLinePrefix + season.consensusMessage});
     return lines;
-}
-
-// Scores the pool's players; a pool whose players could not be read ranks nobody.
-template <typename Standings> Standings compute(Pool& pool, int week, UserPort& port) {
-    PlayerList none;
-    PlayerList& players = pool.players ? *pool.players : none;
-    return Standings::compute(pool.schedule, players, week, ScoringRules::fromConfig(pool.config),
-                              port);
 }
 
 // The Monday total, then the last game's winner (TIE for a tied game) and the other
@@ -97,14 +83,14 @@ StandingsView StandingsView::open(Pool& pool, const FeatureRequest& request, Use
 }
 
 StandingsView StandingsView::weekly(Pool& pool, int week, std::string title, UserPort& port) {
-    StandingsView view(std::move(title), compute<WeeklyStandings>(pool, week, port));
+    StandingsView view(std::move(title), standingsOf<WeeklyStandings>(pool, week, port));
     view.tiebreakerText_ =
         tiebreakerText(pool.schedule, week, std::get<WeeklyStandings>(view.standings_).mondayTotal);
     return view;
 }
 
 StandingsView StandingsView::season(Pool& pool, int week, std::string title, UserPort& port) {
-    return StandingsView(std::move(title), compute<SeasonStandings>(pool, week, port));
+    return StandingsView(std::move(title), standingsOf<SeasonStandings>(pool, week, port));
 }
 
 int StandingsView::week() const {
