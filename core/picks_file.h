@@ -70,5 +70,8 @@ std::string picksFileName(std::string_view poolName, int week, std::string_view 
 // path separator ('/' or '\') or a control character, nor when it is "." or "..", so
 // that a picks file is never looked for or written outside its folder.
 bool poolNameFitsFileName(std::string_view poolName);
+// What a program says when it refuses such a name.
+inline constexpr const char* UnsafePoolNameText =
+    "A pool name cannot hold / or \\ or control characters, and cannot be . or ..";
 
 } // namespace varno

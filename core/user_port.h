@@ -18,6 +18,8 @@ class Printout;
 }
 
 inline constexpr const char* MainCaption = "VARNO for Windows";
+// The players' picks program titles its boxes so.
+inline constexpr const char* CompanionCaption = "VARNO PICKS";
 
 enum class MessageIcon { None, Information, Exclamation, Question, Stop };
 enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
@@ -77,7 +79,8 @@ struct TextRequest {
     std::string caption;
     std::string prompt;
     std::string initialText;
-    int size = 0; // room for the result including its terminator: at most size - 1 chars
+    int size = 0;            // room for the result including its terminator: at most size - 1 chars
+    bool digitsOnly = false; // a number box: only the digits 0-9 can be typed
 };
 
 // "TEAMS_DLG": one selected flag per team (index = TeamId 1..30) in each group.
@@ -113,8 +116,9 @@ public:
     virtual std::optional<TeamsChoice> askTeams() = 0;
 
     // Shorthand for the common case: beep (when asked), then the box.
-    Answer say(const std::string& text, MessageIcon icon, MessageButtons buttons = MessageButtons::Ok,
-               bool beepFirst = false, Answer defaultButton = Answer::Ok);
+    Answer say(const std::string& text, MessageIcon icon,
+               MessageButtons buttons = MessageButtons::Ok, bool beepFirst = false,
+               Answer defaultButton = Answer::Ok);
 };
 
 } // namespace varno

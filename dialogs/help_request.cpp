@@ -5,7 +5,10 @@ namespace varno {
 bool showHelpTopic(UserPort& port, int topic, HelpFile file) {
     if (port.showHelp(file, topic))
         return true;
-    port.say(HelpNotFoundText, MessageIcon::None);
+    Message m;
+    m.text = HelpNotFoundText;
+    m.caption = file == HelpFile::Companion ? CompanionCaption : MainCaption;
+    port.message(m);
     return false;
 }
 

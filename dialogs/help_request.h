@@ -8,7 +8,7 @@ namespace varno {
 inline constexpr const char* HelpNotFoundText = "Help not found!";
 
 // Shows the topic (it becomes the contents topic); when the help cannot be shown, says
-// "Help not found!" in a plain box. False in that case.
+// "Help not found!" in a plain box titled as that program's boxes are. False in that case.
 bool showHelpTopic(UserPort& port, int topic, HelpFile file = HelpFile::Main);
 
 } // namespace varno

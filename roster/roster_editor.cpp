@@ -1,5 +1,6 @@
 #include "roster/roster_editor.h"
 
+#include "core/picks_file.h"
 #include "roster/roster_texts.h"
 
 namespace varno::roster {
@@ -82,7 +83,7 @@ bool RosterEditor::ok(const RosterEntryBuffer& entered) {
             return false;
         }
         const std::string current = chosen_->poolName();
-        if (name != current && !isSafePoolName(name)) {
+        if (name != current && !poolNameFitsFileName(name)) {
             port_.say(UnsafePoolName, MessageIcon::Stop, MessageButtons::Ok, true);
             return false;
         }
@@ -99,7 +100,7 @@ bool RosterEditor::ok(const RosterEntryBuffer& entered) {
         return true;
     }
 
-    if (!isSafePoolName(name)) {
+    if (!poolNameFitsFileName(name)) {
         port_.say(UnsafePoolName, MessageIcon::Stop, MessageButtons::Ok, true);
         return false;
     }

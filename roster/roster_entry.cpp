@@ -48,16 +48,6 @@ std::vector<std::string> DeletedNameList(const PlayerList* deleted) {
     return names;
 }
 
-bool isSafePoolName(std::string_view name) {
-    if (name == "." || name == "..")
-        return false;
-    for (unsigned char c : name) {
-        if (c < 0x20 || c == 0x7f || c == '/' || c == '\\')
-            return false;
-    }
-    return true;
-}
-
 std::string withName(const char* pattern, std::string_view name) {
     std::string text = pattern;
     if (const std::size_t at = text.find("%s"); at != std::string::npos)

@@ -37,9 +37,6 @@ std::vector<std::string> RosterNameList(const PlayerList* players);
 // Pool names of every deleted record, sorted.
 std::vector<std::string> DeletedNameList(const PlayerList* deleted);
 
-// False for a name holding / \ NUL or another control character, or "." or "..".
-bool isSafePoolName(std::string_view name);
-
 // "%s" of a message filled in.
 std::string withName(const char* pattern, std::string_view name);
 

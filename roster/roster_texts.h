@@ -1,5 +1,7 @@
 #pragma once
 // The roster's captions, labels and messages as the string table holds them.
+#include "core/picks_file.h"
+
 namespace varno::roster {
 
 inline constexpr const char* WindowCaption = "PLAYER ROSTER MAINTENANCE";
@@ -38,8 +40,7 @@ inline constexpr const char* PurgeQuestion =
     "CAUTION: Purged Players are permanently deleted\r\nand their records CANNOT be "
     "restored.\r\nPurge %s?";
 // Pool names become parts of file names (picks files), so none may leave the folder.
-inline constexpr const char* UnsafePoolName =
-    "A pool name cannot hold / or \\ or control characters, and cannot be . or ..";
+inline constexpr const char* UnsafePoolName = UnsafePoolNameText;
 
 // Help topics of the roster's window and dialogs.
 inline constexpr int WindowHelpTopic = 70;

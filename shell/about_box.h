@@ -1,6 +1,7 @@
 #pragma once
 // "ABOUT_DLG": the fixed lines, the four platform lines and the hidden window's text.
 #include "dialogs/dialog_ids.h"
+#include "dialogs/program_version.h"
 #include <array>
 #include <string>
 #include <string_view>
@@ -17,7 +18,7 @@ inline constexpr int FreeResources = 205;
 
 inline constexpr const char* AboutCaption = "About VARNO for Windows";
 inline constexpr const char* AboutTitleLine = "VARNO for Windows";
-inline constexpr const char* AboutVersionLine = "Version 3.0";
+inline constexpr const char* AboutVersionLine = ProgramVersionLine;
 
 // What the running system tells about itself, in its own terms: the system's name and
 // version, its kernel, the processor and the memory free for programs. Empty or -1 where

@@ -1,6 +1,7 @@
 #include "ui/text_dialog.h"
 
 #include <QLineEdit>
+#include <QRegularExpressionValidator>
 #include <algorithm>
 
 #include "core/week_prompt.h"
@@ -18,8 +19,12 @@ TextDialog::TextDialog(const TextRequest& request, const ProgramColors& colors, 
     addStatic(Prompt, request.prompt, Align::Center);
     // A size of 1 leaves room for the terminator only: nothing can be typed.
     addEdit(Text, 0, true);
-    if (auto* edit = controlAs<QLineEdit>(Text))
+    if (auto* edit = controlAs<EditField>(Text)) {
         edit->setMaxLength(std::max(0, request.size - 1));
+        if (request.digitsOnly)
+            edit->setRules(new QRegularExpressionValidator(
+                QRegularExpression(QStringLiteral("[0-9]*")), edit));
+    }
     addButton(1, "&OK", true);
     addButton(2, "&Cancel");
     place(Prompt, 8, 8, 184, 10);

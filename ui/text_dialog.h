@@ -1,5 +1,6 @@
 #pragma once
-// "TEXT_DIALOG": a caption, a centred prompt and one upper-case edit line.
+// "TEXT_DIALOG": a caption, a centred prompt and one upper-case edit line, or a number box
+// taking digits only (the picks program's week question, "GWNDLG", has this form).
 #include "core/colors.h"
 #include "core/user_port.h"
 #include "ui/dialog.h"

@@ -12,6 +12,7 @@
 #include "ui/program_look.h"
 #include "ui/qt_user_port.h"
 #include "ui/screen_metrics.h"
+#include "ui/termination_signals.h"
 
 int main(int argc, char** argv) {
     using namespace varno;
@@ -19,7 +20,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("VARNOW"));
     QApplication::setWindowIcon(ui::programIcon());
     ui::applyProgramLook();
-    shell::catchTerminationSignals();
+    ui::catchTerminationSignals();
 
     // VARNOW.INI lives in the user's settings folder; the pool files in the working
     // directory.
@@ -45,12 +46,12 @@ int main(int argc, char** argv) {
     port.setPrintHandler(
         [&window](print::Printout& printout) { return window.printing().run(printout); });
 
-    if (!window.setUp() || shell::terminationRequested()) {
+    if (!window.setUp() || ui::terminationRequested()) {
         window.shutDown();
         // Turned away like a second copy on the settings folder is.
         return program.turnedAway() ? 1 : 0;
     }
-    shell::closeOnTerminationSignals(&window);
+    ui::closeOnTerminationSignals(&window);
     window.show();
     return QApplication::exec();
 }

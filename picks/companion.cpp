@@ -1,0 +1,179 @@
+#include "picks/companion.h"
+
+#include <utility>
+
+#include "core/folder_files.h"
+#include "core/format_text.h"
+#include "picks/companion_texts.h"
+#include "picks/player_picks_printout.h"
+#include "picks/week_files.h"
+
+namespace varno::picks {
+
+namespace {
+
+std::string inFolder(const std::string& folder, const std::string& name) {
+    if (folder.empty() || folder == ".")
+        return name;
+    return folder.back() == '/' ? folder + name : folder + "/" + name;
+}
+
+} // namespace
+
+Companion::Companion(const CompanionSchedule& schedule, UserPort& port, CompanionDialogs& dialogs,
+                     std::string folder)
+    : schedule_(schedule), port_(port), dialogs_(dialogs), folder_(std::move(folder)) {
+    setWeek(1);
+}
+
+Message Companion::box(std::string text, MessageIcon icon, MessageButtons buttons) const {
+    Message m;
+    m.text = std::move(text);
+    m.caption = CompanionCaption;
+    m.icon = icon;
+    m.buttons = buttons;
+    m.defaultButton = buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoCancel
+                          ? Answer::Yes
+                          : Answer::Ok;
+    return m;
+}
+
+void Companion::setWeek(int week) {
+    currentWeek_ = week;
+    week_ = weekOf(schedule_, week);
+}
+
+bool Companion::chooseWeek() {
+    const int previous = weekToOffer(currentWeek_);
+    setWeek(previous);
+    const std::optional<std::string> typed = port_.askText(weekQuestion(previous));
+    if (!typed)
+        return false;
+    setWeek(chosenWeek(*typed, previous));
+    return true;
+}
+
+void Companion::newPicks() {
+    if (!chooseWeek())
+        return;
+    picks_.reset();
+    editPicks();
+}
+
+void Companion::open() {
+    picks_.reset();
+    if (!chooseWeek() || readWeekFile() == Reading::End)
+        return;
+    editPicks();
+}
+
+void Companion::revise() {
+    if (!chooseWeek() || readWeekFile() == Reading::End)
+        return;
+    editPicks();
+}
+
+Companion::Reading Companion::readWeekFile() {
+    const std::vector<std::string> files = weekFilesIn(folder_, currentWeek_);
+    if (files.empty()) {
+        port_.beep();
+        port_.message(box(formatText(NoPicksFoundText, currentWeek_), MessageIcon::Information,
+                          MessageButtons::Ok));
+        return Reading::Continue;
+    }
+    if (files.size() > 1)
+        return readChosenFile();
+    const PicksFileRead read = readPicksFile(inFolder(folder_, files.front()));
+    if (read.openStatus != 0) {
+        Message m = box(formatText(StreamInitErrorText, read.openStatus), MessageIcon::None,
+                        MessageButtons::Ok);
+        m.caption = StreamInitErrorCaption;
+        port_.message(m);
+        return Reading::Continue;
+    }
+    picks_ = read.record;
+    return Reading::Continue;
+}
+
+Companion::Reading Companion::readChosenFile() {
+    const std::optional<std::string> chosen =
+        port_.chooseFile(chooseWeekFileDialog(currentWeek_, folder_));
+    if (!chosen)
+        return Reading::End;
+    const PicksFileRead read = readPicksFile(*chosen);
+    if (read.openStatus != 0)
+        return Reading::End;
+    picks_ = read.record;
+    // A name whose characters 7 and 8 make no week (a file chosen under "All Files")
+    // leaves the week as it was rather than showing a week that does not exist.
+    setWeek(weekOfFileName(*chosen).value_or(currentWeek_));
+    return Reading::Continue;
+}
+
+void Companion::editPicks() {
+    setWeek(currentWeek_);
+    if (!dialogs_.editPicks(week_, picks_))
+        return;
+    saved_ = false;
+    saveAndReviewEnabled_ = true;
+}
+
+void Companion::save() {
+    // A name read from a file that could lead out of the folder is refused like none.
+    if (!picks_ || picks_->poolName.empty() || !poolNameFitsFileName(picks_->poolName)) {
+        port_.beep();
+        port_.message(box(InvalidPicksText, MessageIcon::Information, MessageButtons::Ok));
+        return;
+    }
+    std::string name = picksFileName(picks_->poolName, currentWeek_, CompanionPicksExtension);
+    // The administrator's program spells the extension in capitals and both match names
+    // ignoring case: a file of this player and week under another spelling is the same
+    // file, so it is the one asked about and replaced.
+    if (const std::optional<std::string> existing = findFileIgnoringCase(folder_, name)) {
+        name = *existing;
+        port_.beep();
+        if (port_.message(box(OverwritePrefix + name + "?", MessageIcon::Question,
+                              MessageButtons::YesNoCancel)) != Answer::Yes)
+            return;
+    }
+    if (!writePicksFile(inFolder(folder_, name), *picks_)) {
+        port_.beep();
+        port_.message(box(name + NotSavedSuffix, MessageIcon::Exclamation, MessageButtons::Ok));
+        return;
+    }
+    saved_ = true;
+}
+
+void Companion::review() {
+    if (!picks_) {
+        // Open dropped them and was then cancelled: there is nothing to show.
+        port_.beep();
+        port_.message(box(formatText(NoPicksFoundText, currentWeek_), MessageIcon::Information,
+                          MessageButtons::Ok));
+        return;
+    }
+    const int end = dialogs_.review(reviewTexts(*picks_, week_));
+    if (end == rev_dlg::Print)
+        print();
+    else if (end == rev_dlg::Revise)
+        revise();
+}
+
+void Companion::print() {
+    if (!picks_) {
+        port_.beep();
+        port_.message(box(CannotPrintText, MessageIcon::Information, MessageButtons::Ok));
+        return;
+    }
+    PlayerPicksPrintout printout(printedPicks(*picks_, week_));
+    port_.print(printout);
+}
+
+bool Companion::mayClose() {
+    if (!picks_ || saved_)
+        return true;
+    return port_.message(box(UnsavedPicksText, MessageIcon::Question, MessageButtons::YesNo)) ==
+           Answer::No;
+}
+
+} // namespace varno::picks

@@ -1,0 +1,44 @@
+// VARTIP: the program a pool player uses to make a week's picks and save them as a
+// picks file for the administrator.
+#include <QApplication>
+
+#include "core/user_port.h"
+#include "picks/companion_texts.h"
+#include "picks/qt/companion_window.h"
+#include "picks/qt/schedule_resource.h"
+#include "ui/print_service.h"
+#include "ui/program_icon.h"
+#include "ui/program_look.h"
+#include "ui/qt_user_port.h"
+#include "ui/termination_signals.h"
+
+int main(int argc, char** argv) {
+    using namespace varno;
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("VARTIP"));
+    QApplication::setWindowIcon(ui::programIcon());
+    ui::applyProgramLook();
+    ui::catchTerminationSignals();
+
+    ui::QtUserPort port;
+    const std::optional<picks::CompanionSchedule> schedule = picks::loadCompanionSchedule();
+    if (!schedule) {
+        port.beep();
+        Message fatal;
+        fatal.text = picks::ScheduleNotLoadedText;
+        fatal.caption = picks::CompanionCaption;
+        port.message(fatal);
+        return 1;
+    }
+
+    // Picks files are looked for and saved in the folder the program was started in.
+    picks::CompanionWindow window(*schedule, port);
+    port.setParent(&window);
+    port.setPrintHandler(
+        [&window](print::Printout& printout) { return window.printing().run(printout); });
+    if (ui::terminationRequested())
+        return 0;
+    ui::closeOnTerminationSignals(&window);
+    window.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,46 @@
+#pragma once
+// "PICKDLG" without its controls: what the dialog shows when it opens, and OK's checks in
+// their order with their questions. The checks change the picks in memory as they go,
+// so a dialog cancelled half-way leaves what the checks had done by then.
+#include <array>
+#include <optional>
+#include <string>
+
+#include "core/picks_file.h"
+#include "core/user_port.h"
+#include "picks/companion_schedule.h"
+
+namespace varno::picks {
+
+enum class Side { None, Visitor, Home };
+
+// The dialog's boxes and buttons.
+struct PickForm {
+    std::string poolName;
+    std::string tiebreaker;
+    std::array<Side, CompanionSlots> sides{};
+};
+
+// The pool name and tiebreaker of the picks in memory (empty boxes without), and each
+// game's side whose abbreviation its pick equals.
+PickForm openingForm(const std::optional<PicksFileRecord>& picks, const CompanionWeek& week);
+
+// Whether slot s shows its visitor or home button: only a side with a team does.
+bool showsButton(const CompanionWeek& week, int slot, Side side);
+
+struct PickCheck {
+    enum class End { Ok, Cancelled, Stay };
+    End end = End::Ok;
+    int focusId = 0; // for Stay: the control the user is sent back to
+};
+
+// OK: an empty pool name asks whether to enter one; a name that cannot make a file name
+// is refused; then the picks in memory become a new record of the name and the week, and
+// the tiebreaker and each game are checked in turn.
+PickCheck checkPicks(const PickForm& form, const CompanionWeek& week,
+                     std::optional<PicksFileRecord>& picks, UserPort& port);
+
+// The tiebreaker box read as a whole number of 0 or more.
+std::optional<int> tiebreakerOf(std::string_view text);
+
+} // namespace varno::picks
