@@ -26,18 +26,6 @@ Companion::Companion(const CompanionSchedule& schedule, UserPort& port, Companio
     setWeek(1);
 }
 
-Message Companion::box(std::string text, MessageIcon icon, MessageButtons buttons) const {
-    Message m;
-    m.text = std::move(text);
-    m.caption = CompanionCaption;
-    m.icon = icon;
-    m.buttons = buttons;
-    m.defaultButton = buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoCancel
-                          ? Answer::Yes
-                          : Answer::Ok;
-    return m;
-}
-
 void Companion::setWeek(int week) {
     currentWeek_ = week;
     week_ = weekOf(schedule_, week);
@@ -77,16 +65,16 @@ Companion::Reading Companion::readWeekFile() {
     const std::vector<std::string> files = weekFilesIn(folder_, currentWeek_);
     if (files.empty()) {
         port_.beep();
-        port_.message(box(formatText(NoPicksFoundText, currentWeek_), MessageIcon::Information,
-                          MessageButtons::Ok));
+        port_.message(companionBox(formatText(NoPicksFoundText, currentWeek_),
+                                   MessageIcon::Information, MessageButtons::Ok));
         return Reading::Continue;
     }
     if (files.size() > 1)
         return readChosenFile();
     const PicksFileRead read = readPicksFile(inFolder(folder_, files.front()));
     if (read.openStatus != 0) {
-        Message m = box(formatText(StreamInitErrorText, read.openStatus), MessageIcon::None,
-                        MessageButtons::Ok);
+        Message m = companionBox(formatText(StreamInitErrorText, read.openStatus),
+                                 MessageIcon::None, MessageButtons::Ok);
         m.caption = StreamInitErrorCaption;
         port_.message(m);
         return Reading::Continue;
@@ -122,7 +110,7 @@ void Companion::save() {
     // A name read from a file that could lead out of the folder is refused like none.
     if (!picks_ || picks_->poolName.empty() || !poolNameFitsFileName(picks_->poolName)) {
         port_.beep();
-        port_.message(box(InvalidPicksText, MessageIcon::Information, MessageButtons::Ok));
+        port_.message(companionBox(InvalidPicksText, MessageIcon::Information, MessageButtons::Ok));
         return;
     }
     std::string name = picksFileName(picks_->poolName, currentWeek_, CompanionPicksExtension);
@@ -132,13 +120,14 @@ void Companion::save() {
     if (const std::optional<std::string> existing = findFileIgnoringCase(folder_, name)) {
         name = *existing;
         port_.beep();
-        if (port_.message(box(OverwritePrefix + name + "?", MessageIcon::Question,
-                              MessageButtons::YesNoCancel)) != Answer::Yes)
+        if (port_.message(companionBox(OverwritePrefix + name + "?", MessageIcon::Question,
+                                       MessageButtons::YesNoCancel)) != Answer::Yes)
             return;
     }
     if (!writePicksFile(inFolder(folder_, name), *picks_)) {
         port_.beep();
-        port_.message(box(name + NotSavedSuffix, MessageIcon::Exclamation, MessageButtons::Ok));
+        port_.message(
+            companionBox(name + NotSavedSuffix, MessageIcon::Exclamation, MessageButtons::Ok));
         return;
     }
     saved_ = true;
@@ -148,8 +137,8 @@ void Companion::review() {
     if (!picks_) {
         // Open dropped them and was then cancelled: there is nothing to show.
         port_.beep();
-        port_.message(box(formatText(NoPicksFoundText, currentWeek_), MessageIcon::Information,
-                          MessageButtons::Ok));
+        port_.message(companionBox(formatText(NoPicksFoundText, currentWeek_),
+                                   MessageIcon::Information, MessageButtons::Ok));
         return;
     }
     const int end = dialogs_.review(reviewTexts(*picks_, week_));
@@ -162,7 +151,7 @@ void Companion::review() {
 void Companion::print() {
     if (!picks_) {
         port_.beep();
-        port_.message(box(CannotPrintText, MessageIcon::Information, MessageButtons::Ok));
+        port_.message(companionBox(CannotPrintText, MessageIcon::Information, MessageButtons::Ok));
         return;
     }
     PlayerPicksPrintout printout(printedPicks(*picks_, week_));
@@ -172,8 +161,8 @@ void Companion::print() {
 bool Companion::mayClose() {
     if (!picks_ || saved_)
         return true;
-    return port_.message(box(UnsavedPicksText, MessageIcon::Question, MessageButtons::YesNo)) ==
-           Answer::No;
+    return port_.message(companionBox(UnsavedPicksText, MessageIcon::Question,
+                                      MessageButtons::YesNo)) == Answer::No;
 }
 
 } // namespace varno::picks

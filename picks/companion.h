@@ -56,7 +56,6 @@ private:
     Reading readChosenFile();
     void editPicks();
     void setWeek(int week);
-    Message box(std::string text, MessageIcon icon, MessageButtons buttons) const;
 
     const CompanionSchedule& schedule_;
     UserPort& port_;

@@ -1,6 +1,9 @@
 #pragma once
 // The picks program's own texts, captions and ids: its main window's commands, the
 // week question, the picks dialog and the review dialog.
+#include <string>
+#include <utility>
+
 #include "core/user_port.h"
 #include "dialogs/dialog_ids.h"
 #include "dialogs/program_version.h"
@@ -86,5 +89,19 @@ inline constexpr const char* UnsavedPicksText =
 inline constexpr const char* CannotPrintText = "Cannot print picks. No valid picks made!";
 
 inline constexpr const char* AboutCaption = "About VARNO PICKS";
+
+// A box of the picks program; a question's default button is Yes.
+inline Message companionBox(std::string text, MessageIcon icon,
+                            MessageButtons buttons = MessageButtons::Ok) {
+    Message m;
+    m.text = std::move(text);
+    m.caption = CompanionCaption;
+    m.icon = icon;
+    m.buttons = buttons;
+    m.defaultButton = buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoCancel
+                          ? Answer::Yes
+                          : Answer::Ok;
+    return m;
+}
 
 } // namespace varno::picks

@@ -10,16 +10,6 @@ namespace varno::picks {
 
 namespace {
 
-Message companionBox(std::string text, MessageIcon icon, MessageButtons buttons) {
-    Message m;
-    m.text = std::move(text);
-    m.caption = CompanionCaption;
-    m.icon = icon;
-    m.buttons = buttons;
-    m.defaultButton = buttons == MessageButtons::OkCancel ? Answer::Ok : Answer::Yes;
-    return m;
-}
-
 std::string capitals(std::string_view name) {
     std::string upper(name);
     for (char& c : upper)

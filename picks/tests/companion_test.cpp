@@ -1,0 +1,366 @@
+#include "picks/companion.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "core/tests/scratch_dir.h"
+#include "entry/auto_read.h"
+#include "picks/companion_texts.h"
+#include "picks/pick_entry.h"
+#include "picks/tests/season_1995.h"
+#include "print/print_job.h"
+#include "print/recording_device.h"
+#include "testing/scripted_port.h"
+
+namespace varno::picks {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ScriptedPort;
+
+Message box(std::string text, MessageIcon icon, MessageButtons buttons = MessageButtons::Ok) {
+    Message m;
+    m.text = std::move(text);
+    m.caption = "VARNO PICKS";
+    m.icon = icon;
+    m.buttons = buttons;
+    m.defaultButton = buttons == MessageButtons::Ok || buttons == MessageButtons::OkCancel
+                          ? Answer::Ok
+                          : Answer::Yes;
+    return m;
+}
+
+const char* const Question = "Enter picks for what week (1-17)?";
+
+// The picks dialog as the tests play it: each call takes the next scripted hand, which
+// sees the week and the picks the dialog opened with and ends it with OK or Cancel.
+class ScriptedDialogs : public CompanionDialogs {
+public:
+    using Hand = std::function<bool(const CompanionWeek&, std::optional<PicksFileRecord>&)>;
+    std::deque<Hand> hands;
+    std::deque<int> reviewEnds;
+    std::vector<int> weeksShown;
+    std::vector<std::optional<PicksFileRecord>> openedWith;
+    std::vector<ReviewTexts> reviewed;
+
+    bool editPicks(const CompanionWeek& week, std::optional<PicksFileRecord>& picks) override {
+        weeksShown.push_back(week.week);
+        openedWith.push_back(picks);
+        if (hands.empty()) {
+            ADD_FAILURE() << "picks dialog not expected";
+            return false;
+        }
+        Hand hand = std::move(hands.front());
+        hands.pop_front();
+        return hand(week, picks);
+    }
+    int review(const ReviewTexts& texts) override {
+        reviewed.push_back(texts);
+        if (reviewEnds.empty()) {
+            ADD_FAILURE() << "review not expected";
+            return rev_dlg::Ok;
+        }
+        const int end = reviewEnds.front();
+        reviewEnds.pop_front();
+        return end;
+    }
+    ~ScriptedDialogs() override {
+        EXPECT_TRUE(hands.empty()) << "a picks dialog did not open";
+        EXPECT_TRUE(reviewEnds.empty()) << "a review did not open";
+    }
+};
+
+// OK pressed over these picks: every game its home team unless `visitors` says the
+// visitor, with OK's checks as the dialog runs them.
+ScriptedDialogs::Hand pickAndOk(UserPort& port, std::string name, std::string tiebreaker,
+                                bool visitors = false) {
+    return [&port, name, tiebreaker, visitors](const CompanionWeek& week,
+                                               std::optional<PicksFileRecord>& picks) {
+        PickForm form{name, tiebreaker, {}};
+        for (int slot = 0; slot < week.games; ++slot)
+            form.sides[std::size_t(slot)] = visitors ? Side::Visitor : Side::Home;
+        return checkPicks(form, week, picks, port).end == PickCheck::End::Ok;
+    };
+}
+ScriptedDialogs::Hand cancel() {
+    return [](const CompanionWeek&, std::optional<PicksFileRecord>&) { return false; };
+}
+
+std::string bytesOf(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class CompanionFlow : public ::testing::Test {
+protected:
+    void writeFile(const char* name, const char* pool, int week) {
+        PicksFileRecord record;
+        record.poolName = pool;
+        record.week = std::int16_t(week);
+        record.tiebreaker = 17;
+        const CompanionWeek shown = weekOf(schedule, week);
+        record.picks[0] = shown.visitors[0];
+        record.picks[1] = shown.homes[1];
+        ASSERT_TRUE(writePicksFile((folder.path() / name).string(), record));
+    }
+    // New for `week` and OK over home picks for BOB.
+    void enterBobsPicks(const char* week) {
+        port.expectText(Question, week);
+        dialogs.hands.push_back(pickAndOk(port, "BOB", "41"));
+        companion.newPicks();
+    }
+
+    const CompanionSchedule schedule = varno::testing::companion1995();
+    varno::testing::ScratchDir folder{"companion"};
+    ScriptedPort port;
+    ScriptedDialogs dialogs;
+    Companion companion{schedule, port, dialogs, folder.path().string()};
+};
+
+TEST_F(CompanionFlow, TheWeekQuestionKeepsThePreviousWeekUnlessAWeekIsTyped) {
+    struct Case {
+        const char* typed;
+        int week;
+    };
+    for (const Case c : {Case{"4", 4}, Case{"18", 4}, Case{"", 4}, Case{"17", 17}, Case{"1", 1}}) {
+        SCOPED_TRACE(c.typed);
+        port.expectText(Question, c.typed);
+        dialogs.hands.push_back(cancel());
+        companion.newPicks();
+        EXPECT_EQ(companion.currentWeek(), c.week);
+        EXPECT_EQ(dialogs.weeksShown.back(), c.week);
+    }
+    // The box offers the week in force.
+    EXPECT_EQ(port.textRequests()[2].initialText, "4");
+    // Cancel ends the command before any dialog.
+    port.expectText(Question, std::nullopt);
+    companion.newPicks();
+    EXPECT_EQ(dialogs.weeksShown.size(), 5u);
+    EXPECT_FALSE(companion.saveAndReviewEnabled());
+}
+
+TEST_F(CompanionFlow, NewNeverLooksForFiles) {
+    writeFile("BOB__W03.vtd", "BOB", 3);
+    writeFile("JOE__W03.vtd", "JOE", 3);
+    port.expectText(Question, "3");
+    dialogs.hands.push_back(cancel());
+    companion.newPicks();
+    EXPECT_TRUE(port.fileDialogs().empty());
+    ASSERT_EQ(dialogs.openedWith.size(), 1u);
+    EXPECT_FALSE(dialogs.openedWith[0]);
+}
+
+TEST_F(CompanionFlow, OpenReadsTheWeeksFileOrAsksWhichOne) {
+    // None: the message, then an empty dialog.
+    port.expectText(Question, "3")
+        .expectBeep()
+        .expectMessage(box("No picks found for week 3.", MessageIcon::Information));
+    dialogs.hands.push_back(cancel());
+    companion.open();
+    EXPECT_FALSE(dialogs.openedWith.back());
+
+    // One, its name in capitals: its picks open the dialog.
+    writeFile("BOB__W03.VTD", "BOB", 3);
+    port.expectText(Question, "3");
+    dialogs.hands.push_back(cancel());
+    companion.open();
+    ASSERT_TRUE(dialogs.openedWith.back());
+    EXPECT_EQ(dialogs.openedWith.back()->poolName, "BOB");
+    EXPECT_EQ(dialogs.openedWith.back()->tiebreaker, 17);
+
+    // Two: the file dialog; the week follows the chosen file's name.
+    writeFile("JOE__W03.vtd", "JOE", 3);
+    writeFile("JOE__W05.vtd", "JOE", 5);
+    port.expectText(Question, "3")
+        .expectFile("Select An VarTip File", (folder.path() / "JOE__W05.vtd").string());
+    dialogs.hands.push_back(cancel());
+    companion.open();
+    EXPECT_EQ(port.fileDialogs().back().initialName, "?????W03.vtd");
+    EXPECT_EQ(companion.currentWeek(), 5);
+    EXPECT_EQ(dialogs.weeksShown.back(), 5);
+    EXPECT_EQ(dialogs.openedWith.back()->poolName, "JOE");
+
+    // Cancelled in the file dialog: no picks dialog at all, the picks dropped.
+    port.expectText(Question, "3").expectFile("Select An VarTip File", std::nullopt);
+    companion.open();
+    EXPECT_EQ(dialogs.weeksShown.size(), 3u);
+    EXPECT_FALSE(companion.hasPicks());
+}
+
+TEST_F(CompanionFlow, AFileThatDoesNotDecodeLeavesNoPicks) {
+    enterBobsPicks("2");
+    std::ofstream(folder.path() / "BAD__W02.vtd") << "not a picks file";
+    port.expectText(Question, "2");
+    dialogs.hands.push_back(cancel());
+    companion.revise();
+    EXPECT_FALSE(dialogs.openedWith.back());
+    EXPECT_FALSE(companion.hasPicks());
+}
+
+TEST_F(CompanionFlow, ReviseKeepsThePicksWhenNoFileIsThere) {
+    enterBobsPicks("2");
+    port.expectText(Question, "2")
+        .expectBeep()
+        .expectMessage(box("No picks found for week 2.", MessageIcon::Information));
+    dialogs.hands.push_back(cancel());
+    companion.revise();
+    ASSERT_TRUE(dialogs.openedWith.back());
+    EXPECT_EQ(dialogs.openedWith.back()->poolName, "BOB");
+}
+
+TEST_F(CompanionFlow, ShortWeekSavesZerosAfterItsLastGame) {
+    enterBobsPicks("4");
+    EXPECT_TRUE(companion.saveAndReviewEnabled());
+    EXPECT_FALSE(companion.saved());
+    companion.save();
+    EXPECT_TRUE(companion.saved());
+    const std::string bytes = bytesOf(folder.path() / "BOB__W04.vtd");
+    ASSERT_EQ(bytes.size(), 28u);
+    const CompanionWeek week = weekOf(schedule, 4);
+    for (std::size_t slot = 0; slot < 15; ++slot)
+        EXPECT_EQ(std::uint8_t(bytes[11 + slot]), slot < 12 ? week.homes[slot] : 0) << slot;
+    EXPECT_EQ(bytes.substr(0, 9), std::string("\xE9\x03\x03\x00"
+                                              "BOB\x00\x00",
+                                              9));
+    EXPECT_EQ(bytes[9], 4);
+    EXPECT_EQ(bytes[26], 41);
+}
+
+TEST_F(CompanionFlow, SavingAgainAsksBeforeReplacingTheFile) {
+    enterBobsPicks("1");
+    companion.save();
+    const fs::path file = folder.path() / "BOB__W01.vtd";
+    const std::string first = bytesOf(file);
+
+    // New picks for the same player and week: No keeps the first file and the flag clear.
+    port.expectText(Question, "1");
+    dialogs.hands.push_back(pickAndOk(port, "BOB", "30", true));
+    companion.newPicks();
+    port.expectBeep().expectMessage(
+        box("Overwrite BOB__W01.vtd?", MessageIcon::Question, MessageButtons::YesNoCancel),
+        Answer::No);
+    companion.save();
+    EXPECT_EQ(bytesOf(file), first);
+    EXPECT_FALSE(companion.saved());
+
+    // The administrator's spelling of the name is the same file: it is asked about and
+    // replaced, and no second file appears.
+    fs::rename(file, folder.path() / "BOB__W01.VTD");
+    port.expectBeep().expectMessage(
+        box("Overwrite BOB__W01.VTD?", MessageIcon::Question, MessageButtons::YesNoCancel),
+        Answer::Yes);
+    companion.save();
+    EXPECT_TRUE(companion.saved());
+    EXPECT_NE(bytesOf(folder.path() / "BOB__W01.VTD"), first);
+    EXPECT_FALSE(fs::exists(file));
+}
+
+TEST_F(CompanionFlow, ASaveThatFailsIsToldAndLeavesThePicksUnsaved) {
+    // Nothing to save.
+    port.expectBeep().expectMessage(
+        box("Invalid picks data\r\nCannot save!", MessageIcon::Information));
+    companion.save();
+
+    Companion elsewhere{schedule, port, dialogs, (folder.path() / "gone").string()};
+    port.expectText(Question, "1");
+    dialogs.hands.push_back(pickAndOk(port, "BOB", "41"));
+    elsewhere.newPicks();
+    port.expectBeep().expectMessage(
+        box("BOB__W01.vtd could not be saved.", MessageIcon::Exclamation));
+    elsewhere.save();
+    EXPECT_FALSE(elsewhere.saved());
+    // The exit question still gives the player a chance.
+    port.expectMessage(box("Picks not saved. Want a chance to review/save them?",
+                           MessageIcon::Question, MessageButtons::YesNo),
+                       Answer::Yes);
+    EXPECT_FALSE(elsewhere.mayClose());
+}
+
+TEST_F(CompanionFlow, TheExitQuestionComesOnlyWithUnsavedPicks) {
+    EXPECT_TRUE(companion.mayClose());
+    enterBobsPicks("1");
+    const Message question = box("Picks not saved. Want a chance to review/save them?",
+                                 MessageIcon::Question, MessageButtons::YesNo);
+    port.expectMessage(question, Answer::Yes);
+    EXPECT_FALSE(companion.mayClose());
+    port.expectMessage(question, Answer::No);
+    EXPECT_TRUE(companion.mayClose());
+    companion.save();
+    EXPECT_TRUE(companion.mayClose());
+    // A picks dialog cancelled changes nothing of the flag.
+    port.expectText(Question, "1");
+    dialogs.hands.push_back(cancel());
+    companion.newPicks();
+    EXPECT_TRUE(companion.mayClose());
+}
+
+TEST_F(CompanionFlow, ReviewShowsThePicksAndItsButtonsPrintOrRevise) {
+    // Without picks there is nothing to review or print.
+    port.expectBeep().expectMessage(box("No picks found for week 1.", MessageIcon::Information));
+    companion.review();
+    port.expectBeep().expectMessage(
+        box("Cannot print picks. No valid picks made!", MessageIcon::Information));
+    companion.print();
+
+    enterBobsPicks("1");
+    print::RecordingDevice device;
+    dialogs.reviewEnds = {rev_dlg::Print, rev_dlg::Revise, rev_dlg::Ok};
+    port.expectPrint([&device](print::Printout& printout) {
+        print::preparePrintout(printout, device);
+        return print::printPages(printout, device, {}) == print::PrintError::None;
+    });
+    companion.review();
+    ASSERT_EQ(dialogs.reviewed.size(), 1u);
+    EXPECT_EQ(dialogs.reviewed[0].headline, "BOB's picks (in CAPS) for Week 1:");
+    EXPECT_EQ(dialogs.reviewed[0].visitors[9], "nyj");
+    EXPECT_EQ(dialogs.reviewed[0].homes[9], "MIA");
+    const std::vector<std::string> page = device.textsOnPage(1);
+    ASSERT_EQ(page.size(), 17u);
+    EXPECT_EQ(page[10], "10. NYJ at MIA --> MIA");
+
+    // Revise: the week question and the picks dialog over the picks kept.
+    port.expectText(Question, "1")
+        .expectBeep()
+        .expectMessage(box("No picks found for week 1.", MessageIcon::Information));
+    dialogs.hands.push_back(cancel());
+    companion.review();
+    EXPECT_EQ(dialogs.openedWith.back()->poolName, "BOB");
+    companion.review();
+    EXPECT_EQ(dialogs.reviewed.size(), 3u);
+}
+
+// A player's file, written by the picks program in its own order of the games, read by
+// the administrator's AutoRead: every pick lands on its own game, with the warning.
+TEST_F(CompanionFlow, AutoReadPlacesThePicksOfEveryWeekOnThePoolsGames) {
+    const PoolSchedule pool = varno::testing::season1995("schedule.csv");
+    for (int week = 1; week <= CompanionWeeks; ++week) {
+        SCOPED_TRACE(week);
+        port.expectText(Question, std::to_string(week));
+        // Visitors in odd weeks, home teams in even ones.
+        dialogs.hands.push_back(pickAndOk(port, "bob", "41", week % 2 == 1));
+        companion.newPicks();
+        companion.save();
+
+        ScriptedPort admin;
+        admin.expectBeep().expectMessage(entry::PicksOrderDiffersText, MessageIcon::Stop);
+        entry::PicksTexts texts;
+        ASSERT_TRUE(entry::AutoRead(texts, "BOB", week, pool, folder.path().string(), admin));
+        for (int slot = 0; slot < pool.gamesPerWeek(week); ++slot) {
+            const GameRecord& game = pool.game(week, slot);
+            EXPECT_EQ(texts.picks[std::size_t(slot)],
+                      teamText(week % 2 == 1 ? game.visitor() : game.home()))
+                << "game " << slot + 1;
+        }
+        EXPECT_EQ(texts.tiebreaker, "41");
+    }
+}
+
+} // namespace
+} // namespace varno::picks
