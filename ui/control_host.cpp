@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QValidator>
 
+#include "core/text_case.h"
 #include "ui/arrow_button.h"
 #include "ui/combo_box.h"
 #include "ui/edit_field.h"
@@ -28,13 +29,14 @@ namespace {
 // Marks edits whose text is kept in capitals, also when the program sets it.
 constexpr const char* UpperCaseProperty = "varnoUpperCase";
 
-// Letter by letter, keeping a letter whose capital the code page has not (the micro
-// sign's is Greek), so that capitals never cost a character the files can hold.
+// Letter by letter within the files' code page, by the program's one case rule: a letter
+// without a capital there (the micro sign's is Greek, ß has none) stays as it is, so
+// capitals never cost a character and a text never grows.
 QString capitals(const QString& text) {
     QString result = text;
     for (QChar& c : result)
-        if (const QChar capital = c.toUpper(); representable(QString(capital)))
-            c = capital;
+        if (const QString one(c); representable(one))
+            c = toQString(std::string(1, upperCase1252(fromQString(one)[0])))[0];
     return result;
 }
 

@@ -37,7 +37,18 @@ void type(const ui::ControlHost& host, int id, std::string_view text) {
     if (!w)
         return;
     w->setFocus(Qt::OtherFocusReason);
-    QTest::keyClicks(w, ui::toQString(text));
+    typeText(w, ui::toQString(text));
+}
+
+void typeText(QWidget* target, const QString& text) {
+    for (QChar c : text) {
+        // QTest spells out ASCII only; a keyboard sends any other character with its key.
+        if (c.unicode() < 0x80)
+            QTest::keyClicks(target, QString(c));
+        else
+            QTest::sendKeyEvent(QTest::Click, target, Qt::Key(c.toUpper().unicode()), QString(c),
+                                Qt::NoModifier);
+    }
 }
 
 void retype(const ui::ControlHost& host, int id, std::string_view text) {

@@ -22,6 +22,8 @@ void click(QWidget* control);
 void click(const ui::ControlHost& host, int id);
 // Focus the control and type the text as key clicks (Windows-1252 text).
 void type(const ui::ControlHost& host, int id, std::string_view text);
+// Types any text, not only Windows-1252, into the widget that has the focus.
+void typeText(QWidget* target, const QString& text);
 // Select all of an edit's text and type over it.
 void retype(const ui::ControlHost& host, int id, std::string_view text);
 void pressKey(QWidget* target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);

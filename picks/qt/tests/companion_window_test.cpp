@@ -1,0 +1,141 @@
+// The picks program's main window with its real dialogs, driven as a player would, in a
+// scratch folder.
+#include "picks/qt/companion_window.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/tests/scratch_dir.h"
+#include "picks/companion_layout.h"
+#include "picks/tests/season_1995.h"
+#include "print/print_job.h"
+#include "print/recording_device.h"
+#include "testing/qt/dialog_driver.h"
+#include "testing/scripted_port.h"
+#include "ui/control_host.h"
+#include "ui/dialog.h"
+#include "ui/help_viewer.h"
+
+namespace varno::picks {
+namespace {
+
+namespace fs = std::filesystem;
+using varno::testing::click;
+using varno::testing::type;
+using varno::testing::whenModal;
+
+const char* const Question = "Enter picks for what week (1-17)?";
+
+ui::Dialog& asDialog(QWidget* modal) {
+    auto* dialog = dynamic_cast<ui::Dialog*>(modal);
+    EXPECT_NE(dialog, nullptr) << "not one of the program's dialogs";
+    return *dialog;
+}
+
+class CompanionWindowTest : public ::testing::Test {
+protected:
+    // The picks dialog as the player fills it: the name, the tiebreaker, the home team
+    // of every game shown, then OK.
+    void fillPicksDialog(const char* name, const char* tiebreaker) {
+        whenModal([name, tiebreaker](QWidget* modal) {
+            ui::Dialog& d = asDialog(modal);
+            EXPECT_EQ(d.caption(), "VARNO PICKS");
+            type(d, pick_dlg::PoolName, name);
+            type(d, pick_dlg::Tiebreaker, tiebreaker);
+            for (int slot = 0; slot < 15; ++slot)
+                if (d.isShown(pick_dlg::homeButton(slot)))
+                    click(d, pick_dlg::homeButton(slot));
+            click(d, pick_dlg::Ok);
+        });
+    }
+
+    const CompanionSchedule schedule = varno::testing::companion1995();
+    varno::testing::ScratchDir folder{"companion-window"};
+    testing::ScriptedPort port;
+    CompanionWindow window{schedule, port, folder.path().string()};
+};
+
+TEST_F(CompanionWindowTest, FiveStackedButtonsAndTheMenus) {
+    window.show();
+    EXPECT_EQ(window.caption(), "VARNO PICKS");
+    EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(window.client()->size(), QSize(160, 200));
+    const char* captions[] = {"&New", "&Open", "Sa&ve", "&Review", "E&xit"};
+    const bool enabled[] = {true, true, false, false, true};
+    for (int row = 0; row < 5; ++row) {
+        const int id = CommandButtons[std::size_t(row)].id;
+        EXPECT_EQ(window.text(id), captions[row]);
+        EXPECT_EQ(window.control(id)->geometry(), QRect(0, 40 * row, 160, 40));
+        EXPECT_EQ(window.isEnabled(id), enabled[row]) << captions[row];
+    }
+    EXPECT_EQ(window.menuItemText(command::Print), "&Print");
+    EXPECT_EQ(window.menuItemText(command::SelectPrinter), "&Select Printer");
+    EXPECT_EQ(window.menuItemText(command::HelpContents), "&Contents");
+    EXPECT_EQ(window.menuItemText(command::About), "&About");
+    EXPECT_FALSE(window.isMenuItemEnabled(command::Print));
+    EXPECT_TRUE(window.isMenuItemEnabled(command::Open));
+
+    // Help shows the picks program's own book; other ids beep.
+    port.expectHelp(HelpFile::Companion, ui::HelpContents);
+    window.chooseMenuItem(command::HelpContents);
+    port.expectBeep();
+    window.sendCommand(999);
+
+    whenModal([](QWidget* modal) {
+        ui::Dialog& about = asDialog(modal);
+        EXPECT_EQ(about.caption(), "About VARNO PICKS");
+        EXPECT_EQ(about.text(101), "VARNO PICKS");
+        EXPECT_EQ(about.text(102), "Version 3.0");
+        click(about, 1);
+    });
+    window.chooseMenuItem(command::About);
+    EXPECT_TRUE(port.done());
+}
+
+TEST_F(CompanionWindowTest, NewPicksAreSavedReviewedPrintedAndAskedAboutOnExit) {
+    window.show();
+    port.expectText(Question, "4");
+    fillPicksDialog("bob", "41");
+    click(window, command::New);
+    EXPECT_TRUE(window.isEnabled(command::Save));
+    EXPECT_TRUE(window.isEnabled(command::Review));
+    EXPECT_TRUE(window.isMenuItemEnabled(command::Print));
+
+    // Unsaved: closing asks, and Yes keeps the window open.
+    port.expectMessage(companionBox("Picks not saved. Want a chance to review/save them?",
+                                    MessageIcon::Question, MessageButtons::YesNo),
+                       Answer::Yes);
+    click(window, command::Exit);
+    EXPECT_TRUE(window.isVisible());
+
+    click(window, command::Save);
+    EXPECT_TRUE(fs::exists(folder.path() / "BOB__W04.vtd"));
+
+    // The review, then its Print.
+    print::RecordingDevice device;
+    whenModal([](QWidget* modal) {
+        ui::Dialog& review = asDialog(modal);
+        EXPECT_EQ(review.text(rev_dlg::Headline), "BOB's picks (in CAPS) for Week 4:");
+        click(review, rev_dlg::Print);
+    });
+    port.expectPrint([&device](print::Printout& printout) {
+        print::preparePrintout(printout, device);
+        return print::printPages(printout, device, {}) == print::PrintError::None;
+    });
+    click(window, command::Review);
+    const std::vector<std::string> page = device.textsOnPage(1);
+    ASSERT_EQ(page.size(), 14u); // the title, 12 games, the tiebreaker
+    EXPECT_EQ(page.front(), "BOB's PICKS FOR WEEK 4");
+    EXPECT_EQ(page.back(), "TIEBREAKER: 41 POINTS");
+
+    // Saved: no question.
+    click(window, command::Exit);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(port.done());
+}
+
+} // namespace
+} // namespace varno::picks
