@@ -1,5 +1,6 @@
 #include "ui/colors.h"
 
+#include <QApplication>
 #include <QPalette>
 #include <QWidget>
 
@@ -42,6 +43,18 @@ void applyMainWindowColors(QWidget* window, const ProgramColors& colors) {
     pal.setColor(QPalette::WindowText, toQColor(colors.mainText));
     window->setPalette(pal);
     window->setAutoFillBackground(true);
+}
+
+ProgramColors platformColors() {
+    const QPalette pal = QApplication::palette();
+    ProgramColors colors;
+    colors.mainBackground = fromQColor(pal.color(QPalette::Window));
+    colors.mainText = fromQColor(pal.color(QPalette::WindowText));
+    colors.dialogBackground = fromQColor(pal.color(QPalette::Button));
+    colors.dialogText = fromQColor(pal.color(QPalette::ButtonText));
+    colors.editBackground = fromQColor(pal.color(QPalette::Base));
+    colors.editText = fromQColor(pal.color(QPalette::Text));
+    return colors;
 }
 
 } // namespace varno::ui

@@ -21,4 +21,8 @@ void applyEditColors(QWidget* edit, const ProgramColors& colors);
 // The main window's background and text colours.
 void applyMainWindowColors(QWidget* window, const ProgramColors& colors);
 
+// The platform's own colours in the program's six: dialogs in the button-face colour,
+// as the picks program shows them.
+ProgramColors platformColors();
+
 } // namespace varno::ui

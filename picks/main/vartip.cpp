@@ -6,6 +6,7 @@
 #include "picks/companion_texts.h"
 #include "picks/qt/companion_window.h"
 #include "picks/qt/schedule_resource.h"
+#include "ui/colors.h"
 #include "ui/print_service.h"
 #include "ui/program_icon.h"
 #include "ui/program_look.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
     ui::catchTerminationSignals();
 
     ui::QtUserPort port;
+    port.setColors(ui::platformColors());
     const std::optional<picks::CompanionSchedule> schedule = picks::loadCompanionSchedule();
     if (!schedule) {
         port.beep();

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QScreen>
 
 #include "dialogs/help_request.h"
 #include "picks/companion_layout.h"
@@ -39,6 +40,14 @@ CompanionWindow::CompanionWindow(const CompanionSchedule& schedule, UserPort& po
         }
     }
     client()->setFixedSize(ClientWidth, ClientHeight);
+    // As large as the buttons and the menu bar, no larger, centred on the screen.
+    adjustSize();
+    setFixedSize(sizeHint());
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame(QPoint(), size());
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
     showState();
 }
 

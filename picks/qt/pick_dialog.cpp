@@ -9,7 +9,7 @@ namespace varno::picks {
 namespace {
 constexpr int PoolNameLabel = 311, WeekLabel = 312, TiebreakerLabel = 313, VisHead = 314,
               HomeHead = 315;
-constexpr int FirstRow = 44, RowHeight = 9;
+constexpr int FirstRow = 46, RowHeight = 10;
 // The "at" between a game's two buttons.
 constexpr int atLabel(int slot) {
     return PickDialog::AtLabel + slot;
@@ -28,12 +28,12 @@ PickDialog::PickDialog(QWidget* parent, UserPort& port, const CompanionWeek& wee
     addEdit(Tiebreaker, TiebreakerLength);
     addStatic(VisHead, "Vis");
     addStatic(HomeHead, "Home");
-    place(PoolNameLabel, 8, 8, 40, 10);
-    place(PoolName, 50, 6, 34, 12);
-    place(WeekLabel, 96, 8, 34, 10);
-    place(Week, 132, 8, 14, 10);
-    place(TiebreakerLabel, 8, 24, 40, 10);
-    place(Tiebreaker, 50, 22, 18, 12);
+    place(PoolNameLabel, 8, 8, 46, 10);
+    place(PoolName, 56, 6, 34, 12);
+    place(WeekLabel, 110, 8, 40, 10);
+    place(Week, 152, 8, 16, 10);
+    place(TiebreakerLabel, 8, 24, 46, 10);
+    place(Tiebreaker, 56, 22, 18, 12);
     place(VisHead, 24, FirstRow - 10, 30, 8);
     place(HomeHead, 80, FirstRow - 10, 30, 8);
     for (int slot = 0; slot < CompanionSlots; ++slot) {
@@ -44,9 +44,9 @@ PickDialog::PickDialog(QWidget* parent, UserPort& port, const CompanionWeek& wee
         addRadio(visitorButton(slot), week.visitorTexts[s], slot + 1);
         addStatic(atLabel(slot), "at", ui::Align::Center);
         addRadio(homeButton(slot), week.homeTexts[s], slot + 1);
-        place(gameLabel(slot), 4, y + 1, 14, 8);
+        place(gameLabel(slot), 4, y, 14, 9);
         place(visitorButton(slot), 22, y, 40, 9);
-        place(atLabel(slot), 62, y + 1, 14, 8);
+        place(atLabel(slot), 62, y, 14, 9);
         place(homeButton(slot), 78, y, 40, 9);
         const bool visitor = showsButton(week, slot, Side::Visitor);
         const bool home = showsButton(week, slot, Side::Home);
@@ -59,9 +59,9 @@ PickDialog::PickDialog(QWidget* parent, UserPort& port, const CompanionWeek& wee
     }
     addButton(Ok, "OK", true);
     addButton(Cancel, "Cancel");
-    place(Ok, 130, FirstRow, 44, 14);
-    place(Cancel, 130, FirstRow + 20, 44, 14);
-    setSizeDlu(184, FirstRow + CompanionSlots * RowHeight + 6);
+    place(Ok, 136, FirstRow, 44, 14);
+    place(Cancel, 136, FirstRow + 20, 44, 14);
+    setSizeDlu(190, FirstRow + CompanionSlots * RowHeight + 6);
 }
 
 void PickDialog::setupDialog() {

@@ -1,4 +1,4 @@
-// Every window and dialog of VARNOW fits a small screen whole, frame and title bar
+// Every window and dialog of VARNOW and VARTIP fits a small screen whole, frame and title bar
 // included: 1024 x 768 at scale 1.5 (683 x 512 logical pixels) and 800 x 600 at 1.0.
 // CTest runs this program once on each of those screens (shell/qt/CMakeLists.txt); on a
 // screen larger than both it has nothing to prove and skips.
@@ -24,6 +24,11 @@
 #include "entry/qt/spread_dialog.h"
 #include "nfl/qt/common_opponents_window.h"
 #include "nfl/qt/nfl_standings_window.h"
+#include "picks/qt/about_dialog.h"
+#include "picks/qt/companion_window.h"
+#include "picks/qt/pick_dialog.h"
+#include "picks/qt/review_dialog.h"
+#include "picks/tests/season_1995.h"
 #include "print/qt/sheet_dialogs.h"
 #include "roster/qt/roster_dialogs.h"
 #include "roster/qt/roster_window.h"
@@ -243,6 +248,24 @@ TEST_F(WindowFit, SmallPromptsAndMessages) {
     const auto box =
         ui::buildMessageBox(Message{longMessage, MainCaption, MessageIcon::Stop}, window.get());
     expectFits(*box, "message box");
+}
+
+// The players' picks program: its window, its tallest dialog (a week of 15 games), the
+// review and the About box.
+TEST_F(WindowFit, PicksProgram) {
+    const picks::CompanionSchedule schedule = varno::testing::companion1995();
+    picks::CompanionWindow companion(schedule, port, folder.path().string());
+    expectFits(companion, "VARNO PICKS");
+    const picks::CompanionWeek week = picks::weekOf(schedule, 1);
+    std::optional<PicksFileRecord> picks;
+    picks::PickDialog pickDialog(&companion, port, week, picks);
+    expectFits(pickDialog, "PICKDLG");
+    PicksFileRecord record;
+    record.poolName = "WWWWW";
+    picks::ReviewDialog review(&companion, picks::reviewTexts(record, week), week.games);
+    expectFits(review, "REVDLG");
+    picks::AboutDialog about(&companion);
+    expectFits(about, "VARNO PICKS About");
 }
 
 // A text the program breaks into lines itself shows those lines and no more, even where
