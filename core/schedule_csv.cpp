@@ -1,7 +1,10 @@
 #include "core/schedule_csv.h"
 
+#include "core/byte_device.h"
+
 #include <array>
 #include <charconv>
+#include <optional>
 #include <vector>
 
 namespace varno {
@@ -120,6 +123,17 @@ bool scheduleFromCsv(std::string_view csv, PoolSchedule& schedule, CsvProblem& p
         built.setGamesPerWeek(w, games[std::size_t(w - 1)]);
     schedule = std::move(built);
     return true;
+}
+
+bool scheduleFromCsvFile(const std::string& path, PoolSchedule& schedule, CsvProblem& problem) {
+    const std::optional<std::vector<std::uint8_t>> bytes = readWholeFile(path);
+    if (!bytes) {
+        problem = {0, "cannot be read"};
+        return false;
+    }
+    return scheduleFromCsv(
+        std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), schedule,
+        problem);
 }
 
 } // namespace varno

@@ -19,5 +19,7 @@ struct CsvProblem {
 // True and `schedule` replaced when every row is sound; otherwise false, `schedule`
 // untouched and `problem` names the first bad line.
 bool scheduleFromCsv(std::string_view csv, PoolSchedule& schedule, CsvProblem& problem);
+// The same from a file; a file that cannot be read is a problem of line 0.
+bool scheduleFromCsvFile(const std::string& path, PoolSchedule& schedule, CsvProblem& problem);
 
 } // namespace varno

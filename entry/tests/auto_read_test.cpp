@@ -4,14 +4,13 @@
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 #include "core/format_text.h"
 #include "core/picks_file.h"
 #include "core/schedule_csv.h"
 #include "core/tests/scratch_dir.h"
+#include "core/tests/season_1995.h"
 #include "testing/scripted_port.h"
 
 namespace varno::entry {
@@ -294,21 +293,9 @@ TEST_F(AutoReadTest, RefusalsAreToldAndLeaveTheBoxesAsTheyWere) {
 // The real 1995 season: every week's picks written in the companion's order of the games
 // land on the right games of the pool's schedule, and only a file whose order differs
 // from the pool's brings the warning.
-PoolSchedule season1995(const char* file) {
-    const auto csvPath =
-        std::filesystem::path(__FILE__).parent_path() / "../../data/nfl1995" / file;
-    std::ifstream in(csvPath, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    PoolSchedule season;
-    CsvProblem problem;
-    EXPECT_TRUE(scheduleFromCsv(text.str(), season, problem)) << file << ": " << problem.text();
-    return season;
-}
-
 TEST(AutoReadSeason, EveryWeekOfTheCompanionsOrderLandsOnThePoolsGames) {
-    const PoolSchedule pool = season1995("schedule.csv");
-    const PoolSchedule companion = season1995("companion.csv");
+    const PoolSchedule pool = testing::season1995("schedule.csv");
+    const PoolSchedule companion = testing::season1995("companion.csv");
     testing::ScratchDir folder{"auto-read-season"};
     for (int week = 1; week <= WeeksOffered; ++week) {
         SCOPED_TRACE(week);

@@ -3,6 +3,8 @@
 // (without it the program stops at "FatalError" and ends with 1), and writes nothing.
 #include <gtest/gtest.h>
 
+#include "testing/child_process.h"
+
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -14,19 +16,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-int waitFor(pid_t pid, std::chrono::seconds limit) {
-    const auto until = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < until) {
-        int status = 0;
-        if (waitpid(pid, &status, WNOHANG) == pid)
-            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
-    return -1;
-}
+using varno::testing::waitForExit;
 
 TEST(VartipProgram, StartsInAnEmptyFolderAndClosesNormally) {
     char pattern[] = "/tmp/vartip-smoke-XXXXXX";
@@ -46,7 +36,7 @@ TEST(VartipProgram, StartsInAnEmptyFolderAndClosesNormally) {
     // earlier would end it by the signal, which the exit status tells apart.
     std::this_thread::sleep_for(std::chrono::seconds(3));
     kill(pid, SIGTERM);
-    EXPECT_EQ(waitFor(pid, std::chrono::seconds(20)), 0);
+    EXPECT_EQ(waitForExit(pid, std::chrono::seconds(20)), 0);
     // Only the scratch settings folder Qt may make; no picks file.
     for (const fs::directory_entry& entry : fs::directory_iterator(folder))
         EXPECT_EQ(entry.path().filename(), "config") << "the program wrote into its folder";

@@ -23,18 +23,6 @@ namespace {
 namespace fs = std::filesystem;
 using testing::ScriptedPort;
 
-Message box(std::string text, MessageIcon icon, MessageButtons buttons = MessageButtons::Ok) {
-    Message m;
-    m.text = std::move(text);
-    m.caption = "VARNO PICKS";
-    m.icon = icon;
-    m.buttons = buttons;
-    m.defaultButton = buttons == MessageButtons::Ok || buttons == MessageButtons::OkCancel
-                          ? Answer::Ok
-                          : Answer::Yes;
-    return m;
-}
-
 const char* const Question = "Enter picks for what week (1-17)?";
 
 // The picks dialog as the tests play it: each call takes the next scripted hand, which
@@ -161,7 +149,7 @@ TEST_F(CompanionFlow, OpenReadsTheWeeksFileOrAsksWhichOne) {
     // None: the message, then an empty dialog.
     port.expectText(Question, "3")
         .expectBeep()
-        .expectMessage(box("No picks found for week 3.", MessageIcon::Information));
+        .expectMessage(companionBox("No picks found for week 3.", MessageIcon::Information));
     dialogs.hands.push_back(cancel());
     companion.open();
     EXPECT_FALSE(dialogs.openedWith.back());
@@ -208,7 +196,7 @@ TEST_F(CompanionFlow, ReviseKeepsThePicksWhenNoFileIsThere) {
     enterBobsPicks("2");
     port.expectText(Question, "2")
         .expectBeep()
-        .expectMessage(box("No picks found for week 2.", MessageIcon::Information));
+        .expectMessage(companionBox("No picks found for week 2.", MessageIcon::Information));
     dialogs.hands.push_back(cancel());
     companion.revise();
     ASSERT_TRUE(dialogs.openedWith.back());
@@ -244,7 +232,7 @@ TEST_F(CompanionFlow, SavingAgainAsksBeforeReplacingTheFile) {
     dialogs.hands.push_back(pickAndOk(port, "BOB", "30", true));
     companion.newPicks();
     port.expectBeep().expectMessage(
-        box("Overwrite BOB__W01.vtd?", MessageIcon::Question, MessageButtons::YesNoCancel),
+        companionBox("Overwrite BOB__W01.vtd?", MessageIcon::Question, MessageButtons::YesNoCancel),
         Answer::No);
     companion.save();
     EXPECT_EQ(bytesOf(file), first);
@@ -254,7 +242,7 @@ TEST_F(CompanionFlow, SavingAgainAsksBeforeReplacingTheFile) {
     // replaced, and no second file appears.
     fs::rename(file, folder.path() / "BOB__W01.VTD");
     port.expectBeep().expectMessage(
-        box("Overwrite BOB__W01.VTD?", MessageIcon::Question, MessageButtons::YesNoCancel),
+        companionBox("Overwrite BOB__W01.VTD?", MessageIcon::Question, MessageButtons::YesNoCancel),
         Answer::Yes);
     companion.save();
     EXPECT_TRUE(companion.saved());
@@ -265,7 +253,7 @@ TEST_F(CompanionFlow, SavingAgainAsksBeforeReplacingTheFile) {
 TEST_F(CompanionFlow, ASaveThatFailsIsToldAndLeavesThePicksUnsaved) {
     // Nothing to save.
     port.expectBeep().expectMessage(
-        box("Invalid picks data\r\nCannot save!", MessageIcon::Information));
+        companionBox("Invalid picks data\r\nCannot save!", MessageIcon::Information));
     companion.save();
 
     Companion elsewhere{schedule, port, dialogs, (folder.path() / "gone").string()};
@@ -273,12 +261,12 @@ TEST_F(CompanionFlow, ASaveThatFailsIsToldAndLeavesThePicksUnsaved) {
     dialogs.hands.push_back(pickAndOk(port, "BOB", "41"));
     elsewhere.newPicks();
     port.expectBeep().expectMessage(
-        box("BOB__W01.vtd could not be saved.", MessageIcon::Exclamation));
+        companionBox("BOB__W01.vtd could not be saved.", MessageIcon::Exclamation));
     elsewhere.save();
     EXPECT_FALSE(elsewhere.saved());
     // The exit question still gives the player a chance.
-    port.expectMessage(box("Picks not saved. Want a chance to review/save them?",
-                           MessageIcon::Question, MessageButtons::YesNo),
+    port.expectMessage(companionBox("Picks not saved. Want a chance to review/save them?",
+                                    MessageIcon::Question, MessageButtons::YesNo),
                        Answer::Yes);
     EXPECT_FALSE(elsewhere.mayClose());
 }
@@ -286,12 +274,18 @@ TEST_F(CompanionFlow, ASaveThatFailsIsToldAndLeavesThePicksUnsaved) {
 TEST_F(CompanionFlow, TheExitQuestionComesOnlyWithUnsavedPicks) {
     EXPECT_TRUE(companion.mayClose());
     enterBobsPicks("1");
-    const Message question = box("Picks not saved. Want a chance to review/save them?",
-                                 MessageIcon::Question, MessageButtons::YesNo);
+    const Message question = companionBox("Picks not saved. Want a chance to review/save them?",
+                                          MessageIcon::Question, MessageButtons::YesNo);
     port.expectMessage(question, Answer::Yes);
     EXPECT_FALSE(companion.mayClose());
     port.expectMessage(question, Answer::No);
     EXPECT_TRUE(companion.mayClose());
+    // The picks program's boxes: its caption, and Yes the default of a question.
+    const Message& asked = port.messages().back();
+    EXPECT_EQ(asked.caption, "VARNO PICKS");
+    EXPECT_EQ(asked.icon, MessageIcon::Question);
+    EXPECT_EQ(asked.buttons, MessageButtons::YesNo);
+    EXPECT_EQ(asked.defaultButton, Answer::Yes);
     companion.save();
     EXPECT_TRUE(companion.mayClose());
     // A picks dialog cancelled changes nothing of the flag.
@@ -303,10 +297,11 @@ TEST_F(CompanionFlow, TheExitQuestionComesOnlyWithUnsavedPicks) {
 
 TEST_F(CompanionFlow, ReviewShowsThePicksAndItsButtonsPrintOrRevise) {
     // Without picks there is nothing to review or print.
-    port.expectBeep().expectMessage(box("No picks found for week 1.", MessageIcon::Information));
+    port.expectBeep().expectMessage(
+        companionBox("No picks found for week 1.", MessageIcon::Information));
     companion.review();
     port.expectBeep().expectMessage(
-        box("Cannot print picks. No valid picks made!", MessageIcon::Information));
+        companionBox("Cannot print picks. No valid picks made!", MessageIcon::Information));
     companion.print();
 
     enterBobsPicks("1");
@@ -328,7 +323,7 @@ TEST_F(CompanionFlow, ReviewShowsThePicksAndItsButtonsPrintOrRevise) {
     // Revise: the week question and the picks dialog over the picks kept.
     port.expectText(Question, "1")
         .expectBeep()
-        .expectMessage(box("No picks found for week 1.", MessageIcon::Information));
+        .expectMessage(companionBox("No picks found for week 1.", MessageIcon::Information));
     dialogs.hands.push_back(cancel());
     companion.review();
     EXPECT_EQ(dialogs.openedWith.back()->poolName, "BOB");

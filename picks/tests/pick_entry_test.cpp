@@ -11,21 +11,9 @@ namespace {
 
 using testing::ScriptedPort;
 
-Message box(std::string text, MessageIcon icon, MessageButtons buttons) {
-    Message m;
-    m.text = std::move(text);
-    m.caption = "VARNO PICKS";
-    m.icon = icon;
-    m.buttons = buttons;
-    m.defaultButton = buttons == MessageButtons::Ok || buttons == MessageButtons::OkCancel
-                          ? Answer::Ok
-                          : Answer::Yes;
-    return m;
-}
-
 Message gameQuestion(int game) {
-    return box("No winner picked for game " + std::to_string(game) + ". Pick it?",
-               MessageIcon::Question, MessageButtons::YesNoCancel);
+    return companionBox("No winner picked for game " + std::to_string(game) + ". Pick it?",
+                        MessageIcon::Question, MessageButtons::YesNoCancel);
 }
 
 // Every game of the week picked, home teams, except those listed.
@@ -108,12 +96,12 @@ TEST_F(PickEntry, ThePoolNameAndTheTiebreakerAreCheckedFirst) {
     before.week = 2;
     before.tiebreaker = 7;
     before.picks[0] = 5;
-    const Message noName =
-        box("You must enter your Pool name!", MessageIcon::Information, MessageButtons::OkCancel);
-    const Message unsafe = box(UnsafePoolNameText, MessageIcon::Stop, MessageButtons::Ok);
+    const Message noName = companionBox("You must enter your Pool name!", MessageIcon::Information,
+                                        MessageButtons::OkCancel);
+    const Message unsafe = companionBox(UnsafePoolNameText, MessageIcon::Stop, MessageButtons::Ok);
     const Message badTiebreaker =
-        box("You forgot to enter a tiebreaker or\r\nyour entry is invalid. Try again?",
-            MessageIcon::Question, MessageButtons::YesNo);
+        companionBox("You forgot to enter a tiebreaker or\r\nyour entry is invalid. Try again?",
+                     MessageIcon::Question, MessageButtons::YesNo);
     struct Case {
         const char* what;
         const char* name;

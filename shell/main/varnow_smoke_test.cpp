@@ -2,6 +2,8 @@
 // as the desktop does at log-out, and checks that it shut down with its saves.
 #include <gtest/gtest.h>
 
+#include "testing/child_process.h"
+
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -17,6 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using varno::testing::PoolFolder;
+using varno::testing::waitForExit;
 
 // Runs the program in the current directory with its own settings folder.
 pid_t startProgram(const fs::path& configHome) {
@@ -28,20 +31,6 @@ pid_t startProgram(const fs::path& configHome) {
         _exit(127);
     }
     return pid;
-}
-
-// Waits for the child to end; its exit status, or -1 when it did not end in time.
-int waitFor(pid_t pid, std::chrono::seconds limit) {
-    const auto until = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < until) {
-        int status = 0;
-        if (waitpid(pid, &status, WNOHANG) == pid)
-            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
-    return -1;
 }
 
 // Polls for a file the program makes.
@@ -69,7 +58,7 @@ TEST(VarnowProgram, ClosesNormallyOnTerminationAndWritesItsSettings) {
     // Termination is caught before the lock is taken.
     ASSERT_TRUE(waitForFile(config / "VARNO" / "VARNOW.lock", std::chrono::seconds(20)));
     kill(pid, SIGTERM);
-    EXPECT_EQ(waitFor(pid, std::chrono::seconds(20)), 0);
+    EXPECT_EQ(waitForExit(pid, std::chrono::seconds(20)), 0);
 
     const varno::SettingsFile settings(ini.string());
     EXPECT_EQ(settings.readInt("week", "weeknumber", -1), 7);
@@ -90,10 +79,10 @@ TEST(VarnowProgram, SecondCopyIsRefusedWhileTheFirstRuns) {
     const pid_t second = startProgram(config);
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     kill(second, SIGTERM);
-    EXPECT_EQ(waitFor(second, std::chrono::seconds(5)), 1) << "the second copy ran";
+    EXPECT_EQ(waitForExit(second, std::chrono::seconds(5)), 1) << "the second copy ran";
     EXPECT_FALSE(fs::exists(ini));
     kill(first, SIGTERM);
-    EXPECT_EQ(waitFor(first, std::chrono::seconds(20)), 0);
+    EXPECT_EQ(waitForExit(first, std::chrono::seconds(20)), 0);
     EXPECT_TRUE(fs::exists(ini));
 }
 
@@ -111,11 +100,11 @@ TEST(VarnowProgram, SecondCopyOnThePoolFolderIsRefusedWhateverItsSettingsFolder)
     ASSERT_TRUE(waitForFile(secondConfig / "VARNO" / "VARNOW.lock", std::chrono::seconds(20)));
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     kill(second, SIGTERM);
-    EXPECT_EQ(waitFor(second, std::chrono::seconds(5)), 1) << "the second copy ran";
+    EXPECT_EQ(waitForExit(second, std::chrono::seconds(5)), 1) << "the second copy ran";
     EXPECT_FALSE(fs::exists(secondConfig / "VARNO" / "VARNOW.INI"));
     EXPECT_TRUE(fs::exists(folder.path() / "VARNOW.LCK"));
     kill(first, SIGTERM);
-    EXPECT_EQ(waitFor(first, std::chrono::seconds(20)), 0);
+    EXPECT_EQ(waitForExit(first, std::chrono::seconds(20)), 0);
     EXPECT_TRUE(fs::exists(firstConfig / "VARNO" / "VARNOW.INI"));
     EXPECT_FALSE(fs::exists(folder.path() / "VARNOW.LCK"));
 }
@@ -140,7 +129,7 @@ TEST(VarnowProgram, TerminationDuringAStartUpQuestionEndsWithoutMakingFiles) {
         ASSERT_TRUE(waitForFile(config / "VARNO" / "VARNOW.lock", std::chrono::seconds(20)));
         std::this_thread::sleep_for(std::chrono::milliseconds(1000));
         kill(pid, SIGTERM);
-        EXPECT_EQ(waitFor(pid, std::chrono::seconds(10)), 0) << c.name;
+        EXPECT_EQ(waitForExit(pid, std::chrono::seconds(10)), 0) << c.name;
         EXPECT_EQ(fs::exists(folder.path() / "PLAYERS.DTW"), c.players) << c.name;
         EXPECT_EQ(fs::exists(folder.path() / "NFLSCHED.DTW"), c.schedule) << c.name;
         EXPECT_FALSE(fs::exists(config / "VARNO" / "VARNOW.lock")) << c.name;

@@ -1,31 +1,42 @@
 // schedule_from_csv SEASON.csv NFLSCHED.DTW: writes the schedule file for a season's
-// games. A bad row is reported with its line and nothing is written.
+// games. schedule_from_csv --companion-table SEASON.csv TABLE: writes the picks
+// program's built-in table of them instead, in the CSV's slot order. A bad row is
+// reported with its line and nothing is written.
 #include <cstdio>
-#include <fstream>
-#include <iterator>
-#include <string>
+#include <cstring>
 
+#include "core/atomic_file.h"
 #include "core/schedule_csv.h"
+#include "picks/companion_schedule.h"
+
+namespace {
+
+bool writeCompanionTable(const varno::PoolSchedule& schedule, const char* path) {
+    const varno::picks::CompanionTable table = varno::picks::companionTable(schedule);
+    return varno::saveFileAtomically(path, [&](varno::ByteDevice& out) {
+        return out.write(table.data(), table.size()) == table.size();
+    });
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s SEASON.csv NFLSCHED.DTW\n", argv[0]);
+    const bool table = argc == 4 && std::strcmp(argv[1], "--companion-table") == 0;
+    if (argc != 3 && !table) {
+        std::fprintf(stderr, "usage: %s [--companion-table] SEASON.csv OUTPUT\n", argv[0]);
         return 2;
     }
-    std::ifstream in(argv[1], std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "%s: cannot be read\n", argv[1]);
-        return 1;
-    }
-    std::string csv{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const char* csv = argv[argc - 2];
+    const char* output = argv[argc - 1];
     varno::PoolSchedule schedule;
     varno::CsvProblem problem;
-    if (!varno::scheduleFromCsv(csv, schedule, problem)) {
-        std::fprintf(stderr, "%s:%d: %s\n", argv[1], problem.line, problem.what.c_str());
+    if (!varno::scheduleFromCsvFile(csv, schedule, problem)) {
+        std::fprintf(stderr, "%s:%d: %s\n", csv, problem.line, problem.what.c_str());
         return 1;
     }
-    if (!varno::SaveScheduleFile(schedule, argv[2])) {
-        std::fprintf(stderr, "%s: cannot be written\n", argv[2]);
+    if (!(table ? writeCompanionTable(schedule, output)
+                : varno::SaveScheduleFile(schedule, output))) {
+        std::fprintf(stderr, "%s: cannot be written\n", output);
         return 1;
     }
     return 0;
