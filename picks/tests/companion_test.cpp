@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <sys/stat.h>
 
 #include "core/tests/scratch_dir.h"
 #include "entry/auto_read.h"
@@ -190,6 +191,18 @@ TEST_F(CompanionFlow, AFileThatDoesNotDecodeLeavesNoPicks) {
     companion.revise();
     EXPECT_FALSE(dialogs.openedWith.back());
     EXPECT_FALSE(companion.hasPicks());
+}
+
+// A week's file that cannot be opened (here a named pipe, which is never waited on) is
+// told in the debugging box, and the dialog opens without picks.
+TEST_F(CompanionFlow, AFileThatCannotBeOpenedIsToldAndSkipped) {
+    ASSERT_EQ(mkfifo((folder.path() / "BOB__W06.vtd").c_str(), 0600), 0);
+    Message told = companionBox("Stream Init Error -2", MessageIcon::None);
+    told.caption = "DEBUG BOX";
+    port.expectText(Question, "6").expectMessage(told);
+    dialogs.hands.push_back(cancel());
+    companion.open();
+    EXPECT_FALSE(dialogs.openedWith.back());
 }
 
 TEST_F(CompanionFlow, ReviseKeepsThePicksWhenNoFileIsThere) {
