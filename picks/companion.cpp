@@ -1,5 +1,6 @@
 #include "picks/companion.h"
 
+#include <filesystem>
 #include <utility>
 
 #include "core/folder_files.h"
@@ -10,34 +11,17 @@
 
 namespace varno::picks {
 
-namespace {
-
-std::string inFolder(const std::string& folder, const std::string& name) {
-    if (folder.empty() || folder == ".")
-        return name;
-    return folder.back() == '/' ? folder + name : folder + "/" + name;
-}
-
-} // namespace
-
 Companion::Companion(const CompanionSchedule& schedule, UserPort& port, CompanionDialogs& dialogs,
                      std::string folder)
-    : schedule_(schedule), port_(port), dialogs_(dialogs), folder_(std::move(folder)) {
-    setWeek(1);
-}
-
-void Companion::setWeek(int week) {
-    currentWeek_ = week;
-    week_ = weekOf(schedule_, week);
-}
+    : schedule_(schedule), port_(port), dialogs_(dialogs), folder_(std::move(folder)) {}
 
 bool Companion::chooseWeek() {
     const int previous = weekToOffer(currentWeek_);
-    setWeek(previous);
+    currentWeek_ = previous;
     const std::optional<std::string> typed = port_.askText(weekQuestion(previous));
     if (!typed)
         return false;
-    setWeek(chosenWeek(*typed, previous));
+    currentWeek_ = chosenWeek(*typed, previous);
     return true;
 }
 
@@ -61,6 +45,14 @@ void Companion::revise() {
     editPicks();
 }
 
+CompanionWeek Companion::week() const {
+    return weekOf(schedule_, currentWeek_);
+}
+
+std::string Companion::pathInFolder(const std::string& name) const {
+    return (std::filesystem::path(folder_) / name).string();
+}
+
 Companion::Reading Companion::readWeekFile() {
     const std::vector<std::string> files = weekFilesIn(folder_, currentWeek_);
     if (files.empty()) {
@@ -71,7 +63,7 @@ Companion::Reading Companion::readWeekFile() {
     }
     if (files.size() > 1)
         return readChosenFile();
-    const PicksFileRead read = readPicksFile(inFolder(folder_, files.front()));
+    const PicksFileRead read = readPicksFile(pathInFolder(files.front()));
     if (read.openStatus != 0) {
         Message m = companionBox(formatText(StreamInitErrorText, read.openStatus),
                                  MessageIcon::None, MessageButtons::Ok);
@@ -94,13 +86,12 @@ Companion::Reading Companion::readChosenFile() {
     picks_ = read.record;
     // A name whose characters 7 and 8 make no week (a file chosen under "All Files")
     // leaves the week as it was rather than showing a week that does not exist.
-    setWeek(weekOfFileName(*chosen).value_or(currentWeek_));
+    currentWeek_ = weekOfFileName(*chosen).value_or(currentWeek_);
     return Reading::Continue;
 }
 
 void Companion::editPicks() {
-    setWeek(currentWeek_);
-    if (!dialogs_.editPicks(week_, picks_))
+    if (!dialogs_.editPicks(week(), picks_))
         return;
     saved_ = false;
     saveAndReviewEnabled_ = true;
@@ -124,7 +115,7 @@ void Companion::save() {
                                        MessageButtons::YesNoCancel)) != Answer::Yes)
             return;
     }
-    if (!writePicksFile(inFolder(folder_, name), *picks_)) {
+    if (!writePicksFile(pathInFolder(name), *picks_)) {
         port_.beep();
         port_.message(
             companionBox(name + NotSavedSuffix, MessageIcon::Exclamation, MessageButtons::Ok));
@@ -141,7 +132,7 @@ void Companion::review() {
                                    MessageIcon::Information, MessageButtons::Ok));
         return;
     }
-    const int end = dialogs_.review(reviewTexts(*picks_, week_));
+    const int end = dialogs_.review(reviewTexts(*picks_, week()));
     if (end == rev_dlg::Print)
         print();
     else if (end == rev_dlg::Revise)
@@ -154,7 +145,7 @@ void Companion::print() {
         port_.message(companionBox(CannotPrintText, MessageIcon::Information, MessageButtons::Ok));
         return;
     }
-    PlayerPicksPrintout printout(printedPicks(*picks_, week_));
+    PlayerPicksPrintout printout(printedPicks(*picks_, week()));
     port_.print(printout);
 }
 

@@ -42,7 +42,8 @@ public:
     bool mayClose();
 
     int currentWeek() const { return currentWeek_; }
-    const CompanionWeek& week() const { return week_; }
+    // The current week's games from the built-in table.
+    CompanionWeek week() const;
     const std::optional<PicksFileRecord>& picks() const { return picks_; }
     bool hasPicks() const { return picks_.has_value(); }
     bool saved() const { return saved_; }
@@ -55,14 +56,13 @@ private:
     Reading readWeekFile();
     Reading readChosenFile();
     void editPicks();
-    void setWeek(int week);
+    std::string pathInFolder(const std::string& name) const;
 
     const CompanionSchedule& schedule_;
     UserPort& port_;
     CompanionDialogs& dialogs_;
     std::string folder_;
     int currentWeek_ = 1;
-    CompanionWeek week_;
     std::optional<PicksFileRecord> picks_;
     bool saved_ = true;
     bool saveAndReviewEnabled_ = false;

@@ -2,7 +2,7 @@
 
 namespace varno::picks {
 
-std::vector<MenuSpec> companionMenus() {
+std::vector<CompanionMenu> companionMenus() {
     return {
         {"&File",
          {{command::New, "&New"},

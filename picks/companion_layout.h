@@ -35,10 +35,10 @@ struct MenuEntry {
     int id; // 0: a separator
     const char* text;
 };
-struct MenuSpec {
+struct CompanionMenu {
     const char* title;
     std::vector<MenuEntry> entries;
 };
-std::vector<MenuSpec> companionMenus();
+std::vector<CompanionMenu> companionMenus();
 
 } // namespace varno::picks

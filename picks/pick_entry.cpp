@@ -1,9 +1,10 @@
 #include "picks/pick_entry.h"
 
-#include <charconv>
+#include <cstdint>
 
 #include "core/format_text.h"
 #include "core/text_case.h"
+#include "core/week_prompt.h"
 #include "picks/companion_texts.h"
 
 namespace varno::picks {
@@ -54,17 +55,10 @@ bool showsButton(const CompanionWeek& week, int slot, Side side) {
 }
 
 std::optional<int> tiebreakerOf(std::string_view text) {
-    while (!text.empty() && text.front() == ' ')
-        text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ')
-        text.remove_suffix(1);
-    if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos)
+    const std::optional<unsigned> value = readUnsigned(text);
+    if (!value || *value > unsigned(INT16_MAX))
         return std::nullopt;
-    int value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
+    return int(*value);
 }
 
 PickCheck checkPicks(const PickForm& form, const CompanionWeek& week,

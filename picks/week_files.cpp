@@ -1,44 +1,35 @@
 #include "picks/week_files.h"
 
-#include <charconv>
+#include <filesystem>
 
 #include "core/folder_files.h"
 #include "core/format_text.h"
 #include "core/picks_file.h"
 #include "core/text_case.h"
+#include "core/week_prompt.h"
 #include "picks/companion_texts.h"
 
 namespace varno::picks {
 
 namespace {
 
-std::optional<int> weekNumber(std::string_view digits) {
-    int value = 0;
-    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size())
+// A week of the season written in digits only: the box is a number box and a file name's
+// week is two digits, so a sign or a blank is no number.
+std::optional<int> weekInDigits(std::string_view digits) {
+    if (digits.find_first_not_of("0123456789") != std::string_view::npos ||
+        !isValidWeekText(digits))
         return std::nullopt;
-    if (value < 1 || value > 17)
-        return std::nullopt;
-    return value;
-}
-
-std::string_view lastPathPart(std::string_view path) {
-    const std::size_t slash = path.find_last_of('/');
-    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+    return int(*readUnsigned(digits));
 }
 
 } // namespace
 
 int chosenWeek(std::string_view typed, int previous) {
-    // Only digits count: the box is a number box, so a sign or a space is no number.
-    for (char c : typed)
-        if (c < '0' || c > '9')
-            return previous;
-    return weekNumber(typed).value_or(previous);
+    return weekInDigits(typed).value_or(previous);
 }
 
 int weekToOffer(int current) {
-    return current < 1 || current > 17 ? 1 : current;
+    return current < 1 || current > WeeksOffered ? 1 : current;
 }
 
 TextRequest weekQuestion(int current) {
@@ -71,14 +62,10 @@ std::vector<std::string> weekFilesIn(const std::string& folder, int week) {
 }
 
 std::optional<int> weekOfFileName(std::string_view path) {
-    const std::string_view name = lastPathPart(path);
+    const std::string name = std::filesystem::path(path).filename().string();
     if (name.size() < 8)
         return std::nullopt;
-    const std::string_view digits = name.substr(6, 2);
-    for (char c : digits)
-        if (c < '0' || c > '9')
-            return std::nullopt;
-    return weekNumber(digits);
+    return weekInDigits(std::string_view(name).substr(6, 2));
 }
 
 FileDialog chooseWeekFileDialog(int week, const std::string& folder) {

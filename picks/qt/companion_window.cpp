@@ -25,12 +25,12 @@ CompanionWindow::CompanionWindow(const CompanionSchedule& schedule, UserPort& po
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     for (std::size_t row = 0; row < CommandButtons.size(); ++row) {
-        const CommandButton& spec = CommandButtons[row];
-        QPushButton* button = addButton(spec.id, spec.caption, row == 0);
+        const CommandButton& wanted = CommandButtons[row];
+        QPushButton* button = addButton(wanted.id, wanted.caption, row == 0);
         button->setGeometry(ui::toQRect(buttonRect(int(row))));
-        enable(spec.id, spec.enabledAtStart);
+        enable(wanted.id, wanted.enabledAtStart);
     }
-    for (const MenuSpec& menu : companionMenus()) {
+    for (const CompanionMenu& menu : companionMenus()) {
         QMenu* qmenu = addMenu(menu.title);
         for (const MenuEntry& entry : menu.entries) {
             if (entry.id == 0)
