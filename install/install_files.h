@@ -1,0 +1,40 @@
+#pragma once
+// The distribution medium's files, in the order they are copied.
+#include <array>
+#include <string_view>
+
+namespace varno::install {
+
+enum class InstallPlace {
+    Target,   // the folder the user chose
+    Settings, // the settings folder, replacing any copy there
+    Icons,    // the icon folder, only when no file of that name is there
+};
+
+struct InstallFile {
+    std::string_view name;
+    InstallPlace place;
+    // A replaced file the user may have changed is kept under this name first (a pool's
+    // results, the administrator's settings); empty for the others.
+    std::string_view keptAs;
+    // Stored compressed on the medium and expanded while copying.
+    bool compressedOnMedium;
+};
+
+inline constexpr std::array<InstallFile, 10> InstallFiles{{
+    {"VARNOW", InstallPlace::Target, "", false},
+    {"VARNO30.HLP", InstallPlace::Target, "", true},
+    {"NFLSCHED.DTW", InstallPlace::Target, "NFLSCHED.OLD", true},
+    {"VARTIP", InstallPlace::Target, "", false},
+    {"VARTIP.HLP", InstallPlace::Target, "", true},
+    {"varno-install", InstallPlace::Target, "", false},
+    {"README30.TXT", InstallPlace::Target, "", true},
+    {"INSTALL.TXT", InstallPlace::Target, "", true},
+    {"VARNOW.INI", InstallPlace::Settings, "VARNOW.INI.OLD", false},
+    {"varno.png", InstallPlace::Icons, "", false},
+}};
+
+// The name both programs' menu entries give as their icon.
+inline constexpr std::string_view IconName = "varno";
+
+} // namespace varno::install
