@@ -1,5 +1,10 @@
 #include "install/install_paths.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
 namespace varno::install {
 
 namespace {
@@ -19,6 +24,18 @@ InstallPlaces installPlaces(std::string_view home, std::string_view configHome,
     return {std::string(home), joinInstallPath(home, "VARNOW"), joinInstallPath(config, "VARNO"),
             joinInstallPath(data, "icons/hicolor/256x256/apps"),
             joinInstallPath(data, "applications")};
+}
+
+InstallPlaces installPlacesOfThisUser() {
+    auto variable = [](const char* name) {
+        const char* value = std::getenv(name);
+        return std::string(value ? value : "");
+    };
+    std::string home = variable("HOME");
+    if (home.empty())
+        if (const passwd* entry = ::getpwuid(::getuid()); entry && entry->pw_dir)
+            home = entry->pw_dir;
+    return installPlaces(home, variable("XDG_CONFIG_HOME"), variable("XDG_DATA_HOME"));
 }
 
 std::string installerDirectory(std::string_view programPath) {

@@ -22,6 +22,10 @@ struct InstallPlaces {
 InstallPlaces installPlaces(std::string_view home, std::string_view configHome,
                             std::string_view dataHome);
 
+// The places of the user running the installer: $HOME (or the password entry's home),
+// $XDG_CONFIG_HOME and $XDG_DATA_HOME.
+InstallPlaces installPlacesOfThisUser();
+
 // The folder of the running installer: its path cut after the last "/" (one is added
 // to a path without any), then without it; the root gives "".
 std::string installerDirectory(std::string_view programPath);

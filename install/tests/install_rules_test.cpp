@@ -4,8 +4,10 @@
 #include <cerrno>
 
 #include "install/error_codes.h"
+#include "install/field_picture.h"
 #include "install/install_paths.h"
 #include "install/install_texts.h"
+#include "install/installer_layout.h"
 
 namespace varno::install {
 namespace {
@@ -93,6 +95,24 @@ TEST(InstallTexts, HelpWindowLines) {
     EXPECT_EQ(HelpLines[40], "NOTE:  VARNO/Win's on-line Help has uninstall instructions.");
     for (const std::string_view line : HelpLines)
         EXPECT_FALSE(line.empty()); // an empty line is one space
+}
+
+TEST(InstallerLayout, WindowsAndPicture) {
+    const Area screen{0, 24, 1024, 744};
+    EXPECT_EQ(mainWindowArea(screen), (Area{102, 148, 819, 496}));
+    EXPECT_EQ(helpWindowArea(screen), (Area{262, 246, 500, 300}));
+    // 150 off each side, 100 off top and bottom, then 20 down.
+    EXPECT_EQ(pictureArea(819, 470), (Area{150, 120, 519, 270}));
+    EXPECT_EQ(pictureArea(200, 150), (Area{150, 120, 0, 0}));
+    EXPECT_EQ(helpScrollMaximum(HelpRows, HelpUnitHeight, 240), 44);
+    EXPECT_EQ(helpScrollMaximum(HelpColumns, HelpUnitWidth, 2000), 0);
+}
+
+TEST(InstallerLayout, FieldPictureIsSixteenColours) {
+    const Picture field = fieldPicture();
+    ASSERT_EQ(field.pixels.size(), std::size_t(Picture::Width * Picture::Height));
+    for (const std::uint8_t pixel : field.pixels)
+        ASSERT_LT(pixel, 16);
 }
 
 } // namespace

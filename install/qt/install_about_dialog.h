@@ -1,0 +1,12 @@
+#pragma once
+// ABOUT_DIALOG.
+#include <QDialog>
+
+namespace varno::install {
+
+class InstallAboutDialog : public QDialog {
+public:
+    explicit InstallAboutDialog(QWidget* parent);
+};
+
+} // namespace varno::install

@@ -1,0 +1,12 @@
+#pragma once
+// InstallHelpWindow: the fixed installation instructions, scrolled in both directions.
+#include <QMainWindow>
+
+namespace varno::install {
+
+class InstallHelpWindow : public QMainWindow {
+public:
+    explicit InstallHelpWindow(QWidget* parent);
+};
+
+} // namespace varno::install
