@@ -40,14 +40,19 @@ QString helpFileName(HelpFile file) {
     return file == HelpFile::Main ? QStringLiteral("VARNO30.HLP") : QStringLiteral("VARTIP.HLP");
 }
 
+QStringList usualHelpDirs(const QString& programDir) {
+    QStringList dirs = {programDir, QDir::cleanPath(programDir + QStringLiteral("/../share/varno")),
+                        QDir::currentPath()};
+#ifdef VARNO_HELP_DIR
+    dirs << QStringLiteral(VARNO_HELP_DIR);
+#endif
+    return dirs;
+}
+
 QString findHelpFile(const QString& fileName, const QStringList& extraDirs, bool usualPlaces) {
     QStringList dirs = extraDirs;
-    if (usualPlaces) {
-        dirs << QCoreApplication::applicationDirPath() << QDir::currentPath();
-#ifdef VARNO_HELP_DIR
-        dirs << QStringLiteral(VARNO_HELP_DIR);
-#endif
-    }
+    if (usualPlaces)
+        dirs << usualHelpDirs(QCoreApplication::applicationDirPath());
     for (const QString& dir : dirs) {
         const QString path = QDir(dir).filePath(fileName);
         if (QFileInfo(path).isFile())

@@ -6,7 +6,8 @@
 // it opens wholly on the screen of the window that asked for it.
 //
 // Where help files are looked for, in order: the directory of the running program, the
-// working directory, then the build tree's help directory (for programs run from it).
+// shared data folder of an installed program (<program dir>/../share/varno), the working
+// directory, then the build tree's help directory (for programs run from it).
 #include <QStringList>
 #include <QWidget>
 #include <optional>
@@ -30,6 +31,8 @@ inline constexpr int HelpContents = 0;
 inline constexpr int HelpSearch = -1;
 
 QString helpFileName(HelpFile file);
+// The places above for a program in programDir.
+QStringList usualHelpDirs(const QString& programDir);
 // The first existing file of that name in extraDirs and then (when usualPlaces) the
 // places above; empty when there is none.
 QString findHelpFile(const QString& fileName, const QStringList& extraDirs = {},

@@ -3,16 +3,13 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
 
 #include "ui/control_host.h"
 
 namespace varno::ui {
 
-namespace {
-
 // A football seen from the side, tilted, with its white stripes and laces.
-QPixmap footballPixmap(int size) {
+QPixmap programIconPixmap(int size) {
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
@@ -51,13 +48,11 @@ QPixmap footballPixmap(int size) {
     return pixmap;
 }
 
-} // namespace
-
 QIcon programIcon() {
     static const QIcon icon = [] {
         QIcon made;
         for (int size : {16, 24, 32, 48, 64, 128})
-            made.addPixmap(footballPixmap(size));
+            made.addPixmap(programIconPixmap(size));
         return made;
     }();
     return icon;

@@ -355,6 +355,22 @@ TEST(HelpLinks, LinksLeadToTopicsOrTheContentsPage) {
         EXPECT_EQ(helpLinkTarget(href), target) << href;
 }
 
+// An installed program lies in <prefix>/bin and its help files in <prefix>/share/varno;
+// a copy beside the program still comes first.
+TEST(HelpLookup, AnInstalledProgramFindsItsHelpInTheSharedDataFolder) {
+    QTemporaryDir prefix;
+    ASSERT_TRUE(prefix.isValid());
+    ASSERT_TRUE(QDir(prefix.path()).mkpath("bin"));
+    ASSERT_TRUE(QDir(prefix.path()).mkpath("share/varno"));
+    const QString programDir = prefix.filePath("bin");
+    const QString shared = prefix.filePath("share/varno/VARNO30.HLP");
+    write(shared, "x");
+    EXPECT_EQ(findHelpFile("VARNO30.HLP", usualHelpDirs(programDir), false), shared);
+    write(prefix.filePath("bin/VARNO30.HLP"), "x");
+    EXPECT_EQ(findHelpFile("VARNO30.HLP", usualHelpDirs(programDir), false),
+              prefix.filePath("bin/VARNO30.HLP"));
+}
+
 HelpBook builtBook(const QString& fileName) {
     const QString path = findHelpFile(fileName);
     EXPECT_FALSE(path.isEmpty()) << fileName.toStdString();
