@@ -39,8 +39,6 @@ public:
     void run(InstallerHands& hands);
 
     bool installFailed() const { return installFailed_; }
-    const std::string& sourceDir() const { return sourceDir_; }
-    const std::string& targetDir() const { return targetDir_; }
 
 private:
     bool destinationReady(InstallerHands& hands);

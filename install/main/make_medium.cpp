@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "install/error_codes.h"
 #include "install/install_file_system.h"
 #include "install/install_files.h"
 #include "install/install_paths.h"
@@ -42,7 +43,7 @@ int main(int argc, char** argv) {
         given[arg.substr(0, equals)] = arg.substr(equals + 1);
     }
     const auto files = makeSystemFileSystem();
-    if (files->makeDirectory(folder) != 0) {
+    if (files->makeDirectory(folder) != Found) {
         std::fprintf(stderr, "%s: cannot make %s\n", argv[0], folder.c_str());
         return 1;
     }
