@@ -18,6 +18,8 @@ inline constexpr int MondayPossibilities = 203;
 inline constexpr int FinalStandings = 204;
 inline constexpr int ResetPicks = 205;
 inline constexpr int Colors = 206;
+inline constexpr int WhoCanWin = 207;
+inline constexpr int SeasonChart = 208;
 inline constexpr int PointSpreadSwitch = 301;
 inline constexpr int SpreadEntry = 302;
 inline constexpr int SpreadMethod = 303;
@@ -32,6 +34,8 @@ inline constexpr int NewPlayersFile = 24329;
 inline constexpr int OpenPlayersFile = 24330;
 inline constexpr int SavePlayersFile = 24333;
 inline constexpr int SavePlayersFileAs = 24334;
+inline constexpr int ImportSeason = 24336;
+inline constexpr int ExportSeason = 24337;
 inline constexpr int Exit = 24340;
 
 } // namespace varno::cmd

@@ -39,6 +39,11 @@ const std::vector<CommandSpec>& commandTable() {
          .weekPrompt = 7,
          .checkWeek = mondayResultMissing,
          .title = "Possible Winners"},
+        {.id = cmd::WhoCanWin,
+         .needsPlayers = true,
+         .weekPrompt = 7,
+         .title = "Who Can Still Win - Week %d"},
+        {.id = cmd::SeasonChart, .needsPlayers = true, .title = "Season Chart"},
         {.id = cmd::FinalStandings,
          .title = "VARNO FINAL SEASON STANDINGS",
          .after = SavePlayersSettled},
@@ -58,6 +63,8 @@ const std::vector<CommandSpec>& commandTable() {
         {.id = cmd::OpenPlayersFile, .run = openPlayersFile, .after = PlayerCount},
         {.id = cmd::SavePlayersFile, .run = savePlayersFile},
         {.id = cmd::SavePlayersFileAs, .run = savePlayersFileAs},
+        {.id = cmd::ImportSeason, .after = SaveSchedule | FinalStandings | Menus},
+        {.id = cmd::ExportSeason},
         {.id = cmd::Exit, .run = exitProgram},
     };
     return table;

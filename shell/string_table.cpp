@@ -37,6 +37,8 @@ constexpr std::pair<int, const char*> Strings[] = {
     {1204, "Display final Varno standings"},
     {1205, "Erase ALL players' picks"},
     {1206, "Customize Varno colors"},
+    {1207, "Who can still win, with any games open"},
+    {1208, "Chart of every player's season total"},
     {1301, "Toggle point-spread feature on/off"},
     {1302, "Enter point-spreads for the week"},
     {1303, "Set method VARNO uses for point-spread"},
@@ -47,6 +49,8 @@ constexpr std::pair<int, const char*> Strings[] = {
     {1905, "Definitions of VARNO terms"},
     {1906, "Explains many VARNO error messages"},
     {1909, "Display the VARNO About Box"},
+    {25336, "Read schedule, results, spreads from CSV"},
+    {25337, "Write schedule, results, spreads to CSV"},
     {10001, "System menu is active"},
     {25340, "Quit Varno for Windows"},
 };
