@@ -38,9 +38,7 @@ ScoredPlayers scorePlayers(PlayerList& players, const SeasonWinners& season,
         entry.seasonTotal = tally.season;
         if (mondayTotal) {
             entry.tiebreakerGuess = player.tiebreaker(week);
-            // No guess (-1) is measured like a guess of -1.
-            entry.tiebreakerDistance =
-                *mondayTotal == -1 ? 0 : std::abs(*mondayTotal - entry.tiebreakerGuess);
+            entry.tiebreakerDistance = tiebreakerDistance(*mondayTotal, entry.tiebreakerGuess);
         }
         scored.entries.push_back(std::move(entry));
     }
@@ -74,6 +72,10 @@ int rankLeadersByTiebreaker(std::vector<StandingEntry>& entries) {
 }
 
 } // namespace
+
+int tiebreakerDistance(int mondayTotal, int guess) {
+    return mondayTotal == -1 ? 0 : std::abs(mondayTotal - guess);
+}
 
 WeeklyStandings WeeklyStandings::compute(const PoolSchedule& schedule, PlayerList& players,
                                          int week, const ScoringRules& rules, UserPort& port) {

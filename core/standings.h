@@ -23,6 +23,10 @@ struct StandingEntry {
     bool operator==(const StandingEntry&) const = default;
 };
 
+// How far a tiebreaker guess is from the Monday total: |total - guess|, a missing guess
+// (-1) measured like a guess of -1; 0 for everybody while the week has no total.
+int tiebreakerDistance(int mondayTotal, int guess);
+
 struct WeeklyStandings {
     int week = 0;
     int mondayTotal = -1;

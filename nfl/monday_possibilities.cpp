@@ -1,11 +1,11 @@
 #include "nfl/monday_possibilities.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/format_text.h"
 #include "core/scoring.h"
 #include "core/spread_text.h"
+#include "nfl/game_credits.h"
 #include "nfl/tiebreaker_ranges.h"
 
 namespace varno::nfl {
@@ -15,7 +15,6 @@ namespace {
 constexpr const char* TooFewResultsText =
     "Results are in for only %d of %d games for Week %d  (not\ncounting Monday), too few for "
     "meaningful projections.";
-constexpr const char* NoGamesText = "There are no games in Week %d.";
 constexpr const char* WinsHeading = "IF %s WINS AND TIEBREAKER IS:";
 constexpr const char* TieHeading = "IF THE GAME ENDS IN A TIE AND TIEBREAKER IS:";
 constexpr const char* PushHeading = "IF %s WINS BY EXACTLY %s AND TIEBREAKER IS:";
@@ -25,64 +24,23 @@ constexpr const char* PrintTitleLine = "MONDAY POSSIBILITIES FOR WEEK %d";
 constexpr const char* PrintBlankLine = "  ";
 constexpr const char* PrintRow = "%-40s%-40s";
 
-// A damaged file may hold any byte for a team: it is named, but as nobody in particular.
-std::string teamName(TeamId team) {
-    return team >= FirstTeam && team <= LastTeam ? std::string(teamText(team)) : "?";
-}
-
-bool spreadCounts(const GameRecord& game, const ScoringRules& rules) {
-    return rules.spreadOn && game.spread() != 0.0 && rules.method != SpreadMethod::InfoOnly;
-}
-
-// What the credited team must do against the spread. With half points "more than" and
-// "or more" mean the same margins, so they read alike.
-std::string spreadCondition(const GameRecord& game, const ScoringRules& rules, TeamId credited) {
-    const SpreadSides sides = spreadSides(game);
-    if (!spreadCounts(game, rules) || sides.favourite == NoTeam)
-        return {};
-    const std::string points = spreadPointsText(sides.points);
-    const bool whole = std::floor(sides.points) == sides.points;
-    // The favourite earns credit by winning by at least the spread (Favorite) or by
-    // more than it; the underdog whenever the favourite does not, but for a push that
-    // credits both.
-    const bool pushToFavourite = whole && rules.method == SpreadMethod::Favorite;
-    const bool pushToUnderdog = !whole || rules.method == SpreadMethod::Underdog;
-    if (credited == sides.favourite)
-        return pushToFavourite ? formatText("%s must win by %s or more", teamName(credited).c_str(),
-                                            points.c_str())
-                               : formatText("%s must win by more than %s",
-                                            teamName(credited).c_str(), points.c_str());
-    if (credited == sides.underdog)
-        return pushToUnderdog ? formatText("%s must not lose by more than %s",
-                                           teamName(credited).c_str(), points.c_str())
-                              : formatText("%s must not lose by %s or more",
-                                           teamName(credited).c_str(), points.c_str());
-    return {};
-}
-
-// The result of the Monday game, if any, that credits every player: a tie, or a win
-// by exactly the spread where the method credits both teams. Found by asking the
-// scoring itself about each result that can decide it.
+// The section of the Monday result, if any, that credits every player.
 std::optional<MondayOutcome> everybodyOutcome(const GameRecord& monday, const ScoringRules& rules) {
-    GameRecord result = monday;
-    result.setWinner(TieTeam);
-    result.setWinPoints(0);
-    result.setLosePoints(0);
-    if (creditedTeam(result, rules.spreadOn, rules.method) == TieTeam)
+    switch (everybodyResult(monday, rules)) {
+    case EverybodyResult::Tie:
         return MondayOutcome{TieTeam, TieHeading, EverybodyCondition, {}};
-    const SpreadSides sides = spreadSides(monday);
-    if (sides.favourite == NoTeam || sides.points < 1.0 || sides.points > 200.0)
-        return std::nullopt;
-    // Only the spread itself, a whole number, can be such a margin.
-    result.setWinner(sides.favourite);
-    result.setWinPoints(std::int16_t(std::ceil(sides.points)));
-    if (creditedTeam(result, rules.spreadOn, rules.method) != TieTeam)
-        return std::nullopt;
-    return MondayOutcome{TieTeam,
-                         formatText(PushHeading, teamName(sides.favourite).c_str(),
-                                    spreadPointsText(sides.points).c_str()),
-                         EverybodyCondition,
-                         {}};
+    case EverybodyResult::Push: {
+        const SpreadSides sides = spreadSides(monday);
+        return MondayOutcome{TieTeam,
+                             formatText(PushHeading, teamName(sides.favourite).c_str(),
+                                        spreadPointsText(sides.points).c_str()),
+                             EverybodyCondition,
+                             {}};
+    }
+    case EverybodyResult::None:
+        break;
+    }
+    return std::nullopt;
 }
 
 // The players (never the consensus player) with the most correct picks once the Monday

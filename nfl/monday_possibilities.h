@@ -15,6 +15,8 @@ namespace varno::nfl {
 
 inline constexpr const char* MondayPrintTitle = "Monday Possibilities";
 inline constexpr int MondayHelpTopic = 110;
+// Said instead of any projection for a week the schedule holds no games in.
+inline constexpr const char* NoGamesText = "There are no games in Week %d.";
 
 // One outcome of the Monday game and what it makes of the week.
 struct MondayOutcome {

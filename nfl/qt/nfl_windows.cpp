@@ -5,6 +5,7 @@
 #include "nfl/qt/common_opponents_window.h"
 #include "nfl/qt/monday_window.h"
 #include "nfl/qt/nfl_standings_window.h"
+#include "nfl/qt/who_can_win_window.h"
 #include "ui/feature_windows.h"
 
 namespace varno::nfl {
@@ -14,6 +15,10 @@ void addNflWindows(ui::FeatureWindows& windows) {
     windows.add(cmd::MondayPossibilities, [](const Context& context,
                                              const FeatureRequest& request) {
         openMondayWindow(context.parent, context.pool, context.port, request.week, request.title);
+    });
+    windows.add(cmd::WhoCanWin, [](const Context& context, const FeatureRequest& request) {
+        openWhoCanWinWindow(context.parent, context.pool, context.port, request.week,
+                            request.title);
     });
     windows.add(cmd::NflStandings, [](const Context& context, const FeatureRequest& request) {
         openNflStandingsWindow(context.parent, context.pool.schedule, context.port, request.title);
