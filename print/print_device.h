@@ -2,6 +2,7 @@
 // What a printout may ask of a printer. Coordinates are device pixels with x = 0 at the
 // left edge and y = 0 at the top edge of the printable area. The Qt device paints on a
 // QPrinter; tests use RecordingDevice with fixed metrics.
+#include "core/colors.h"
 #include "core/rect.h"
 #include <string>
 #include <string_view>
@@ -57,6 +58,17 @@ struct TextBox {
     bool operator==(const TextBox&) const = default;
 };
 
+enum class LineStyle { Solid, Dashed };
+
+// How lines and outlines are drawn. Width 0 is the device's own thin line, which every
+// printout draws with until it sets a pen of its own.
+struct Pen {
+    Rgb colour{0, 0, 0};
+    int width = 0; // device pixels
+    LineStyle style = LineStyle::Solid;
+    bool operator==(const Pen&) const = default;
+};
+
 // How a job ended. The non-None values map to the texts of the "Print Error" box.
 enum class PrintError { None, General, Canceled, SpoolerAborted, DiskFull, OutOfMemory };
 
@@ -85,6 +97,9 @@ public:
     // One line of text placed in a rectangle.
     virtual void drawTextInRect(const Rect& rect, std::string_view text, const TextBox& box) = 0;
 
+    // The pen of lineTo and drawRectangle's outline from now on; returns the one it
+    // replaces. Text keeps its own colour.
+    virtual Pen setPen(const Pen& pen) = 0;
     virtual void moveTo(int x, int y) = 0;
     virtual void lineTo(int x, int y) = 0;
     // Outline in the pen colour, white inside.

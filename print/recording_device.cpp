@@ -73,6 +73,7 @@ RecordingDevice::Drawn& RecordingDevice::record(Op op) {
     d.op = op;
     d.page = page_;
     d.font = currentFontSpec();
+    d.pen = pen_;
     return d;
 }
 
@@ -98,6 +99,12 @@ void RecordingDevice::drawTextInRect(const Rect& rect, std::string_view text, co
     d.rect = rect;
     d.text = text;
     d.box = box;
+}
+
+Pen RecordingDevice::setPen(const Pen& pen) {
+    const Pen previous = pen_;
+    pen_ = pen;
+    return previous;
 }
 
 void RecordingDevice::moveTo(int x, int y) {

@@ -1,7 +1,7 @@
 #pragma once
 // A printer for tests: fixed resolution and font metrics, and a record of every drawing
-// call with the page it fell on and the font that was current. Failures can be injected
-// at a given page to exercise the error paths of a job.
+// call with the page it fell on and the font and pen that were current. Failures can be
+// injected at a given page to exercise the error paths of a job.
 #include <functional>
 #include <map>
 #include <string>
@@ -26,6 +26,7 @@ public:
         std::vector<int> stops;
         int tabOrigin = 0;
         FontSpec font; // the font current when it was drawn
+        Pen pen;       // the pen current when it was drawn
     };
 
     // 300 pixels per inch both ways; 8 by 10.5 inches printable.
@@ -59,6 +60,7 @@ public:
     const std::vector<FontSpec>& createdFonts() const { return created_; }
     FontHandle currentFont() const { return current_; }
     FontSpec currentFontSpec() const;
+    const Pen& currentPen() const { return pen_; }
     // Set when a font was deleted while selected, or an unknown handle was used.
     bool misusedFont() const { return misusedFont_; }
 
@@ -74,6 +76,7 @@ public:
     void drawTabbedText(int x, int y, std::string_view text, const std::vector<int>& stops,
                         int tabOrigin) override;
     void drawTextInRect(const Rect& rect, std::string_view text, const TextBox& box) override;
+    Pen setPen(const Pen& pen) override;
     void moveTo(int x, int y) override;
     void lineTo(int x, int y) override;
     void drawRectangle(const Rect& rect) override;
@@ -95,6 +98,7 @@ private:
     FontHandle current_ = DefaultFont;
     FontHandle nextHandle_ = 1;
     bool misusedFont_ = false;
+    Pen pen_;
     std::vector<Drawn> drawn_;
     std::map<int, PrintError> beginPageFailures_;
     std::map<int, PrintError> endPageFailures_;

@@ -18,4 +18,10 @@ const MenuBar& standingsMenuBar(StandingsKind kind) {
     return kind == StandingsKind::Weekly ? weekly : season;
 }
 
+const MenuBar& chartMenuBar() {
+    using namespace standings_menu;
+    static const MenuBar chart{{{"&File", {{Print, "&Print"}, {Exit, "E&xit"}}}}, {Help, "&Help!"}};
+    return chart;
+}
+
 } // namespace varno::standings

@@ -1,6 +1,6 @@
 #pragma once
 // WEEKLY_MENU and SEASON_MENU: the standings window's menu bar, its command ids and the
-// help topic each kind of window opens.
+// help topic each kind of window opens; the season chart's menu bar and help topic.
 #include <vector>
 
 #include "dialogs/dialog_ids.h"
@@ -22,6 +22,7 @@ inline constexpr int Help = dialog_ids::Help;
 
 inline constexpr int WeeklyHelpTopic = 40;
 inline constexpr int SeasonHelpTopic = 50;
+inline constexpr int ChartHelpTopic = 202;
 
 int helpTopicFor(StandingsKind kind);
 
@@ -41,5 +42,7 @@ struct MenuBar {
 };
 
 const MenuBar& standingsMenuBar(StandingsKind kind);
+// File with Print and Exit, and Help! on the bar, as the other utilities' windows have.
+const MenuBar& chartMenuBar();
 
 } // namespace varno::standings

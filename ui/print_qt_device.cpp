@@ -6,10 +6,37 @@
 #include <algorithm>
 
 #include "print/tab_stops.h"
+#include "ui/colors.h"
 #include "ui/geometry.h"
 #include "ui/text_codec.h"
 
 namespace varno::ui {
+
+namespace {
+
+// Text is black whatever colour the pen gives the lines.
+class TextInk {
+public:
+    explicit TextInk(QPainter& painter)
+        : painter_(painter), linePen_(painter.pen()),
+          changed_(painter.isActive() && linePen_.color() != QColor(Qt::black)) {
+        if (changed_)
+            painter_.setPen(QColor(Qt::black));
+    }
+    ~TextInk() {
+        if (changed_)
+            painter_.setPen(linePen_);
+    }
+    TextInk(const TextInk&) = delete;
+    TextInk& operator=(const TextInk&) = delete;
+
+private:
+    QPainter& painter_;
+    QPen linePen_;
+    bool changed_;
+};
+
+} // namespace
 
 QString fontFamilyFor(const print::FontSpec& fontSpec) {
     if (!fontSpec.face.empty())
@@ -34,13 +61,28 @@ print::FontSpec defaultPrinterFont(int lpy) {
     return fontSpec;
 }
 
-QtPrintDevice::QtPrintDevice(QPrinter& printer) : printer_(printer) {
-    defaultFont_ = qfont(defaultPrinterFont(printer_.resolution()));
+QtPrintDevice::QtPrintDevice(QPrinter& printer)
+    : target_(printer), printer_(&printer), painter_(ownPainter_) {
+    defaultFont_ = qfont(defaultPrinterFont(resolution()));
+}
+
+QtPrintDevice::QtPrintDevice(QPainter& painter) : target_(*painter.device()), painter_(painter) {
+    defaultFont_ = qfont(defaultPrinterFont(resolution()));
+    painter_.save();
+    painter_.setBackgroundMode(Qt::TransparentMode);
+    applyPen();
+    applyFont();
 }
 
 QtPrintDevice::~QtPrintDevice() {
-    if (painter_.isActive())
+    if (!printer_)
+        painter_.restore();
+    else if (painter_.isActive())
         painter_.end();
+}
+
+int QtPrintDevice::resolution() const {
+    return printer_ ? printer_->resolution() : target_.logicalDpiY();
 }
 
 QFont QtPrintDevice::qfont(const print::FontSpec& fontSpec) const {
@@ -57,13 +99,13 @@ QFont QtPrintDevice::qfont(const print::FontSpec& fontSpec) const {
     font.setKerning(false);
     // A requested height is the cell (ascent plus descent), as the sheets measure lines;
     // Qt sizes the em, so scale by what the face reports.
-    const int cell = fontSpec.height > 0 ? fontSpec.height : printer_.resolution() / 6;
+    const int cell = fontSpec.height > 0 ? fontSpec.height : resolution() / 6;
     font.setPixelSize(std::max(1, cell));
-    const QFontMetrics probe(font, &printer_);
+    const QFontMetrics probe(font, &target_);
     if (probe.height() > 0)
         font.setPixelSize(std::max(1, cell * cell / probe.height()));
     if (fontSpec.width > 0) {
-        const QFontMetrics natural(font, &printer_);
+        const QFontMetrics natural(font, &target_);
         const int average = natural.averageCharWidth();
         if (average > 0)
             font.setStretch(std::clamp(fontSpec.width * 100 / average, 1, 4000));
@@ -77,15 +119,15 @@ QFont QtPrintDevice::currentQFont() const {
 }
 
 int QtPrintDevice::pixelsPerInchX() const {
-    return printer_.logicalDpiX();
+    return target_.logicalDpiX();
 }
 
 int QtPrintDevice::pixelsPerInchY() const {
-    return printer_.logicalDpiY();
+    return target_.logicalDpiY();
 }
 
 print::Size QtPrintDevice::printableSize() const {
-    return {printer_.width(), printer_.height()};
+    return {target_.width(), target_.height()};
 }
 
 print::FontHandle QtPrintDevice::createFont(const print::FontSpec& fontSpec) {
@@ -112,23 +154,25 @@ void QtPrintDevice::applyFont() {
 }
 
 print::FontMetrics QtPrintDevice::fontMetrics() const {
-    const QFontMetrics metrics(currentQFont(), &printer_);
+    const QFontMetrics metrics(currentQFont(), &target_);
     return {metrics.height(), std::max(0, metrics.leading()), metrics.averageCharWidth(),
             metrics.ascent()};
 }
 
 int QtPrintDevice::textWidth(std::string_view text) const {
-    return QFontMetrics(currentQFont(), &printer_).horizontalAdvance(toQString(text));
+    return QFontMetrics(currentQFont(), &target_).horizontalAdvance(toQString(text));
 }
 
 void QtPrintDevice::drawText(int x, int y, std::string_view text) {
-    const QFontMetrics metrics(currentQFont(), &printer_);
+    const TextInk ink(painter_);
+    const QFontMetrics metrics(currentQFont(), &target_);
     painter_.drawText(QPoint(x, y + metrics.ascent()), toQString(text));
 }
 
 void QtPrintDevice::drawTabbedText(int x, int y, std::string_view text,
                                    const std::vector<int>& stops, int tabOrigin) {
-    const QFontMetrics metrics(currentQFont(), &printer_);
+    const TextInk ink(painter_);
+    const QFontMetrics metrics(currentQFont(), &target_);
     const int step = 8 * metrics.averageCharWidth();
     const auto widthOf = [&metrics](std::string_view piece) {
         return metrics.horizontalAdvance(toQString(piece));
@@ -140,6 +184,7 @@ void QtPrintDevice::drawTabbedText(int x, int y, std::string_view text,
 
 void QtPrintDevice::drawTextInRect(const print::Rect& rect, std::string_view text,
                                    const print::TextBox& box) {
+    const TextInk ink(painter_);
     const QRect r(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1));
     Qt::Alignment align = box.horizontal == print::HAlign::Left     ? Qt::AlignLeft
                           : box.horizontal == print::HAlign::Center ? Qt::AlignHCenter
@@ -153,7 +198,7 @@ void QtPrintDevice::drawTextInRect(const print::Rect& rect, std::string_view tex
     QString q = toQString(text);
     if (box.expandTabs) {
         flags |= Qt::TextExpandTabs;
-        const QFontMetrics metrics(currentQFont(), &printer_);
+        const QFontMetrics metrics(currentQFont(), &target_);
         QTextOption option;
         option.setTabStopDistance(box.tabChars * metrics.averageCharWidth());
         painter_.save();
@@ -168,13 +213,38 @@ void QtPrintDevice::drawTextInRect(const print::Rect& rect, std::string_view tex
     painter_.drawText(r, flags, q);
 }
 
+print::Pen QtPrintDevice::setPen(const print::Pen& pen) {
+    const print::Pen previous = pen_;
+    pen_ = pen;
+    applyPen();
+    return previous;
+}
+
+void QtPrintDevice::applyPen() {
+    if (!painter_.isActive())
+        return;
+    QPen pen(toQColor(pen_.colour));
+    // Lines a hair wide on paper are hard to see: the device's own line is about a third
+    // of a point.
+    pen.setWidth(pen_.width > 0 ? pen_.width : std::max(1, pixelsPerInchX() / 200));
+    if (pen_.style == print::LineStyle::Dashed) {
+        pen.setStyle(Qt::DashLine);
+        pen.setCapStyle(Qt::FlatCap);
+    } else if (pen_.width > 0) {
+        // A broad line drawn segment by segment: round ends join the segments smoothly.
+        pen.setCapStyle(Qt::RoundCap);
+        pen.setJoinStyle(Qt::RoundJoin);
+    }
+    painter_.setPen(pen);
+}
+
 void QtPrintDevice::moveTo(int x, int y) {
-    pen_ = QPoint(x, y);
+    penPosition_ = QPoint(x, y);
 }
 
 void QtPrintDevice::lineTo(int x, int y) {
-    painter_.drawLine(pen_, QPoint(x, y));
-    pen_ = QPoint(x, y);
+    painter_.drawLine(penPosition_, QPoint(x, y));
+    penPosition_ = QPoint(x, y);
 }
 
 void QtPrintDevice::drawRectangle(const print::Rect& rect) {
@@ -190,13 +260,12 @@ void QtPrintDevice::setTransparentBackground() {
 }
 
 print::PrintError QtPrintDevice::beginDocument(const std::string& name) {
-    printer_.setDocName(toQString(name));
-    if (!painter_.begin(&printer_))
+    if (!printer_)
+        return print::PrintError::None;
+    printer_->setDocName(toQString(name));
+    if (!painter_.begin(printer_))
         return print::PrintError::General;
-    // Lines a hair wide on paper are hard to see: about a third of a point.
-    QPen pen(Qt::black);
-    pen.setWidth(std::max(1, pixelsPerInchX() / 200));
-    painter_.setPen(pen);
+    applyPen();
     painter_.setBackgroundMode(Qt::TransparentMode);
     applyFont();
     pagesBegun_ = 0;
@@ -205,27 +274,33 @@ print::PrintError QtPrintDevice::beginDocument(const std::string& name) {
 
 print::PrintError QtPrintDevice::beginPage() {
     // QPainter starts on the first page; every later page needs a new sheet.
-    if (pagesBegun_++ > 0 && !printer_.newPage())
+    if (printer_ && pagesBegun_++ > 0 && !printer_->newPage())
         return print::PrintError::General;
     applyFont();
     return print::PrintError::None;
 }
 
 print::PrintError QtPrintDevice::endPage() {
-    return printer_.printerState() == QPrinter::Error     ? print::PrintError::General
-           : printer_.printerState() == QPrinter::Aborted ? print::PrintError::SpoolerAborted
-                                                          : print::PrintError::None;
+    if (!printer_)
+        return print::PrintError::None;
+    return printer_->printerState() == QPrinter::Error     ? print::PrintError::General
+           : printer_->printerState() == QPrinter::Aborted ? print::PrintError::SpoolerAborted
+                                                           : print::PrintError::None;
 }
 
 print::PrintError QtPrintDevice::endDocument() {
+    if (!printer_)
+        return print::PrintError::None;
     if (!painter_.end())
         return print::PrintError::General;
-    return printer_.printerState() == QPrinter::Error ? print::PrintError::General
-                                                      : print::PrintError::None;
+    return printer_->printerState() == QPrinter::Error ? print::PrintError::General
+                                                       : print::PrintError::None;
 }
 
 void QtPrintDevice::abortDocument() {
-    printer_.abort();
+    if (!printer_)
+        return;
+    printer_->abort();
     if (painter_.isActive())
         painter_.end();
 }

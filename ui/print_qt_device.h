@@ -1,7 +1,9 @@
 #pragma once
 // The printer device on Qt: draws a printout on a QPrinter (a real printer through the
-// system's print system, a PDF file, or a print preview). Coordinates are the printer's
-// pixels with the origin at the top left of the printable area.
+// system's print system, a PDF file, or a print preview), or the same drawing with a
+// painter on any other paint device (a window's client area, an image), so a window can
+// show what its printout prints. Coordinates are the device's pixels with the origin at
+// the top left of the printable area (of the painter's device).
 #include <QFont>
 #include <QPainter>
 #include <map>
@@ -22,7 +24,13 @@ print::FontSpec defaultPrinterFont(int lpy);
 class QtPrintDevice : public print::PrintDevice {
 public:
     explicit QtPrintDevice(QPrinter& printer);
+    // Paints with a painter already begun, in its device's pixels and resolution. A
+    // window has no document or pages: those calls succeed and do nothing. The painter's
+    // state is restored when the device goes.
+    explicit QtPrintDevice(QPainter& painter);
     ~QtPrintDevice() override;
+    QtPrintDevice(const QtPrintDevice&) = delete;
+    QtPrintDevice& operator=(const QtPrintDevice&) = delete;
 
     // The QFont a description becomes on this printer (for tests and the preview).
     QFont qfont(const print::FontSpec& fontSpec) const;
@@ -41,6 +49,7 @@ public:
                         int tabOrigin) override;
     void drawTextInRect(const print::Rect& rect, std::string_view text,
                         const print::TextBox& box) override;
+    print::Pen setPen(const print::Pen& pen) override;
     void moveTo(int x, int y) override;
     void lineTo(int x, int y) override;
     void drawRectangle(const print::Rect& rect) override;
@@ -52,15 +61,21 @@ public:
     void abortDocument() override;
 
 private:
+    // The resolution fonts are sized for: the printer's own, else the device's.
+    int resolution() const;
     void applyFont();
+    void applyPen();
 
-    QPrinter& printer_;
-    QPainter painter_;
+    QPaintDevice& target_;
+    QPrinter* printer_ = nullptr; // null when painting with someone else's painter
+    QPainter ownPainter_;
+    QPainter& painter_;
+    print::Pen pen_;
     std::map<print::FontHandle, QFont> fonts_;
     QFont defaultFont_;
     print::FontHandle current_ = print::DefaultFont;
     print::FontHandle nextHandle_ = 1;
-    QPoint pen_;
+    QPoint penPosition_;
     int pagesBegun_ = 0;
 };
 

@@ -1,15 +1,14 @@
 #include "standings/qt/standings_window.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPainter>
-#include <QScreen>
 #include <QScrollBar>
 
 #include "core/pool.h"
 #include "print/tab_stops.h"
+#include "standings/qt/window_frame.h"
 #include "ui/colors.h"
 #include "ui/feature_windows.h"
 #include "ui/screen_metrics.h"
@@ -24,7 +23,7 @@ StandingsWindow::StandingsWindow(QWidget* parent, StandingsView view, UserPort& 
     // A captioned pop-up with system menu and sizing frame.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    buildMenus();
+    addMenuBar(*this, standingsMenuBar(view_.kind()));
 
     QPalette white = client()->palette();
     white.setColor(QPalette::Window, Qt::white);
@@ -45,43 +44,8 @@ StandingsWindow::StandingsWindow(QWidget* parent, StandingsView view, UserPort& 
     for (const std::string& row : view_.rows())
         addItem(LinesList, row);
 
-    placeOver(parent);
+    placeOverClientArea(*this, parent);
     clientResized();
-}
-
-void StandingsWindow::buildMenus() {
-    const MenuBar& bar = standingsMenuBar(view_.kind());
-    for (const Menu& menu : bar.menus) {
-        QMenu* dropDown = addMenu(menu.title);
-        for (const MenuItem& item : menu.items) {
-            if (item.id == 0)
-                addMenuSeparator(dropDown);
-            else
-                addMenuItem(dropDown, item.id, item.text);
-        }
-    }
-    addMenuBarCommand(bar.help.id, bar.help.text);
-}
-
-void StandingsWindow::placeOver(QWidget* parent) {
-    QWidget* area = parent;
-    if (auto* window = qobject_cast<ui::Window*>(parent))
-        area = window->client();
-    else if (auto* main = qobject_cast<QMainWindow*>(parent); main && main->centralWidget())
-        area = main->centralWidget();
-    if (area) {
-        // The whole window, frame and caption included, lies on the client area, so
-        // the main window's menu bar stays in sight and in reach.
-        const ui::FrameMargins frame = ui::frameMarginsOf(*this);
-        const QRect client(area->mapToGlobal(QPoint(0, 0)), area->size());
-        setGeometry(client.adjusted(frame.left, frame.top, -frame.right, -frame.bottom));
-        return;
-    }
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect free = screen->availableGeometry();
-        const QSize size = free.size() * 2 / 3;
-        setGeometry(QRect(free.center() - QPoint(size.width() / 2, size.height() / 2), size));
-    }
 }
 
 int StandingsWindow::stripHeight() const {

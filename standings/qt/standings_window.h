@@ -38,9 +38,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void buildMenus();
-    void placeOver(QWidget* parent);
-
     StandingsView view_;
     UserPort& port_;
     QListWidget* list_;

@@ -1,6 +1,7 @@
 #include "standings/qt/standings_windows.h"
 
 #include "dialogs/command_ids.h"
+#include "standings/qt/season_chart_window.h"
 #include "standings/qt/standings_window.h"
 #include "ui/feature_windows.h"
 
@@ -13,6 +14,10 @@ void addStandingsWindows(ui::FeatureWindows& windows) {
                     [](const ui::FeatureWindowContext& context, const FeatureRequest& request) {
                         openStandingsWindow(context, request);
                     });
+    windows.add(cmd::SeasonChart,
+                [](const ui::FeatureWindowContext& context, const FeatureRequest& request) {
+                    openSeasonChartWindow(context, request);
+                });
 }
 
 } // namespace varno::standings

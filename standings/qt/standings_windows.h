@@ -1,6 +1,6 @@
 #pragma once
 // The standings' part of the main window's commands: the weekly, season and final
-// standings windows.
+// standings windows and the season chart.
 namespace varno::ui {
 class FeatureWindows;
 }

@@ -69,4 +69,19 @@ inline void standardPool(Pool& pool) {
     addPlayer(pool, "CAL", {{4, 5}, {Week, 9}}, 40);
 }
 
+// The season chart's pool: weeks 1, 2 and 4 played, week 3 not (its picks count for
+// nothing), nothing later. Season totals week by week: ANN 8 15 15 27, BOB 10 19 19 27,
+// CAL 5 11 11 15, the consensus player 9 19 19 27; ANN and BOB lead, the consensus
+// player, never ranked, does not.
+inline void chartPool(Pool& pool) {
+    pool.players = std::make_unique<PlayerList>();
+    pool.config.year = "1995";
+    for (const int week : {1, 2, 4})
+        playWeek(pool, week);
+    addPlayer(pool, ConsensusPoolName, {{1, 9}, {2, 10}, {3, 15}, {4, 8}});
+    addPlayer(pool, "ANN", {{1, 8}, {2, 7}, {3, 15}, {4, 12}});
+    addPlayer(pool, "BOB", {{1, 10}, {2, 9}, {4, 8}});
+    addPlayer(pool, "CAL", {{1, 5}, {2, 6}, {4, 4}, {5, 15}});
+}
+
 } // namespace varno::standings::fixture
