@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <set>
 
 #include "shell/commands.h"
@@ -33,6 +34,22 @@ TEST(MenuModel, PointSpreadItemsFollowTheFeature) {
     }
 }
 
+// Alt and a letter must reach one item: an added item that shares a letter would turn an
+// existing one-key choice into a cycle between the two.
+TEST(MenuModel, AccessKeysAreDistinctWithinEachMenu) {
+    const MenuModel menus;
+    for (const auto& menu : menus.menus()) {
+        std::set<char> keys;
+        for (const auto& item : menu.items) {
+            const std::size_t amp = item.text.find('&');
+            if (item.separator() || amp == std::string::npos || amp + 1 >= item.text.size())
+                continue;
+            const char key = char(std::tolower(static_cast<unsigned char>(item.text[amp + 1])));
+            EXPECT_TRUE(keys.insert(key).second) << menu.title << ": " << item.text;
+        }
+    }
+}
+
 TEST(MenuModel, HighlightedItemShowsItsIdPlusThousandString) {
     struct Case {
         int id;
@@ -40,7 +57,11 @@ TEST(MenuModel, HighlightedItemShowsItsIdPlusThousandString) {
     };
     for (const Case c : {Case{201, "Display NFL Standings"}, Case{24340, "Quit Varno for Windows"},
                          Case{353, "Select printer/change print settings"}, Case{24329, ""},
-                         Case{909, "Display the VARNO About Box"}})
+                         Case{909, "Display the VARNO About Box"},
+                         Case{cmd::WhoCanWin, "Who can still win, with any games open"},
+                         Case{cmd::SeasonChart, "Chart of every player's season total"},
+                         Case{cmd::ImportSeason, "Read schedule, results, spreads from CSV"},
+                         Case{cmd::ExportSeason, "Write schedule, results, spreads to CSV"}})
         EXPECT_EQ(MenuModel::hintFor(c.id), c.hint) << c.id;
 }
 
