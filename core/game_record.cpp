@@ -45,10 +45,10 @@ void GameRecord::readFields(ObjectStream& in) {
 SpreadSides spreadSides(const GameRecord& game) {
     SpreadSides sides;
     double s = game.spread();
-    if (s > 100.0) {
+    if (s > HomeSpreadOffset) {
         sides.favourite = game.home();
         sides.underdog = game.visitor();
-        sides.points = s - 100.0;
+        sides.points = s - HomeSpreadOffset;
     } else if (s > 0.0) {
         sides.favourite = game.visitor();
         sides.underdog = game.home();

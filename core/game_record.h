@@ -47,8 +47,11 @@ private:
     std::int16_t losePoints_ = 0;
 };
 
-// Favourite and underdog from the spread encoding: 0 = no spread; up to 100.0 the
-// visitor is favoured by the value; above 100.0 the home team by the excess.
+// The spread encoding: 0 = no spread; up to HomeSpreadOffset the visitor is favoured by
+// the value; above it the home team by the excess.
+inline constexpr double HomeSpreadOffset = 100.0;
+
+// Favourite and underdog from the spread encoding.
 struct SpreadSides {
     TeamId favourite = NoTeam;
     TeamId underdog = NoTeam;

@@ -25,10 +25,10 @@ TeamId creditedTeam(const GameRecord& game, bool spreadOn, SpreadMethod method) 
         return NoTeam;
 
     // A stored 100.0 is the visitor favoured by 100: home favourites start above it.
-    const bool visitorFavoured = spread <= 100.0;
+    const bool visitorFavoured = spread <= HomeSpreadOffset;
     const TeamId favourite = visitorFavoured ? game.visitor() : game.home();
     const TeamId underdog = visitorFavoured ? game.home() : game.visitor();
-    const double points = visitorFavoured ? spread : spread - 100.0;
+    const double points = visitorFavoured ? spread : spread - HomeSpreadOffset;
     const double margin = double(game.winPoints()) - double(game.losePoints());
     const bool favouriteWon = winner == favourite;
 

@@ -1,25 +1,89 @@
 #pragma once
-// The season's games as a CSV table (header "week,slot,visitor,home", one game a row),
-// turned into a schedule: games in their slots, the number of games per week from the
-// rows, everything else as in a new schedule.
+// A season as a CSV table, one game a line, read into what the schedule stores. Two forms:
+// the games alone ("week,slot,visitor,home") and the games with their results and point
+// spreads ("week,slot,visitor,home,winner,visitor_score,home_score,favorite,spread"), as
+// the results and spread dialogs enter them. Slots count from 0 within a week, the
+// Monday-night game last, and a week's games fill its slots without a gap. Every line
+// that cannot be taken is named with its reason; a file with any such line is refused
+// whole. Text is Windows-1252; CRLF line ends and blank lines are taken as they come.
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "core/byte_device.h"
 #include "core/schedule.h"
 
 namespace varno {
 
+inline constexpr std::string_view GamesCsvHeader = "week,slot,visitor,home";
+inline constexpr std::string_view SeasonCsvHeader =
+    "week,slot,visitor,home,winner,visitor_score,home_score,favorite,spread";
+// The highest score a points box of the results dialog holds (three digits).
+inline constexpr int MaxCsvScore = 999;
+// The spread dialog's range: 0 (pick 'em) to 99.5 in half points.
+inline constexpr double MaxCsvSpread = 99.5;
+
 struct CsvProblem {
-    int line = 0; // 1-based line of the file
+    int line = 0; // 1-based line of the file; 0 for the file as a whole
     std::string what;
     // "line 7: unknown team XYZ"
     std::string text() const { return "line " + std::to_string(line) + ": " + what; }
 };
 
-// True and `schedule` replaced when every row is sound; otherwise false, `schedule`
-// untouched and `problem` names the first bad line.
+// A game's result as the schedule keeps it: the winner (NoTeam for none, one of the two
+// teams, or TieTeam) and the winner's and the loser's points, -1 where there is no score.
+struct GameResult {
+    TeamId winner = NoTeam;
+    std::int16_t winPoints = -1;
+    std::int16_t losePoints = -1;
+    bool operator==(const GameResult&) const = default;
+};
+
+// One game line. An empty team field stands for no team, as an empty box of the schedule
+// dialog does.
+struct CsvGame {
+    int line = 0;
+    int week = 0;
+    int slot = 0;
+    TeamId visitor = NoTeam;
+    TeamId home = NoTeam;
+    // The long form only; the short form leaves them as here.
+    GameResult result;
+    double spread = 0.0; // as stored: see spreadSides
+};
+
+struct SeasonCsv {
+    // The long form: results and spreads are given (empty ones meaning none).
+    bool withResults = false;
+    std::vector<CsvGame> games;                   // by week, then slot
+    std::array<int, WeeksOffered> gamesPerWeek{}; // 0: the file does not hold the week
+    bool holdsWeek(int week) const { return gamesPerWeek[std::size_t(week - 1)] > 0; }
+};
+
+struct SeasonCsvRead {
+    SeasonCsv season;                 // complete only when accepted
+    std::vector<CsvProblem> problems; // every refused line, in line order
+    bool accepted() const { return problems.empty(); }
+};
+
+SeasonCsvRead readSeasonCsv(std::string_view csv);
+// From the device's position to its end.
+SeasonCsvRead readSeasonCsv(ByteDevice& device);
+// A file that cannot be read is a problem of line 0 with the system's reason.
+SeasonCsvRead readSeasonCsvFile(const std::string& path);
+
+// A new schedule holding the file's games, results and spreads, the number of games of
+// each week from its lines (0 for a week the file does not hold), everything else as in a
+// new schedule. True and `schedule` replaced when the file is accepted; otherwise false,
+// `schedule` untouched and `problems` every refused line.
+bool scheduleFromCsv(std::string_view csv, PoolSchedule& schedule,
+                     std::vector<CsvProblem>& problems);
+bool scheduleFromCsvFile(const std::string& path, PoolSchedule& schedule,
+                         std::vector<CsvProblem>& problems);
+// The same, telling only the first refused line.
 bool scheduleFromCsv(std::string_view csv, PoolSchedule& schedule, CsvProblem& problem);
-// The same from a file; a file that cannot be read is a problem of line 0.
 bool scheduleFromCsvFile(const std::string& path, PoolSchedule& schedule, CsvProblem& problem);
 
 } // namespace varno

@@ -68,9 +68,9 @@ std::string formatSpreadPoints(double points) {
 
 SpreadRow spreadRowFromStored(double spread) {
     SpreadRow row;
-    if (spread > HomeFavouriteOffset) {
+    if (spread > HomeSpreadOffset) {
         row.favourite = Favourite::Home;
-        spread -= HomeFavouriteOffset;
+        spread -= HomeSpreadOffset;
     } else if (spread > 0.0) {
         row.favourite = Favourite::Visitor;
     }
@@ -83,7 +83,7 @@ double encodeSpread(const SpreadRow& row) {
         return 0.0;
     const double points = readSpreadPoints(row.points);
     if (row.favourite == Favourite::Home && points != 0.0)
-        return points + HomeFavouriteOffset;
+        return points + HomeSpreadOffset;
     return points;
 }
 

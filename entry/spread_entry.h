@@ -45,7 +45,6 @@ inline constexpr const char* SpreadRangeText = "Point spread must be in the rang
 inline constexpr const char* InputErrorCaption = "Input Error";
 inline constexpr int SpreadHelpTopic = 150;
 inline constexpr std::size_t PointsBoxChars = 4;
-inline constexpr double HomeFavouriteOffset = 100.0;
 
 enum class Favourite { Visitor, Home, PickEm };
 

@@ -13,6 +13,7 @@
 #include "core/object_stream.h"
 #include "core/player_record.h"
 #include "core/players_format.h"
+#include "core/season_csv.h"
 #include "core/settings.h"
 #include "core/settings_keys.h"
 
@@ -79,6 +80,27 @@ std::string fullSettings() {
     return text.bytes();
 }
 
+// A season's table in full: every slot of weeks 1..17 with a result and a spread of every
+// kind the dialogs enter.
+std::string fullSeasonTable() {
+    PoolSchedule season;
+    for (int w = 1; w <= WeeksOffered; ++w) {
+        for (int g = 0; g < SlotsPerWeek; ++g) {
+            GameRecord& game = season.game(w, g);
+            game.setVisitor(TeamId(1 + (w + 2 * g) % 30));
+            game.setHome(TeamId(1 + (w + 2 * g + 1) % 30));
+            const int kind = (w + g) % 5;
+            if (kind < 4) {
+                game.setWinner(kind == 0 ? TieTeam : kind == 1 ? game.visitor() : game.home());
+                game.setWinPoints(std::int16_t(kind == 3 ? -1 : 17 + (kind ? 1 + g : 0)));
+                game.setLosePoints(std::int16_t(kind == 3 ? -1 : 17));
+            }
+            game.setSpread((g % 3 == 2 ? 100.0 : 0.0) + (g % 3 ? 0.5 * (w + g) : 0.0));
+        }
+    }
+    return seasonCsvText(season);
+}
+
 bool put(const std::filesystem::path& file, const void* data, std::size_t size) {
     std::filesystem::create_directories(file.parent_path());
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
@@ -109,11 +131,13 @@ int main(int argc, char** argv) {
     const PlayerList pool = bigPool();
     MemoryDevice playersFile;
     const std::string settings = fullSettings();
+    const std::string season = fullSeasonTable();
     const bool written = writePlayersFile(playersFile, pool) &&
                          put(dir / "players" / "big_pool", playersFile.bytes()) &&
                          put(dir / "object_stream" / "big_player_list", tagged(pool)) &&
                          put(dir / "legacy_players" / "big_pool", tagged(obsoletePool(pool))) &&
-                         put(dir / "settings" / "every_key", settings.data(), settings.size());
+                         put(dir / "settings" / "every_key", settings.data(), settings.size()) &&
+                         put(dir / "schedule_csv" / "full_season", season.data(), season.size());
     if (!written) {
         std::fprintf(stderr, "%s: cannot write the seeds in %s\n", argv[0], argv[1]);
         return 1;

@@ -5,6 +5,7 @@
 #include "shell/feature_host.h"
 #include "shell/main_program.h"
 #include "shell/players_file_commands.h"
+#include "shell/season_export.h"
 #include "shell/string_table.h"
 
 namespace varno::shell::actions {
@@ -127,6 +128,11 @@ bool savePlayersFile(CommandRun& run) {
 
 bool savePlayersFileAs(CommandRun& run) {
     shell::savePlayersFileAs(run.program.pool(), run.port, run.program.locks());
+    return true;
+}
+
+bool exportSeason(CommandRun& run) {
+    shell::exportSeason(run.program.pool(), run.port);
     return true;
 }
 

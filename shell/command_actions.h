@@ -25,6 +25,8 @@ bool newPlayersFile(CommandRun& run);
 bool openPlayersFile(CommandRun& run);
 bool savePlayersFile(CommandRun& run);
 bool savePlayersFileAs(CommandRun& run);
+// The season's games, results and spreads to a CSV file the user chooses.
+bool exportSeason(CommandRun& run);
 bool exitProgram(CommandRun& run);
 
 } // namespace varno::shell::actions

@@ -64,7 +64,7 @@ const std::vector<CommandSpec>& commandTable() {
         {.id = cmd::SavePlayersFile, .run = savePlayersFile},
         {.id = cmd::SavePlayersFileAs, .run = savePlayersFileAs},
         {.id = cmd::ImportSeason, .after = SaveSchedule | FinalStandings | Menus},
-        {.id = cmd::ExportSeason},
+        {.id = cmd::ExportSeason, .run = exportSeason},
         {.id = cmd::Exit, .run = exitProgram},
     };
     return table;

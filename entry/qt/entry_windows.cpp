@@ -2,6 +2,7 @@
 
 #include "dialogs/command_ids.h"
 #include "entry/qt/entry_dialogs.h"
+#include "entry/qt/season_import_dialog.h"
 #include "ui/feature_windows.h"
 
 namespace varno::entry {
@@ -20,6 +21,9 @@ void addEntryWindows(ui::FeatureWindows& windows) {
     });
     windows.add(cmd::SpreadEntry, [](const Context& context, const FeatureRequest& request) {
         runSpreadDialog(context.parent, context.pool, context.port, request.week);
+    });
+    windows.add(cmd::ImportSeason, [](const Context& context, const FeatureRequest&) {
+        runSeasonImport(context.parent, context.pool, context.port);
     });
 }
 

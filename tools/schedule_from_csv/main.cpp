@@ -1,9 +1,11 @@
 // schedule_from_csv SEASON.csv NFLSCHED.DTW: writes the schedule file for a season's
 // games. schedule_from_csv --companion-table SEASON.csv TABLE: writes the picks
-// program's built-in table of them instead, in the CSV's slot order. A bad row is
-// reported with its line and nothing is written.
+// program's built-in table of them instead, in the CSV's slot order. The CSV may hold
+// results and spreads too (core/schedule_csv.h). Every bad row is reported with its line
+// and nothing is written.
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "core/atomic_file.h"
 #include "core/schedule_csv.h"
@@ -29,9 +31,10 @@ int main(int argc, char** argv) {
     const char* csv = argv[argc - 2];
     const char* output = argv[argc - 1];
     varno::PoolSchedule schedule;
-    varno::CsvProblem problem;
-    if (!varno::scheduleFromCsvFile(csv, schedule, problem)) {
-        std::fprintf(stderr, "%s:%d: %s\n", csv, problem.line, problem.what.c_str());
+    std::vector<varno::CsvProblem> problems;
+    if (!varno::scheduleFromCsvFile(csv, schedule, problems)) {
+        for (const varno::CsvProblem& problem : problems)
+            std::fprintf(stderr, "%s:%d: %s\n", csv, problem.line, problem.what.c_str());
         return 1;
     }
     if (!(table ? writeCompanionTable(schedule, output)

@@ -1,0 +1,124 @@
+#include "core/season_import.h"
+
+#include <algorithm>
+
+#include "core/season_csv.h"
+
+namespace varno {
+
+namespace {
+
+// What the file asks of one stored game.
+struct GamePlan {
+    bool teams = false;
+    bool result = false;
+    bool spread = false;
+    GameResult newResult;
+    double newSpread = 0.0;
+};
+
+GamePlan planGame(const GameRecord& stored, const CsvGame& filed, bool withResults) {
+    GamePlan plan;
+    plan.teams = stored.visitor() != filed.visitor || stored.home() != filed.home;
+    // The result as it reads with the game's new teams: one that names a team leaving
+    // the game is none.
+    const GameResult storedResult = filedResult(stored, filed.visitor, filed.home);
+    const double storedSpread = filedSpread(stored);
+    if (withResults) {
+        plan.newResult = filed.result;
+        plan.newSpread = filed.spread;
+    } else if (!plan.teams) {
+        plan.newResult = storedResult;
+        plan.newSpread = storedSpread;
+    }
+    // A winner left from the game's old teams would still end the week for the
+    // standings: it goes with them.
+    const bool oldWinner =
+        plan.teams && stored.winnerValue() != NoTeam && storedResult.winner == NoTeam;
+    plan.result = plan.newResult != storedResult || oldWinner;
+    plan.spread = plan.newSpread != storedSpread;
+    return plan;
+}
+
+bool hasPicks(const PlayerRecord& player, int week) {
+    const auto& picks = player.week(week).picks;
+    return std::any_of(picks.begin(), picks.end(), [](TeamId pick) { return pick != NoTeam; });
+}
+
+int playersWithPicks(const PlayerList* players, int week) {
+    int count = 0;
+    for (std::size_t i = 0; players && i < players->count(); ++i) {
+        const PlayerRecord* player = players->record(i);
+        if (player && !player->isConsensus() && hasPicks(*player, week))
+            ++count;
+    }
+    return count;
+}
+
+} // namespace
+
+bool SeasonChanges::any() const {
+    return std::any_of(weeks.begin(), weeks.end(),
+                       [](const WeekChange& week) { return week.changes(); });
+}
+
+SeasonChanges seasonChanges(const PoolSchedule& schedule, const SeasonCsv& season,
+                            const PlayerList* players) {
+    SeasonChanges changes;
+    for (int w = 1; w <= WeeksOffered; ++w) {
+        if (!season.holdsWeek(w))
+            continue;
+        WeekChange week;
+        week.week = w;
+        week.gamesBefore = schedule.gamesPerWeek(w);
+        week.gamesAfter = season.gamesPerWeek[std::size_t(w - 1)];
+        changes.weeks.push_back(week);
+    }
+    for (const CsvGame& game : season.games) {
+        const GamePlan plan =
+            planGame(schedule.game(game.week, game.slot), game, season.withResults);
+        auto week = std::find_if(changes.weeks.begin(), changes.weeks.end(),
+                                 [&](const WeekChange& w) { return w.week == game.week; });
+        if (plan.teams)
+            week->newTeams.push_back(game.slot + 1);
+        week->results += plan.result ? 1 : 0;
+        week->spreads += plan.spread ? 1 : 0;
+    }
+    for (WeekChange& week : changes.weeks) {
+        if (week.gamesChange())
+            week.playersWithPicks = playersWithPicks(players, week.week);
+    }
+    return changes;
+}
+
+bool applySeason(PoolSchedule& schedule, const SeasonCsv& season) {
+    bool changed = false;
+    for (int w = 1; w <= WeeksOffered; ++w) {
+        const int games = season.gamesPerWeek[std::size_t(w - 1)];
+        if (games > 0 && games != schedule.gamesPerWeek(w)) {
+            schedule.setGamesPerWeek(w, games);
+            changed = true;
+        }
+    }
+    for (const CsvGame& game : season.games) {
+        GameRecord& stored = schedule.game(game.week, game.slot);
+        const GamePlan plan = planGame(stored, game, season.withResults);
+        if (plan.teams) {
+            stored.setVisitor(game.visitor);
+            stored.setHome(game.home);
+        }
+        if (plan.result) {
+            stored.setWinner(plan.newResult.winner);
+            stored.setWinPoints(plan.newResult.winPoints);
+            stored.setLosePoints(plan.newResult.losePoints);
+        }
+        if (plan.spread)
+            stored.setSpread(plan.newSpread);
+        changed = changed || plan.teams || plan.result || plan.spread;
+    }
+    if (changed)
+        schedule.ScheduleDirty = true;
+    return changed;
+}
+
+} // namespace varno

@@ -1,0 +1,45 @@
+#pragma once
+// What taking a season's CSV table (core/schedule_csv.h) into the pool's schedule
+// changes, and the change itself, worked out by the same rule so that the preview shows
+// what OK does.
+// - A week the file holds gets the file's number of games and, in those slots, its
+//   teams; the long form brings the games' results and spreads as well. A week the file
+//   does not hold stays as it is, and so do the slots past a week's games.
+// - The short form says nothing of results and spreads: a game whose teams stay keeps
+//   them, a game that gets other teams loses them.
+// - Only what differs from the schedule as its dialogs show it is written, so a game
+//   whose stored values already mean what the file says keeps its bytes.
+#include <vector>
+
+#include "core/player_record.h"
+#include "core/schedule_csv.h"
+
+namespace varno {
+
+struct WeekChange {
+    int week = 0;
+    int gamesBefore = 0;
+    int gamesAfter = 0;
+    std::vector<int> newTeams; // games (1-based) that get other teams
+    int results = 0;           // games whose result is entered, changed or cleared
+    int spreads = 0;           // games whose spread is entered, changed or cleared
+    // Players (the consensus player aside) with picks for the week, counted only when
+    // its games change: picks stay with their slots, whatever game a slot then holds.
+    int playersWithPicks = 0;
+
+    bool gamesChange() const { return gamesBefore != gamesAfter || !newTeams.empty(); }
+    bool changes() const { return gamesChange() || results > 0 || spreads > 0; }
+};
+
+struct SeasonChanges {
+    std::vector<WeekChange> weeks; // each week the file holds, in order
+    bool any() const;
+};
+
+// `players` may be null (no players file loaded).
+SeasonChanges seasonChanges(const PoolSchedule& schedule, const SeasonCsv& season,
+                            const PlayerList* players);
+// Writes the changes; true, and the schedule marked dirty, when there were any.
+bool applySeason(PoolSchedule& schedule, const SeasonCsv& season);
+
+} // namespace varno

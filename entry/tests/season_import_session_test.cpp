@@ -1,0 +1,158 @@
+// File > Import Season... without its dialog: the file dialog, the refused lines, the
+// preview and what OK changes.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "core/season_csv.h"
+#include "core/tests/scratch_dir.h"
+#include "core/tests/season_results.h"
+#include "entry/season_import_session.h"
+#include "testing/scripted_port.h"
+
+namespace varno::entry {
+namespace {
+
+std::vector<std::uint8_t> bytesOf(const PoolSchedule& schedule) {
+    MemoryDevice device;
+    EXPECT_TRUE(writeSchedule(schedule, device));
+    return device.bytes();
+}
+
+class SeasonImportSessionTest : public ::testing::Test {
+protected:
+    SeasonImportSessionTest() : dir("season-import") {
+        pool.schedule = varno::testing::season1995("schedule.csv");
+        pool.players = std::make_unique<PlayerList>();
+        pool.players->insert(makeConsensusPlayer());
+        pool.players->insert(std::make_unique<PlayerRecord>("ANN", true));
+        pool.players->find("ANN")->week(2).picks[0] = pool.schedule.game(2, 0).home();
+    }
+    std::string write(const std::string& text) {
+        const std::string path = (dir.path() / "SEASON.CSV").string();
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+    // Week 2's games as the pool holds them, in the long form, `change` applied to the
+    // field lists of its lines.
+    std::string weekTwo(const std::function<void(std::vector<std::vector<std::string>>&)>& change) {
+        std::vector<std::vector<std::string>> lines;
+        for (int slot = 0; slot < pool.schedule.gamesPerWeek(2); ++slot) {
+            const GameRecord& game = pool.schedule.game(2, slot);
+            lines.push_back({"2", std::to_string(slot), std::string(teamText(game.visitor())),
+                             std::string(teamText(game.home())), "", "", "", "", ""});
+        }
+        change(lines);
+        std::string csv = std::string(SeasonCsvHeader) + "\n";
+        for (const auto& fields : lines) {
+            for (std::size_t i = 0; i < fields.size(); ++i)
+                csv += fields[i] + (i + 1 < fields.size() ? "," : "\n");
+        }
+        return csv;
+    }
+
+    varno::testing::ScratchDir dir;
+    Pool pool;
+    varno::testing::ScriptedPort port;
+};
+
+TEST_F(SeasonImportSessionTest, TheFileDialogAsksForAnExistingSeasonFile) {
+    SeasonImportSession session(pool, port);
+    port.expectFile("Import Season", std::nullopt);
+    EXPECT_FALSE(session.chooseFile());
+    ASSERT_EQ(port.fileDialogs().size(), 1u);
+    const FileDialog& dialog = port.fileDialogs()[0];
+    EXPECT_EQ(dialog.kind, FileDialog::Kind::Open);
+    EXPECT_TRUE(dialog.fileMustExist);
+    ASSERT_EQ(dialog.filters.size(), 2u);
+    EXPECT_EQ(dialog.filters[0].description, "Season files (*.csv)");
+    EXPECT_EQ(dialog.filters[0].pattern, "*.csv");
+    EXPECT_EQ(dialog.filters[1].pattern, "*.*");
+}
+
+// Every refused line is listed, and neither OK nor anything else changes the schedule.
+TEST_F(SeasonImportSessionTest, ARefusedFileListsEveryLineAndChangesNothing) {
+    pool.schedule.game(2, 0).setWinPoints(-1);
+    const std::vector<std::uint8_t> before = bytesOf(pool.schedule);
+    const std::string path = write(weekTwo([](auto& lines) {
+        lines[1][2] = "XYZ";
+        lines[2][0] = "18";
+        lines[4][1] = "3";
+        lines[5][5] = "21";
+        lines[5][6] = "14";
+    }));
+    port.expectFile("Import Season", path);
+    SeasonImportSession session(pool, port);
+    ASSERT_TRUE(session.chooseFile());
+    EXPECT_TRUE(session.refused());
+    EXPECT_EQ(session.path(), path);
+    EXPECT_EQ(session.heading(), ImportRefusedHeading);
+    const std::vector<std::string> expected = {
+        "line 3: unknown team XYZ", "line 4: week 18 outside 1..17",
+        "line 5: week 2 has no game in slots 2, 4", "line 6: week 2 slot 3 already given on line 5",
+        "line 7: scores without a winner"};
+    EXPECT_EQ(session.lines(), expected);
+    session.confirm();
+    EXPECT_EQ(bytesOf(pool.schedule), before);
+    EXPECT_FALSE(pool.schedule.ScheduleDirty);
+
+    session.read((dir.path() / "MISSING.CSV").string());
+    EXPECT_TRUE(session.refused());
+    EXPECT_EQ(session.lines(), std::vector<std::string>{"The file cannot be read (No such file)."});
+}
+
+// The preview says what OK does, week by week, and warns where players have picked a
+// week whose games change.
+TEST_F(SeasonImportSessionTest, ThePreviewTellsWhatOkChanges) {
+    const std::string path = write(weekTwo([](auto& lines) {
+        lines[0][4] = lines[0][2];
+        lines[0][5] = "21";
+        lines[0][6] = "14";
+        lines[2][2] = "NYJ";
+        lines[4][7] = lines[4][3];
+        lines[4][8] = "3.5";
+        lines.pop_back();
+    }));
+    SeasonImportSession session(pool, port);
+    session.read(path);
+    ASSERT_FALSE(session.refused()) << session.lines().front();
+    EXPECT_EQ(session.heading(), ImportPreviewHeading);
+    const std::vector<std::string> expected = {
+        "14 games of week 2, with their results and point spreads.",
+        "Week 2: 14 games instead of 15, other teams in game 3, 1 result, 1 point spread",
+        "      Caution: 1 player has picks for week 2; each pick stays in its game slot.",
+        "Weeks 1, 3-17 are not in the file and stay as they are."};
+    EXPECT_EQ(session.lines(), expected);
+    EXPECT_FALSE(pool.schedule.ScheduleDirty);
+
+    const GameRecord& first = pool.schedule.game(2, 0);
+    session.confirm();
+    EXPECT_TRUE(pool.schedule.ScheduleDirty);
+    EXPECT_EQ(pool.schedule.gamesPerWeek(2), 14);
+    EXPECT_EQ(first.winnerValue(), first.visitor());
+    EXPECT_EQ(first.winPoints(), 21);
+    EXPECT_EQ(pool.schedule.game(2, 2).visitor(), teamIdExact("NYJ"));
+    EXPECT_EQ(pool.schedule.game(2, 4).spread(), 103.5);
+}
+
+TEST_F(SeasonImportSessionTest, TheScheduleItsOwnFileDescribesHasNothingToChange) {
+    const PoolSchedule season = varno::testing::season1995WithResults();
+    std::string text = seasonCsvText(season);
+    pool.schedule = varno::testing::season1995WithResults();
+    const std::vector<std::uint8_t> before = bytesOf(pool.schedule);
+    SeasonImportSession session(pool, port);
+    session.read(write(text));
+    EXPECT_EQ(session.heading(), ImportNoChangeHeading);
+    ASSERT_EQ(session.lines().size(), 18u);
+    EXPECT_EQ(session.lines()[0], "240 games of weeks 1-17, with their results and point spreads.");
+    EXPECT_EQ(session.lines()[17], "Week 17: no change");
+    session.confirm();
+    EXPECT_FALSE(pool.schedule.ScheduleDirty);
+    EXPECT_EQ(bytesOf(pool.schedule), before);
+
+    port.expectHelp(HelpFile::Main, 203);
+    EXPECT_TRUE(session.help());
+}
+
+} // namespace
+} // namespace varno::entry
