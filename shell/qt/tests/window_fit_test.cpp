@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,9 +22,11 @@
 #include "entry/qt/picks_dialog.h"
 #include "entry/qt/results_dialog.h"
 #include "entry/qt/schedule_dialog.h"
+#include "entry/qt/season_import_dialog.h"
 #include "entry/qt/spread_dialog.h"
 #include "nfl/qt/common_opponents_window.h"
 #include "nfl/qt/nfl_standings_window.h"
+#include "nfl/qt/who_can_win_window.h"
 #include "picks/qt/about_dialog.h"
 #include "picks/qt/companion_window.h"
 #include "picks/qt/pick_dialog.h"
@@ -38,11 +41,13 @@
 #include "shell/qt/main_window.h"
 #include "shell/qt/spread_method_dialog.h"
 #include "shell/tests/pool_folder.h"
+#include "standings/qt/season_chart_window.h"
 #include "standings/qt/standings_window.h"
 #include "testing/qt/dialog_driver.h"
 #include "testing/scripted_port.h"
 #include "ui/choice_box.h"
 #include "ui/message_box.h"
+#include "ui/print_service.h"
 #include "ui/program_look.h"
 #include "ui/screen_metrics.h"
 #include "ui/teams_dialog.h"
@@ -216,6 +221,34 @@ TEST_F(WindowFit, NflWindows) {
     expectFits(*common, "BlankWindow");
 }
 
+// Who can still win opens maximised: the whole free area, whatever its listing.
+TEST_F(WindowFit, WhoCanWinWindow) {
+    window->show();
+    testing::processEventsFor(10);
+    pool().schedule.setGamesPerWeek(1, SlotsPerWeek);
+    QPointer<nfl::WhoCanWinWindow> who =
+        nfl::openWhoCanWinWindow(window.get(), pool(), port, 1, "Who Can Still Win - Week 1");
+    ASSERT_TRUE(who);
+    testing::processEventsFor(10);
+    const QRect area = who->screen()->availableGeometry();
+    EXPECT_TRUE(area.contains(who->frameGeometry()));
+    who->close();
+}
+
+// The chart sits over the main window's client area with 150 players in its legend.
+TEST_F(WindowFit, SeasonChartWindow) {
+    for (int i = 100; pool().players->count() < 150; ++i)
+        pool().players->insert(std::make_unique<PlayerRecord>("P" + std::to_string(i), true));
+    window->show();
+    testing::processEventsFor(10);
+    ui::PrintService printing(window.get(), port);
+    const ui::FeatureWindowContext context{window.get(), pool(), port, printing, {}, {}};
+    QPointer<standings::SeasonChartWindow> chart = standings::openSeasonChartWindow(
+        context, FeatureRequest{cmd::SeasonChart, 0, "Season Chart"});
+    ASSERT_TRUE(chart);
+    expectFits(*chart, "Season Chart");
+}
+
 TEST_F(WindowFit, SettingsDialogsAndAboutBox) {
     SpreadMethodDialog method(window.get(), *program, port);
     expectFits(method, "CFGPS_DLG");
@@ -223,6 +256,27 @@ TEST_F(WindowFit, SettingsDialogsAndAboutBox) {
     expectFits(colours, "COLOR_DLG");
     AboutDialog about(window.get());
     expectFits(about, "ABOUT_DLG");
+}
+
+// IMPORT_DLG at its fullest: the preview of a whole season, and a file refused on every
+// line with the longest reasons.
+TEST_F(WindowFit, SeasonImportDialog) {
+    std::string season = "week,slot,visitor,home\n", refused = season;
+    for (int week = 1; week <= WeeksOffered; ++week)
+        for (int slot = 0; slot < SlotsPerWeek; ++slot) {
+            const std::string line = std::to_string(week) + "," + std::to_string(slot) + ",";
+            season += line + std::string(teamText(TeamId(FirstTeam + 2 * slot))) + "," +
+                      std::string(teamText(TeamId(FirstTeam + 2 * slot + 1))) + "\n";
+            refused += line + "NOBODY,NOWHERE,EXTRA\n";
+        }
+    for (const std::string& text : {season, refused}) {
+        const std::string path = (folder.path() / "SEASON.CSV").string();
+        std::ofstream(path, std::ios::binary) << text;
+        entry::SeasonImportSession session(pool(), port);
+        session.read(path);
+        entry::SeasonImportDialog dialog(window.get(), session, colors());
+        expectFits(dialog, session.refused() ? "IMPORT_DLG refused" : "IMPORT_DLG preview");
+    }
 }
 
 TEST_F(WindowFit, SheetPrintDialogs) {
