@@ -106,19 +106,23 @@ public:
         out = {winner, -1, -1};
         if (!visitorScore && !homeScore)
             return true;
-        if (!visitorScore || !homeScore)
-            return fail("only one score given");
         if (winner == NoTeam)
             return fail("scores without a winner");
         const bool homeWon = winner == game.home && winner != game.visitor;
-        out.winPoints = homeWon ? *homeScore : *visitorScore;
-        out.losePoints = homeWon ? *visitorScore : *homeScore;
+        const std::optional<std::int16_t> winPoints = homeWon ? homeScore : visitorScore;
+        const std::optional<std::int16_t> losePoints = homeWon ? visitorScore : homeScore;
+        out.winPoints = winPoints.value_or(-1);
+        out.losePoints = losePoints.value_or(-1);
+        // A missing score is checked as 0 and kept as none, as the results dialog does
+        // with an empty points box: so a winner's points alone are taken, a loser's alone
+        // are more than the winner's.
+        const int won = winPoints.value_or(0);
+        const int lost = losePoints.value_or(0);
         if (winner == TieTeam)
-            return out.winPoints == out.losePoints || fail("a tie needs equal scores");
-        if (out.winPoints == out.losePoints)
+            return won == lost || fail("a tie needs equal scores");
+        if (won == lost && winPoints)
             return fail("equal scores need the winner TIE");
-        return out.winPoints > out.losePoints ||
-               fail("winner " + std::string(teamText(winner)) + " has fewer points");
+        return won > lost || fail("winner " + std::string(teamText(winner)) + " has fewer points");
     }
 
     // The stored encoding: the points, with 100 added for a home favourite.

@@ -38,7 +38,9 @@ TEST(ScheduleCsv, LongFormStoresResultsAndSpreadsAsTheDialogsDo) {
                             "1,2,BUF,DEN,TIE,17,17,DEN,0\r\n"
                             "1,3,STL,GB,GB,,,,\r\n"
                             " 1 , 4 ,\"NYG\",DAL, , , , , \r\n"
-                            "1,5,SEA,KC,SEA,0010,7,SEA,12.50\n";
+                            "1,5,SEA,KC,SEA,0010,7,SEA,12.50\n"
+                            "1,6,NO,SF,SF,,9,,\n"
+                            "1,7,TAB,PHI,TIE,0,,,\n";
     PoolSchedule schedule;
     CsvProblem problem;
     ASSERT_TRUE(scheduleFromCsv(csv, schedule, problem)) << problem.text();
@@ -52,7 +54,10 @@ TEST(ScheduleCsv, LongFormStoresResultsAndSpreadsAsTheDialogsDo) {
                     {2, TieTeam, 17, 17, 0.0},
                     {3, teamIdExact("GB"), -1, -1, 0.0},
                     {4, NoTeam, 0, 0, 0.0},
-                    {5, teamIdExact("SEA"), 10, 7, 12.5}};
+                    {5, teamIdExact("SEA"), 10, 7, 12.5},
+                    // The winner's points alone, as the results dialog keeps them.
+                    {6, teamIdExact("SF"), 9, -1, 0.0},
+                    {7, TieTeam, 0, -1, 0.0}};
     for (const Expected& e : expected) {
         SCOPED_TRACE(e.slot);
         const GameRecord& game = schedule.game(1, e.slot);
@@ -62,7 +67,7 @@ TEST(ScheduleCsv, LongFormStoresResultsAndSpreadsAsTheDialogsDo) {
         EXPECT_EQ(game.spread(), e.spread);
     }
     EXPECT_EQ(schedule.game(1, 4).visitor(), teamIdExact("NYG"));
-    EXPECT_EQ(schedule.gamesPerWeek(1), 6);
+    EXPECT_EQ(schedule.gamesPerWeek(1), 8);
 }
 
 struct BadLine {
@@ -128,8 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "winner MIN is not in the game CAR at ATL"},
         BadLine{LongHeader + "1,0,CAR,ATL,XYZ,24,21,,\n", 2, "unknown team XYZ"},
         BadLine{LongHeader + "1,0,CAR,ATL,,24,21,,\n", 2, "scores without a winner"},
-        BadLine{LongHeader + "1,0,CAR,ATL,CAR,24,,,\n", 2, "only one score given"},
-        BadLine{LongHeader + "1,0,CAR,ATL,CAR,,21,,\n", 2, "only one score given"},
+        BadLine{LongHeader + "1,0,CAR,ATL,CAR,,21,,\n", 2, "winner CAR has fewer points"},
+        BadLine{LongHeader + "1,0,CAR,ATL,CAR,0,,,\n", 2, "equal scores need the winner TIE"},
         BadLine{LongHeader + "1,0,CAR,ATL,CAR,2x,21,,\n", 2, "bad score 2x"},
         BadLine{LongHeader + "1,0,CAR,ATL,CAR,1000,21,,\n", 2, "score 1000 outside 0..999"},
         BadLine{LongHeader + "1,0,CAR,ATL,CAR,-3,-5,,\n", 2, "score -3 outside 0..999"},

@@ -1,6 +1,7 @@
 #pragma once
 // The 1995 season with results and point spreads of every kind the results and spread
-// dialogs store, drawn from a fixed seed: wins on either side with and without scores,
+// dialogs store, drawn from a fixed seed: wins on either side with and without scores
+// (or with the winner's alone),
 // ties, games still to play, favourites on either side in whole and half points, pick 'em.
 #include <random>
 
@@ -36,10 +37,10 @@ inline PoolSchedule season1995WithResults(bool cleared = false) {
                 game.setWinPoints(-1);
                 game.setLosePoints(-1);
                 break;
-            default:
+            default: // now and then the winner's points alone, an empty losing box kept
                 game.setWinner(winner);
                 game.setWinPoints(std::int16_t(losePoints + 1 + below(30)));
-                game.setLosePoints(std::int16_t(losePoints));
+                game.setLosePoints(std::int16_t(losePoints == 34 ? -1 : losePoints));
             }
             const double halves = (1 + below(199)) / 2.0; // 0.5 .. 99.5
             switch (below(5)) {
