@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QPainter>
-#include <QScreen>
 #include <QStyle>
 
 #include "nfl/monday_layout.h"
@@ -92,12 +91,7 @@ MondayWindow* openMondayWindow(QWidget* parent, const Pool& pool, UserPort& port
         return nullptr;
     }
     auto* window = new MondayWindow(parent, caption, std::move(possibilities), port);
-    // It covers the screen the main window is on.
-    if (parent != nullptr && parent->screen() != nullptr) {
-        window->setScreen(parent->screen());
-        window->move(parent->screen()->availableGeometry().topLeft());
-    }
-    window->showMaximized();
+    window->showOverParentScreen();
     return window;
 }
 

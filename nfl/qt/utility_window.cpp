@@ -1,5 +1,6 @@
 #include "nfl/qt/utility_window.h"
 
+#include <QScreen>
 #include <QShortcut>
 
 #include "dialogs/dialog_ids.h"
@@ -19,6 +20,15 @@ UtilityWindow::UtilityWindow(QWidget* parent, std::string_view caption, UserPort
     // Esc closes the window wherever the focus is in it, its lists included.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
+}
+
+void UtilityWindow::showOverParentScreen() {
+    QWidget* parent = parentWidget();
+    if (parent != nullptr && parent->screen() != nullptr) {
+        setScreen(parent->screen());
+        move(parent->screen()->availableGeometry().topLeft());
+    }
+    showMaximized();
 }
 
 void UtilityWindow::command(int id) {

@@ -15,6 +15,8 @@ public:
 
     // Runs a menu command as choosing it would.
     void runCommand(int id) { command(id); }
+    // Shows it maximised on the screen its parent (the main window) is on.
+    void showOverParentScreen();
 
 protected:
     void command(int id) override;

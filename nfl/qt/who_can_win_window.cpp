@@ -1,7 +1,6 @@
 #include "nfl/qt/who_can_win_window.h"
 
 #include <QListWidget>
-#include <QScreen>
 
 #include "ui/screen_metrics.h"
 #include "ui/text_codec.h"
@@ -49,12 +48,7 @@ WhoCanWinWindow* openWhoCanWinWindow(QWidget* parent, const Pool& pool, UserPort
         return nullptr;
     }
     auto* window = new WhoCanWinWindow(parent, caption, std::move(found), port);
-    // It covers the screen the main window is on.
-    if (parent != nullptr && parent->screen() != nullptr) {
-        window->setScreen(parent->screen());
-        window->move(parent->screen()->availableGeometry().topLeft());
-    }
-    window->showMaximized();
+    window->showOverParentScreen();
     return window;
 }
 

@@ -19,6 +19,7 @@
 #include "print/print_job.h"
 #include "print/recording_device.h"
 #include "standings/qt/standings_windows.h"
+#include "standings/qt/tests/menu_bar_text.h"
 #include "standings/season_chart_drawing.h"
 #include "standings/standings_menus.h"
 #include "standings/tests/standings_fixture.h"
@@ -35,22 +36,6 @@ namespace {
 
 using namespace fixture;
 using testing::ScriptedPort;
-
-std::string menuBarText(const QMenuBar& bar) {
-    std::string text;
-    for (QAction* top : bar.actions()) {
-        if (!text.empty())
-            text += " | ";
-        text += ui::fromQString(top->text());
-        if (!top->menu())
-            continue;
-        text += ":";
-        for (QAction* item : top->menu()->actions())
-            text += " " + ui::fromQString(item->text()) + "(" +
-                    std::to_string(item->data().toInt()) + ")";
-    }
-    return text;
-}
 
 class SeasonChartWindowTest : public ::testing::Test {
 protected:

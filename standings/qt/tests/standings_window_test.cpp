@@ -17,13 +17,14 @@
 #include "print/print_job.h"
 #include "print/recording_device.h"
 #include "standings/qt/standings_windows.h"
+#include "standings/qt/tests/menu_bar_text.h"
 #include "standings/tests/standings_fixture.h"
 #include "testing/qt/dialog_driver.h"
 #include "testing/scripted_port.h"
 #include "ui/colors.h"
 #include "ui/feature_windows.h"
-#include "ui/screen_metrics.h"
 #include "ui/print_service.h"
+#include "ui/screen_metrics.h"
 #include "ui/tab_stop_delegate.h"
 #include "ui/text_codec.h"
 
@@ -32,24 +33,6 @@ namespace {
 
 using namespace fixture;
 using testing::ScriptedPort;
-
-// The menu bar as one text: "title: item(id) - item(id) | ... | bar command".
-std::string menuBarText(const QMenuBar& bar) {
-    std::string text;
-    for (QAction* top : bar.actions()) {
-        if (!text.empty())
-            text += " | ";
-        text += ui::fromQString(top->text());
-        if (!top->menu())
-            continue;
-        text += ":";
-        for (QAction* item : top->menu()->actions())
-            text += item->isSeparator() ? " -"
-                                        : " " + ui::fromQString(item->text()) + "(" +
-                                              std::to_string(item->data().toInt()) + ")";
-    }
-    return text;
-}
 
 QAction* barCommand(const QMenuBar& bar) {
     for (QAction* action : bar.actions())
