@@ -16,10 +16,14 @@ int scoredGames(const PoolSchedule& schedule, int week) {
     return std::min(schedule.gamesPerWeek(week), SlotsPerWeek);
 }
 
+bool spreadCounts(const GameRecord& game, bool spreadOn, SpreadMethod method) {
+    return spreadOn && game.spread() != 0.0 && method != SpreadMethod::InfoOnly;
+}
+
 TeamId creditedTeam(const GameRecord& game, bool spreadOn, SpreadMethod method) {
     const TeamId winner = game.winnerValue();
     const double spread = game.spread();
-    if (!spreadOn || spread == 0.0 || method == SpreadMethod::InfoOnly)
+    if (!spreadCounts(game, spreadOn, method))
         return winner;
     if (winner == NoTeam)
         return NoTeam;

@@ -35,6 +35,10 @@ using PoolWinnerSlots = std::array<TeamId, SlotsPerWeek>;
 // week holds (a damaged file may store any byte), and 0 for a week outside the file.
 int scoredGames(const PoolSchedule& schedule, int week);
 
+// Whether the game's spread decides its credit: the feature on, a spread entered, and a
+// method that scores with it.
+bool spreadCounts(const GameRecord& game, bool spreadOn, SpreadMethod method);
+
 // Credit for one game.
 TeamId creditedTeam(const GameRecord& game, bool spreadOn, SpreadMethod method);
 

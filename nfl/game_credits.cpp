@@ -53,14 +53,10 @@ std::string teamName(TeamId team) {
     return team >= FirstTeam && team <= LastTeam ? std::string(teamText(team)) : "?";
 }
 
-bool spreadCounts(const GameRecord& game, const ScoringRules& rules) {
-    return rules.spreadOn && game.spread() != 0.0 && rules.method != SpreadMethod::InfoOnly;
-}
-
 // With half points "more than" and "or more" mean the same margins, so they read alike.
 std::string spreadCondition(const GameRecord& game, const ScoringRules& rules, TeamId credited) {
     const SpreadSides sides = spreadSides(game);
-    if (!spreadCounts(game, rules) || sides.favourite == NoTeam)
+    if (!spreadCounts(game, rules.spreadOn, rules.method) || sides.favourite == NoTeam)
         return {};
     const std::string points = spreadPointsText(sides.points);
     const bool whole = std::floor(sides.points) == sides.points;

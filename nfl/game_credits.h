@@ -28,9 +28,6 @@ std::vector<ResultCredit> resultCredits(const GameRecord& game, const ScoringRul
 // A damaged file may hold any byte for a team: it is named, but as nobody in particular.
 std::string teamName(TeamId team);
 
-// Whether the game's spread decides its credit.
-bool spreadCounts(const GameRecord& game, const ScoringRules& rules);
-
 // What the credited team must do against the spread ("DAL must win by more than 3"), or
 // empty when the spread does not count.
 std::string spreadCondition(const GameRecord& game, const ScoringRules& rules, TeamId credited);
