@@ -5,6 +5,7 @@
 
 #include "core/atomic_file.h"
 #include "core/format_text.h"
+#include "core/pool_winners.h"
 
 namespace varno {
 
@@ -68,7 +69,7 @@ std::string seasonCsvText(const PoolSchedule& schedule) {
     std::string out(SeasonCsvHeader);
     out += '\n';
     for (int week = 1; week <= WeeksOffered; ++week) {
-        for (int slot = 0; slot < schedule.gamesPerWeek(week); ++slot)
+        for (int slot = 0; slot < scoredGames(schedule, week); ++slot)
             appendGame(out, week, slot, schedule.game(week, slot));
     }
     return out;

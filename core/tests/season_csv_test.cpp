@@ -1,6 +1,7 @@
 // The season's CSV table written from the schedule and read back into it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -137,6 +138,19 @@ TEST(SeasonCsv, StoredGamesAreWrittenAsTheDialogsShowThem) {
         c.store(game);
         EXPECT_EQ(seasonCsvText(schedule), std::string(SeasonCsvHeader) + "\n" + c.line + "\n");
     }
+}
+
+// A damaged file may store any count of games for a week: the table holds the slots the
+// week has, never games of the weeks after it or past the schedule's end.
+TEST(SeasonCsv, AStoredCountAboveTheSlotsWritesTheWeeksSlots) {
+    PoolSchedule schedule;
+    for (int w = 1; w < WeeksOffered; ++w)
+        schedule.setGamesPerWeek(w, 0);
+    schedule.setGamesPerWeek(WeeksOffered, 255);
+    const std::string text = seasonCsvText(schedule);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1 + SlotsPerWeek);
+    EXPECT_NE(text.find("\n17,14,"), std::string::npos);
+    EXPECT_EQ(text.find("\n17,15,"), std::string::npos);
 }
 
 // A medium that takes only part of the table fails the write at whatever byte it stops,
