@@ -25,4 +25,14 @@ std::string formatText(const char* format, ...) {
     return text;
 }
 
+std::string joinedText(const std::vector<std::string>& parts, std::string_view separator) {
+    std::string text;
+    for (const std::string& part : parts) {
+        if (&part != &parts.front())
+            text += separator;
+        text += part;
+    }
+    return text;
+}
+
 } // namespace varno

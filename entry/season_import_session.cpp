@@ -12,13 +12,6 @@ std::string counted(int count, const char* one, const char* many) {
     return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
-std::string joined(const std::vector<std::string>& parts) {
-    std::string text;
-    for (const std::string& part : parts)
-        text += (text.empty() ? "" : ", ") + part;
-    return text;
-}
-
 std::string weekLine(const WeekChange& week) {
     std::vector<std::string> parts;
     if (week.gamesAfter != week.gamesBefore)
@@ -31,7 +24,7 @@ std::string weekLine(const WeekChange& week) {
         parts.push_back(counted(week.results, "result", "results"));
     if (week.spreads > 0)
         parts.push_back(counted(week.spreads, "point spread", "point spreads"));
-    return formatText("Week %d: ", week.week) + (parts.empty() ? "no change" : joined(parts));
+    return formatText("Week %d: ", week.week) + (parts.empty() ? "no change" : joinedText(parts));
 }
 
 std::string picksCaution(const WeekChange& week) {
@@ -66,7 +59,7 @@ std::string numberList(const std::vector<int>& numbers) {
         }
         i = end;
     }
-    return joined(parts);
+    return joinedText(parts);
 }
 
 std::vector<std::string> previewLines(const SeasonCsv& season, const SeasonChanges& changes) {

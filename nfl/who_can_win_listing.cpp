@@ -254,10 +254,7 @@ WhoCanWinListing WhoCanWinListing::of(const WhoCanWin& found) {
     if (!out.empty()) {
         addLine(listing, "");
         addLine(listing, OutHeading);
-        std::string names;
-        for (const std::string& name : out)
-            names += (names.empty() ? "" : ", ") + name;
-        addWrapped(listing, names, true);
+        addWrapped(listing, joinedText(out), true);
     }
     return listing;
 }

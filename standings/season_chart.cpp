@@ -83,10 +83,7 @@ std::string chartLeaderText(const SeasonChart& chart) {
         return formatText(ChartLeaderFormat, chart.lastWeek, names.front().c_str(), total);
     if (int(names.size()) > ChartLeadersNamed)
         return formatText(ChartManyLeadersFormat, chart.lastWeek, int(names.size()), total);
-    std::string joined;
-    for (const std::string& name : names)
-        joined += (joined.empty() ? "" : ", ") + name;
-    return formatText(ChartLeadersFormat, chart.lastWeek, joined.c_str(), total);
+    return formatText(ChartLeadersFormat, chart.lastWeek, joinedText(names).c_str(), total);
 }
 
 } // namespace varno::standings
