@@ -15,8 +15,8 @@ install(FILES ${CMAKE_BINARY_DIR}/help/VARNO30.HLP ${CMAKE_BINARY_DIR}/help/VART
         DESTINATION share/varno)
 # The installer writes per-user menu entries of the same two names, so that either way
 # of installing has one entry per program.
-install(FILES ${PROJECT_SOURCE_DIR}/shell/main/varno-varnow.desktop
-              ${PROJECT_SOURCE_DIR}/picks/main/varno-vartip.desktop
+install(FILES ${PROJECT_SOURCE_DIR}/shell/main/invalid.varno.varnow.desktop
+              ${PROJECT_SOURCE_DIR}/picks/main/invalid.varno.vartip.desktop
         DESTINATION share/applications)
 install(FILES ${CMAKE_BINARY_DIR}/data/varno.png DESTINATION share/icons/hicolor/256x256/apps)
 
@@ -66,7 +66,8 @@ if(VARNO_TESTS)
     set(packaged_files
         usr/bin/VARNOW usr/bin/VARTIP usr/bin/varno-start
         usr/share/varno/VARNO30.HLP usr/share/varno/VARTIP.HLP usr/share/varno/NFLSCHED.DTW
-        usr/share/applications/varno-varnow.desktop usr/share/applications/varno-vartip.desktop
+        usr/share/applications/invalid.varno.varnow.desktop
+        usr/share/applications/invalid.varno.vartip.desktop
         usr/share/icons/hicolor/256x256/apps/varno.png)
     if(TARGET varno-install)
       list(APPEND packaged_files usr/bin/varno-install)
