@@ -5,13 +5,8 @@
 # size.
 set -uo pipefail
 build="$1"
-scratch="$(mktemp -d)"
-trap 'rm -rf "$scratch"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+# shellcheck source=../testing/shell_checks.sh
+source "$(dirname "$0")/../testing/shell_checks.sh"
 prefix="$scratch/prefix"
 # The build's own list of what it installed is left as it was.
 manifest="$build/install_manifest.txt"
@@ -64,5 +59,4 @@ for size in "${sizes[@]}"; do
   [ "${width:-0}x${height:-0}" = "${size}x$size" ] || fail "icon ${size}x$size is ${width:-?}x${height:-?}"
 done
 
-[ "$failures" -eq 0 ] && echo "all checks passed"
-exit $((failures > 0))
+finish

@@ -5,13 +5,8 @@
 # One case a line.
 set -uo pipefail
 declare -A path=([VARNOW]="$1" [VARTIP]="$2" [varno-install]="$3" [varno-start]="$4")
-scratch="$(mktemp -d)"
-trap 'rm -rf "$scratch"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+# shellcheck source=../../testing/shell_checks.sh
+source "$(dirname "$0")/../../testing/shell_checks.sh"
 
 # program | arguments | status | what standard output holds | what standard error holds
 # ("-" for nothing at all)
@@ -59,5 +54,4 @@ program="$(env -u DISPLAY "${path[VARNOW]}" --version)"
 # Nothing was made in the working folder or the settings folder.
 [ -z "$(ls -A "$scratch" | grep -vx -e out -e err)" ] || fail "files made: $(ls -A "$scratch")"
 
-[ "$failures" -eq 0 ] && echo "all cases passed"
-exit $((failures > 0))
+finish
