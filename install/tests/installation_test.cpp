@@ -154,7 +154,8 @@ TEST_F(InstallationTest, ExistingDestinationIsFilledAtOnce) {
     EXPECT_EQ(hands_.statuses[9],
               copyingStatus((medium_ / "varno.png").string(), places_.iconDir + "/varno.png"));
     // Both menu entries start their program in the destination.
-    const std::string entry = readFile(fs::path(places_.applicationsDir) / "invalid.varno.varnow.desktop");
+    const std::string entry =
+        readFile(fs::path(places_.applicationsDir) / "invalid.varno.varnow.desktop");
     EXPECT_NE(entry.find("\nExec=\"" + target("VARNOW").string() + "\"\n"), std::string::npos);
     EXPECT_NE(entry.find("\nPath=" + (home_ / "VARNOW").string() + "\n"), std::string::npos);
     EXPECT_NE(readFile(fs::path(places_.applicationsDir) / "invalid.varno.vartip.desktop")
