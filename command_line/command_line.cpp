@@ -36,18 +36,19 @@ QString programVersion() {
 }
 
 std::optional<int> answerCommandLine(int argc, char** argv, const ProgramInfo& program) {
+    // As the desktop starts them, the programs get no argument: nothing to read, and no
+    // application object made only to read it.
+    if (argc <= 1)
+        return std::nullopt;
     QCoreApplication::setApplicationName(program.name);
     QCoreApplication::setApplicationVersion(programVersion());
-    // The usage line names the program as it was started; the parser takes that from an
-    // application object, which lives only while the command line is read, so that the
-    // program's own QApplication comes after it.
-    // It is given the program's own name in place of the path it was started by.
+    // The parser takes the usage line's program name from an application object, which
+    // lives only while the command line is read, so that the program's own QApplication
+    // comes after it. It is given the program's name in place of the path it was started
+    // by.
     std::vector<char*> arguments(argv, argv + argc);
     QByteArray name = program.name.toLocal8Bit();
-    if (arguments.empty())
-        arguments.push_back(name.data());
-    else
-        arguments.front() = name.data();
+    arguments.front() = name.data();
     int count = static_cast<int>(arguments.size());
     QCoreApplication reading(count, arguments.data());
     QCommandLineParser parser;
