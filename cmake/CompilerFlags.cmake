@@ -73,3 +73,15 @@ function(varno_folder_library name)
     add_subdirectory(bench)
   endif()
 endfunction()
+
+# Release programs are hardened as Debian's dpkg-buildflags would build them: fortified
+# C library calls, stack protection, read-only relocations bound at start, and
+# position-independent executables. (The sanitizers and the fuzzers bring their own.)
+if(CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo)$" AND NOT VARNO_SANITIZE AND NOT VARNO_FUZZ)
+  add_compile_options(-U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=2 -fstack-protector-strong
+                      -Wformat -Werror=format-security)
+  add_link_options(-Wl,-z,relro,-z,now)
+  include(CheckPIESupported)
+  check_pie_supported()
+  set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+endif()

@@ -51,7 +51,9 @@ std::string desktopEntryText(const DesktopProgram& program, std::string_view fol
     text += "Path=" + desktopStringValue(folder) + "\n";
     text += "Icon=" + std::string(IconName) + "\n";
     text += "Terminal=false\n"
-            "Categories=Office;\n";
+            "Categories=Office;\n"
+            "Keywords=football;pool;NFL;picks;\n";
+    text += "StartupWMClass=" + std::string(program.program) + "\n";
     return text;
 }
 

@@ -7,15 +7,17 @@
 namespace varno::install {
 
 struct DesktopProgram {
-    std::string_view fileName; // the entry's file, the same id the package's entry has
-    std::string_view program;  // the program in the installed folder
+    // The entry's file: the same id the package's entry has, which the program gives its
+    // window (so the desktop ties the two), and the software centres' metainfo names.
+    std::string_view fileName;
+    std::string_view program; // the program in the installed folder, and its window's class
     std::string_view name;
     std::string_view comment;
 };
 
 inline constexpr std::array<DesktopProgram, 2> DesktopPrograms{{
-    {"varno-varnow.desktop", "VARNOW", "VARNO", "Run the office football pool"},
-    {"varno-vartip.desktop", "VARTIP", "VARNO Picks", "Make a week's picks for the football pool"},
+    {"invalid.varno.varnow.desktop", "VARNOW", "VARNO", "Run the office football pool"},
+    {"invalid.varno.vartip.desktop", "VARTIP", "VARNO Picks", "Make a week's picks for the football pool"},
 }};
 
 // The entry that starts `program` from `folder` (an absolute path) with that folder as

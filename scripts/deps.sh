@@ -9,6 +9,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev
   fonts-liberation2
   poppler-utils
+  # What checks the package and the files the desktops read: the release package's
+  # lintian run, the menu entries, the metainfo, the manual pages.
+  lintian desktop-file-utils appstream mandoc groff-base
 )
 
 missing=()

@@ -33,14 +33,14 @@ namespace after {
 inline constexpr unsigned SaveSchedule = 1u << 0;       // when dirty; the flag follows the save
 inline constexpr unsigned SavePlayers = 1u << 1;        // when dirty; the flag stays set
 inline constexpr unsigned SavePlayersSettled = 1u << 2; // when dirty; cleared once written
-inline constexpr unsigned FinalStandings = 1u << 3;     // item 204 follows week 17
+inline constexpr unsigned FinalStandings = 1u << 3;     // cmd::FinalStandings follows week 17
 inline constexpr unsigned PlayerCount = 1u << 4;
 inline constexpr unsigned Menus = 1u << 5;
 } // namespace after
 
 struct CommandSpec {
     int id;
-    // Refused with string 18 while the list holds at most one record.
+    // Refused with strings::NoPlayers while the list holds at most one record.
     bool needsPlayers = false;
     // Week-prompt number 0..8, or NoWeekPrompt.
     int weekPrompt = NoWeekPrompt;

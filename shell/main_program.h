@@ -86,7 +86,7 @@ public:
     std::string weekText() const;
 
 private:
-    // Players present beyond the consensus player; says string 18 otherwise.
+    // Players present beyond the consensus player; says strings::NoPlayers otherwise.
     bool checkPlayers(UserPort& port) const;
     void refreshPlayerCount();
     void refreshFinalStandings();

@@ -31,11 +31,12 @@ public:
     const MenuItem* item(int id) const;
 
     void setEnabled(int id, bool enabled);
-    // Checking item 301 also renames it: the program always sets it without its
-    // underlined letter.
+    // Checking cmd::PointSpreadSwitch also renames it: the program always sets it without
+    // its underlined letter.
     void setChecked(int id, bool checked);
 
-    // 301 checked and 302, 303 enabled exactly when the feature is on.
+    // PointSpreadSwitch checked and SpreadEntry, SpreadMethod enabled exactly when the
+    // feature is on.
     void showPointSpread(bool on);
     void showFinalStandings(bool weekSeventeenComplete);
 

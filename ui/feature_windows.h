@@ -42,6 +42,8 @@ public:
     void add(int command, FeatureOpener opener);
     // Runs the request's opener; NotAvailable when no feature has registered one.
     FeatureResult open(const FeatureWindowContext& context, const FeatureRequest& request) const;
+    // Whether a feature has registered an opener for this command.
+    bool has(int command) const { return openers_.count(command) != 0; }
 
 private:
     std::map<int, FeatureOpener> openers_;

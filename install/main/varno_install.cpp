@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QFile>
 
+#include "command_line/command_line.h"
 #include "install/install_file_system.h"
 #include "install/install_paths.h"
 #include "install/installation.h"
@@ -10,6 +11,12 @@
 
 int main(int argc, char** argv) {
     using namespace varno::install;
+    const std::optional<int> answered = varno::command_line::answerCommandLine(
+        argc, argv,
+        {QStringLiteral("varno-install"),
+         QStringLiteral("Installs VARNO from the folder this program is started from.")});
+    if (answered)
+        return *answered;
     QApplication app(argc, argv);
     QApplication::setWindowIcon(installerIcon());
     const auto files = makeSystemFileSystem();

@@ -154,10 +154,11 @@ TEST_F(InstallationTest, ExistingDestinationIsFilledAtOnce) {
     EXPECT_EQ(hands_.statuses[9],
               copyingStatus((medium_ / "varno.png").string(), places_.iconDir + "/varno.png"));
     // Both menu entries start their program in the destination.
-    const std::string entry = readFile(fs::path(places_.applicationsDir) / "varno-varnow.desktop");
+    const std::string entry =
+        readFile(fs::path(places_.applicationsDir) / "invalid.varno.varnow.desktop");
     EXPECT_NE(entry.find("\nExec=\"" + target("VARNOW").string() + "\"\n"), std::string::npos);
     EXPECT_NE(entry.find("\nPath=" + (home_ / "VARNOW").string() + "\n"), std::string::npos);
-    EXPECT_NE(readFile(fs::path(places_.applicationsDir) / "varno-vartip.desktop")
+    EXPECT_NE(readFile(fs::path(places_.applicationsDir) / "invalid.varno.vartip.desktop")
                   .find("\nExec=\"" + target("VARTIP").string() + "\"\n"),
               std::string::npos);
 }
@@ -171,7 +172,7 @@ TEST_F(InstallationTest, TrailingSlashIsCheckedWithoutItAndNeverDoubled) {
         EXPECT_EQ(status.find("//"), std::string::npos) << status;
     EXPECT_EQ(hands_.statuses[0],
               copyingStatus((medium_ / "VARNOW").string(), home_.string() + "/VARNOW/VARNOW"));
-    EXPECT_NE(readFile(fs::path(places_.applicationsDir) / "varno-varnow.desktop")
+    EXPECT_NE(readFile(fs::path(places_.applicationsDir) / "invalid.varno.varnow.desktop")
                   .find("\nPath=" + (home_ / "VARNOW").string() + "\n"),
               std::string::npos);
 }
@@ -229,14 +230,14 @@ TEST_F(InstallationTest, MissingSourceIsReportedAndTheOthersCopied) {
 TEST_F(InstallationTest, IconThereIsLeftAloneAndOlderEntriesAreReplaced) {
     fs::create_directories(home_ / "VARNOW");
     writeFile(fs::path(places_.iconDir) / "varno.png", "someone's icon");
-    writeFile(fs::path(places_.applicationsDir) / "varno-varnow.desktop", "an older entry");
+    writeFile(fs::path(places_.applicationsDir) / "invalid.varno.varnow.desktop", "an older entry");
     writeFile(fs::path(places_.applicationsDir) / "other.desktop", "another program");
     hands_.targets = {home_.string() + "/VARNOW"};
     installation().run(hands_);
     EXPECT_EQ(hands_.boxes(), std::vector<std::string>{successReport()});
     EXPECT_EQ(readFile(fs::path(places_.iconDir) / "varno.png"), "someone's icon");
     EXPECT_EQ(hands_.statuses.size(), 11u); // no copy of the icon announced
-    EXPECT_TRUE(readFile(fs::path(places_.applicationsDir) / "varno-varnow.desktop")
+    EXPECT_TRUE(readFile(fs::path(places_.applicationsDir) / "invalid.varno.varnow.desktop")
                     .starts_with("[Desktop Entry]\n"));
     EXPECT_EQ(readFile(fs::path(places_.applicationsDir) / "other.desktop"), "another program");
 }

@@ -116,8 +116,9 @@ std::set<std::string> winnersOf(ScoringPool& pool, int week, const ScoringRules&
 
 // Every result of the week's open games, each Monday total on its own, scored by the
 // weekly standings: per credits of the open games (the Monday game's last) the winners
-// at each total, or at the one index 0 when the Monday game has its result.
-using Outcomes = std::map<std::vector<TeamId>, std::map<int, std::set<std::string>>>;
+// at each total, or at the one index 0 when the Monday game has its result. (The credits
+// are kept as ints: g++ 12 at -O3 warns falsely about comparing byte vectors.)
+using Outcomes = std::map<std::vector<int>, std::map<int, std::set<std::string>>>;
 
 Outcomes playEveryResult(ScoringPool& pool, int week, const ScoringRules& rules) {
     const int games = pool.schedule.gamesPerWeek(week);
@@ -145,7 +146,7 @@ Outcomes playEveryResult(ScoringPool& pool, int week, const ScoringRules& rules)
     }
 
     Outcomes outcomes;
-    std::vector<TeamId> chosen(open.size());
+    std::vector<int> chosen(open.size());
     auto playFrom = [&](auto& self, std::size_t g) -> void {
         if (g == open.size()) {
             std::map<int, std::set<std::string>>& byTotal = outcomes[chosen];
@@ -200,7 +201,7 @@ void expectAgreement(const WhoCanWin& found, const Outcomes& outcomes) {
         EXPECT_EQ(chance.chance, it == best.end() ? WinChance::Out : it->second);
         if (chance.chance == WinChance::Out)
             continue;
-        std::vector<TeamId> key = chance.credits;
+        std::vector<int> key(chance.credits.begin(), chance.credits.end());
         if (found.mondayOpen)
             key.push_back(chance.mondayCredit);
         const auto outcome = outcomes.find(key);

@@ -2,6 +2,7 @@
 // picks file for the administrator.
 #include <QApplication>
 
+#include "command_line/command_line.h"
 #include "core/user_port.h"
 #include "picks/companion_texts.h"
 #include "picks/qt/companion_window.h"
@@ -15,8 +16,16 @@
 
 int main(int argc, char** argv) {
     using namespace varno;
+    const std::optional<int> answered = command_line::answerCommandLine(
+        argc, argv,
+        {QStringLiteral("VARTIP"),
+         QStringLiteral("Makes a pool player's picks files in the working directory.")});
+    if (answered)
+        return *answered;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VARTIP"));
+    // The window belongs to the menu entry of this id (its StartupWMClass is VARTIP).
+    QGuiApplication::setDesktopFileName(QStringLiteral("invalid.varno.vartip"));
     QApplication::setWindowIcon(ui::programIcon());
     ui::applyProgramLook();
     ui::catchTerminationSignals();

@@ -4,13 +4,8 @@
 # a build tree's program and season as scripts/run gives them; one case a line.
 set -uo pipefail
 launcher="$1"
-scratch="$(mktemp -d)"
-trap 'rm -rf "$scratch"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $case_name: $*"
-  failures=$((failures + 1))
-}
+# shellcheck source=../../testing/shell_checks.sh
+source "$(dirname "$0")/../../testing/shell_checks.sh"
 
 prefix="$scratch/prefix"
 mkdir -p "$prefix/bin" "$prefix/share/varno"
@@ -67,5 +62,4 @@ case_name="no such command"
 varno-start play 2>/dev/null
 [ $? -eq 2 ] || fail "not refused with status 2"
 
-[ "$failures" -eq 0 ] && echo "all cases passed"
-exit $((failures > 0))
+finish

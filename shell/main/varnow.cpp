@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QStandardPaths>
 
+#include "command_line/command_line.h"
 #include "core/user_port.h"
 #include "shell/main_program.h"
 #include "shell/qt/main_window.h"
@@ -16,8 +17,16 @@
 
 int main(int argc, char** argv) {
     using namespace varno;
+    const std::optional<int> answered = command_line::answerCommandLine(
+        argc, argv,
+        {QStringLiteral("VARNOW"),
+         QStringLiteral("Runs the office football pool kept in the working directory.")});
+    if (answered)
+        return *answered;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VARNOW"));
+    // The window belongs to the menu entry of this id (its StartupWMClass is VARNOW).
+    QGuiApplication::setDesktopFileName(QStringLiteral("invalid.varno.varnow"));
     QApplication::setWindowIcon(ui::programIcon());
     ui::applyProgramLook();
     ui::catchTerminationSignals();

@@ -118,7 +118,7 @@ TEST_F(InstallerWindowTest, StartInstallationAsksFromToCreatesAndReports) {
     });
     window_.command(StartInstallationCommand)->trigger();
     EXPECT_TRUE(fs::exists(target / "VARTIP.HLP"));
-    EXPECT_TRUE(fs::exists(home_ / ".local/share/applications/varno-vartip.desktop"));
+    EXPECT_TRUE(fs::exists(home_ / ".local/share/applications/invalid.varno.vartip.desktop"));
 }
 
 TEST_F(InstallerWindowTest, CancelCopiesNothing) {
