@@ -140,6 +140,8 @@ TEST_F(MondayPool, WhatTheSpreadTakes) {
     } cases[] = {
         {3.5, SpreadMethod::Favorite, "DAL must win by more than 3\xBD",
          "NYG must not lose by more than 3\xBD", nullptr},
+        {0.5, SpreadMethod::Favorite, "DAL must win by more than \xBD",
+         "NYG must not lose by more than \xBD", nullptr},
         {3.0, SpreadMethod::Favorite, "DAL must win by 3 or more", "NYG must not lose by 3 or more",
          nullptr},
         {3.0, SpreadMethod::Underdog, "DAL must win by more than 3",
@@ -215,7 +217,8 @@ TEST(MondayConditions, SayWhatTheScoringDoes) {
                 const std::string& text = outcome->condition;
                 const bool win = text.find(" must win by ") != std::string::npos;
                 const bool orMore = text.find(" or more") != std::string::npos;
-                const std::size_t digits = text.find_first_of("0123456789");
+                // A lone half point is written "\xBD", without digits.
+                const std::size_t digits = text.find_first_of("0123456789\xBD");
                 ASSERT_NE(digits, std::string::npos) << text;
                 double points = std::atof(text.c_str() + digits);
                 if (text.find('\xBD') != std::string::npos)
