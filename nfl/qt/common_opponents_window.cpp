@@ -30,7 +30,7 @@ CommonOpponentsWindow::CommonOpponentsWindow(QWidget* parent, std::string_view c
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (const std::string& line : found_.listing)
         list->addItem(ui::toQString(line));
-    list->setCurrentRow(list->count() - 1);
+    list->setCurrentRow(int(found_.openingLine()));
     list->setFocus();
     clientResized();
 }
@@ -72,6 +72,9 @@ void CommonOpponentsWindow::clientResized() {
         return;
     const int heading = headingHeight();
     list->setGeometry(0, heading, client()->width(), std::max(0, client()->height() - heading));
+    // The end of the listing in view, and with it the chosen line just above it.
+    if (list->count() > 0)
+        list->scrollToItem(list->item(list->count() - 1));
     if (list->currentItem() != nullptr)
         list->scrollToItem(list->currentItem());
     client()->update();

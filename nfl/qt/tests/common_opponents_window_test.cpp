@@ -65,8 +65,9 @@ TEST_F(CommonOpponentsWindowTest, ListsTheGamesUnderAHeadingOverTheirColumns) {
     EXPECT_EQ(listing[1], " 2\tNYG\tPHI\tTIE 20-20");
     EXPECT_EQ(shownLines(*window), listing);
     QListWidget* list = window->list();
-    EXPECT_EQ(list->currentRow(), 6);
-    EXPECT_TRUE(list->item(6)->isSelected());
+    // The last game selected, not the hyphens below it.
+    EXPECT_EQ(list->currentRow(), 5);
+    EXPECT_TRUE(list->item(5)->isSelected());
     EXPECT_EQ(list->verticalScrollBar()->maximum(), 0) << "seven lines show whole";
 
     // "Vis", "Home" and "Winner/Score" start where the visitor, the home team and the
@@ -127,7 +128,7 @@ TEST_F(CommonOpponentsWindowTest, GrowsWithItsLinesUpTo23) {
             EXPECT_GT(bar->maximum(), 0);
             EXPECT_EQ(bar->value(), bar->maximum()) << "the last line in view";
         }
-        EXPECT_EQ(window->list()->currentRow(), lines - 1);
+        EXPECT_EQ(window->list()->currentRow(), lines - 2) << "the last game";
         window->close();
     }
     EXPECT_EQ(heights[22] - heights[21], row);
