@@ -11,6 +11,7 @@
 #include "ui/help_placement.h"
 #include "ui/modeless_owner.h"
 #include "ui/screen_metrics.h"
+#include "ui/tab_stop_delegate.h"
 #include "ui/text_codec.h"
 
 namespace varno::nfl {
@@ -52,18 +53,9 @@ QSize CommonOpponentsWindow::wantedSize() const {
 }
 
 int CommonOpponentsWindow::listTextX() const {
-    // The same rectangle the list's delegate draws an item's text in.
+    // Where the list's delegate draws an item's text.
     QListWidget* list = this->list();
-    QStyleOptionViewItem option;
-    option.initFrom(list);
-    option.widget = list;
-    option.font = list->font();
-    option.features = QStyleOptionViewItem::HasDisplay;
-    option.text = QStringLiteral("W");
-    option.rect = list->count() > 0 ? list->visualItemRect(list->item(0))
-                                    : QRect(0, 0, list->viewport()->width(), headingHeight());
-    const QRect text = list->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, list);
-    return list->viewport()->mapTo(client(), QPoint(text.left(), 0)).x();
+    return list->viewport()->mapTo(client(), QPoint(ui::itemTextLeft(*list), 0)).x();
 }
 
 void CommonOpponentsWindow::clientResized() {
