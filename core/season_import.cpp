@@ -119,10 +119,12 @@ SeasonChanges seasonChanges(const PoolSchedule& schedule, const SeasonCsv& seaso
         if (plan.result)
             week->values.push_back({game.slot, game.visitor, game.home, Value::Result,
                                     plan.oldResult, resultText(plan.newResult, game.visitor)});
-        if (plan.spread)
-            week->values.push_back({game.slot, game.visitor, game.home, Value::Spread,
-                                    plan.oldSpread,
-                                    spreadValueText(plan.newSpread, game.visitor, game.home)});
+        // A spread that moves with swapped teams still names the same favourite: only
+        // its stored form changes, which is nothing to show.
+        const std::string newSpread = spreadValueText(plan.newSpread, game.visitor, game.home);
+        if (plan.spread && plan.oldSpread != newSpread)
+            week->values.push_back(
+                {game.slot, game.visitor, game.home, Value::Spread, plan.oldSpread, newSpread});
     }
     for (WeekChange& week : changes.weeks) {
         if (week.gamesChange())

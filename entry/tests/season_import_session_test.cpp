@@ -172,6 +172,9 @@ TEST_F(SeasonImportSessionTest, ThePreviewNamesEachChangedResultAndSpread) {
              l[0][8] = "3.5";
          },
          {"      week 2, PHI at AZ: spread AZ by 3 -> PHI by 3\xBD"}},
+        {"teams swapped with their result and favourite",
+         [](Lines& l) { l[0] = {"2", "0", "AZ", "PHI", "AZ", "23", "20", "AZ", "3.0"}; },
+         {}},
         {"a removed spread",
          [](Lines& l) { l[0][7] = l[0][8] = ""; },
          {"      week 2, PHI at AZ: spread AZ by 3 removed"}},

@@ -76,6 +76,13 @@ TEST_F(SeasonImportDialogTest, OkBringsTheSeasonIntoTheDialogs) {
         EXPECT_EQ(d.itemText(import_ids::Lines, 1).rfind("Week 1: ", 0), 0u);
         EXPECT_EQ(d.itemText(import_ids::Lines, 2).rfind("      week 1, ", 0), 0u);
         EXPECT_TRUE(d.isShown(import_ids::Cancel));
+        // Scrolled to its end, the list shows its last line whole.
+        auto* list = d.controlAs<QListWidget>(import_ids::Lines);
+        list->scrollToBottom();
+        varno::testing::processEventsFor(10);
+        const QRect last = list->visualItemRect(list->item(list->count() - 1));
+        EXPECT_LE(last.bottom(), list->viewport()->height());
+        EXPECT_GE(last.top(), 0);
         EXPECT_FALSE(pool.schedule.ScheduleDirty);
         click(d, import_ids::Ok);
     });
