@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "core/format_text.h"
 #include "core/season_csv.h"
+#include "core/spread_text.h"
 
 namespace varno {
 
@@ -15,7 +17,35 @@ struct GamePlan {
     bool spread = false;
     GameResult newResult;
     double newSpread = 0.0;
+    // What the results and spread dialogs showed before, with the teams the game had.
+    std::string oldResult, oldSpread;
 };
+
+// The visitor's points first, as the file and the schedule dialog list the teams: "20-23",
+// a score not entered as "?"; a winner entered without scores as "ATL win", a tie without
+// them as "tie".
+std::string resultText(const GameResult& result, TeamId visitor) {
+    if (result.winner == NoTeam)
+        return {};
+    if (result.winPoints < 0 && result.losePoints < 0)
+        return result.winner == TieTeam ? "tie" : std::string(teamText(result.winner)) + " win";
+    const auto points = [](std::int16_t p) { return p < 0 ? std::string("?") : std::to_string(p); };
+    const bool visitorWon = result.winner == visitor || result.winner == TieTeam;
+    return points(visitorWon ? result.winPoints : result.losePoints) + "-" +
+           points(visitorWon ? result.losePoints : result.winPoints);
+}
+
+// "ATL by 3\xBD"; empty for none.
+std::string spreadValueText(double spread, TeamId visitor, TeamId home) {
+    GameRecord game;
+    game.setVisitor(visitor);
+    game.setHome(home);
+    game.setSpread(spread);
+    const SpreadSides sides = spreadSides(game);
+    if (spread <= 0.0 || sides.favourite == NoTeam)
+        return {};
+    return std::string(teamText(sides.favourite)) + " by " + spreadMarginText(sides.points);
+}
 
 GamePlan planGame(const GameRecord& stored, const CsvGame& filed, bool withResults) {
     GamePlan plan;
@@ -37,6 +67,8 @@ GamePlan planGame(const GameRecord& stored, const CsvGame& filed, bool withResul
         plan.teams && stored.winnerValue() != NoTeam && storedResult.winner == NoTeam;
     plan.result = plan.newResult != storedResult || oldWinner;
     plan.spread = plan.newSpread != storedSpread;
+    plan.oldResult = resultText(filedResult(stored), stored.visitor());
+    plan.oldSpread = spreadValueText(storedSpread, stored.visitor(), stored.home());
     return plan;
 }
 
@@ -83,6 +115,16 @@ SeasonChanges seasonChanges(const PoolSchedule& schedule, const SeasonCsv& seaso
             week->newTeams.push_back(game.slot + 1);
         week->results += plan.result ? 1 : 0;
         week->spreads += plan.spread ? 1 : 0;
+        using Value = GameValueChange::Value;
+        if (plan.result)
+            week->values.push_back({game.slot, game.visitor, game.home, Value::Result,
+                                    plan.oldResult, resultText(plan.newResult, game.visitor)});
+        // A spread that moves with swapped teams still names the same favourite: only
+        // its stored form changes, which is nothing to show.
+        const std::string newSpread = spreadValueText(plan.newSpread, game.visitor, game.home);
+        if (plan.spread && plan.oldSpread != newSpread)
+            week->values.push_back(
+                {game.slot, game.visitor, game.home, Value::Spread, plan.oldSpread, newSpread});
     }
     for (WeekChange& week : changes.weeks) {
         if (week.gamesChange())

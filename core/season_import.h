@@ -9,12 +9,23 @@
 //   them, a game that gets other teams loses them.
 // - Only what differs from the schedule as its dialogs show it is written, so a game
 //   whose stored values already mean what the file says keeps its bytes.
+#include <string>
 #include <vector>
 
 #include "core/player_record.h"
 #include "core/schedule_csv.h"
 
 namespace varno {
+
+// A game's result or spread the file changes: before and after as the results and spread
+// dialogs show them ("20-23", "ATL by 3"), empty for none.
+struct GameValueChange {
+    enum class Value { Result, Spread };
+    int slot = 0;                           // 0-based
+    TeamId visitor = NoTeam, home = NoTeam; // the game's teams once imported
+    Value value = Value::Result;
+    std::string before, after;
+};
 
 struct WeekChange {
     int week = 0;
@@ -23,6 +34,8 @@ struct WeekChange {
     std::vector<int> newTeams; // games (1-based) that get other teams
     int results = 0;           // games whose result is entered, changed or cleared
     int spreads = 0;           // games whose spread is entered, changed or cleared
+    // Those results and spreads one by one, in slot order, each result before its spread.
+    std::vector<GameValueChange> values;
     // Players (the consensus player aside) with picks for the week, counted only when
     // its games change: picks stay with their slots, whatever game a slot then holds.
     int playersWithPicks = 0;

@@ -14,4 +14,9 @@ std::string spreadPointsText(double points) {
     return text;
 }
 
+std::string spreadMarginText(double points) {
+    const std::string text = spreadPointsText(points);
+    return text == std::string("0") + HalfPointMark ? std::string(1, HalfPointMark) : text;
+}
+
 } // namespace varno

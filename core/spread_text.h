@@ -11,4 +11,8 @@ inline constexpr char HalfPointMark = '\xBD';
 // two characters dropped, the half mark added when there is a fraction.
 std::string spreadPointsText(double points);
 
+// The same as a margin in a sentence ("must win by more than ½"): a lone half point is
+// written without the sheets' leading 0.
+std::string spreadMarginText(double points);
+
 } // namespace varno

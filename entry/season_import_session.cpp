@@ -27,6 +27,21 @@ std::string weekLine(const WeekChange& week) {
     return formatText("Week %d: ", week.week) + (parts.empty() ? "no change" : joinedText(parts));
 }
 
+// "week 1, CAR at ATL: 20-23 -> 20-27", "... result 37-13 removed", "... spread ATL by 3
+// entered".
+std::string valueLine(int week, const GameValueChange& change) {
+    const bool result = change.value == GameValueChange::Value::Result;
+    std::string line =
+        formatText("      week %d, %s at %s: ", week, std::string(teamText(change.visitor)).c_str(),
+                   std::string(teamText(change.home)).c_str());
+    const char* what = result ? "result " : "spread ";
+    if (change.before.empty())
+        return line + what + change.after + " entered";
+    if (change.after.empty())
+        return line + what + change.before + " removed";
+    return line + (result ? "" : what) + change.before + ChangeArrow + change.after;
+}
+
 std::string picksCaution(const WeekChange& week) {
     return "      Caution: " + counted(week.playersWithPicks, "player has", "players have") +
            formatText(" picks for week %d; each pick stays in its game slot.", week.week);
@@ -82,6 +97,8 @@ std::vector<std::string> previewLines(const SeasonCsv& season, const SeasonChang
         lines.push_back(weekLine(week));
         if (week.playersWithPicks > 0)
             lines.push_back(picksCaution(week));
+        for (const GameValueChange& change : week.values)
+            lines.push_back(valueLine(week.week, change));
     }
     if (!left.empty())
         lines.push_back((left.size() == 1 ? "Week " : "Weeks ") + numberList(left) +

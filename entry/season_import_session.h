@@ -36,14 +36,18 @@ inline constexpr const char* ImportPreviewHeading =
 inline constexpr const char* ImportNoChangeHeading =
     "The schedule already holds everything this file says. Nothing will change.";
 
+// Between a game's old and new value in the preview. The texts are Windows-1252, which
+// has no arrow character; "->" reads as one in every font.
+inline constexpr const char* ChangeArrow = " -> ";
+
 // Open, "Season files (*.csv)" or all files, an existing file.
 FileDialog importSeasonFileDialog();
 
 // "1-3, 7, 9": numbers in increasing order, runs of three or more as ranges.
 std::string numberList(const std::vector<int>& numbers);
 // The preview: what the file holds, then a line for each week it holds (with a caution
-// under a week whose games change where players have picked), then the weeks it leaves
-// alone.
+// under a week whose games change where players have picked, and a line for each result
+// and spread it changes, with the old and the new value), then the weeks it leaves alone.
 std::vector<std::string> previewLines(const SeasonCsv& season, const SeasonChanges& changes);
 
 class SeasonImportSession {

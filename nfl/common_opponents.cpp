@@ -87,6 +87,13 @@ CommonOpponents CommonOpponents::find(const PoolSchedule& schedule, TeamId first
     return found;
 }
 
+std::size_t CommonOpponents::openingLine() const {
+    std::size_t line = listing.empty() ? 0 : listing.size() - 1;
+    while (line > 0 && listing[line] == Separator)
+        --line;
+    return line;
+}
+
 std::vector<std::string> CommonOpponents::printLines() const {
     std::vector<std::string> lines{formatText("RECORDS OF %s AND %s AGAINST COMMON OPPONENTS",
                                               std::string(teamText(first)).c_str(),

@@ -28,6 +28,10 @@ struct CommonOpponents {
 
     static CommonOpponents find(const PoolSchedule& schedule, TeamId first, TeamId second);
 
+    // The line the window opens with selected: the last game, above the closing hyphens
+    // (a row of hyphens names nothing); "None" when that is all there is.
+    std::size_t openingLine() const;
+
     // The printed listing: its title, a line with one space, the column heading, then
     // the listing.
     std::vector<std::string> printLines() const;

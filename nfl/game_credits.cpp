@@ -58,7 +58,7 @@ std::string spreadCondition(const GameRecord& game, const ScoringRules& rules, T
     const SpreadSides sides = spreadSides(game);
     if (!spreadCounts(game, rules.spreadOn, rules.method) || sides.favourite == NoTeam)
         return {};
-    const std::string points = spreadPointsText(sides.points);
+    const std::string points = spreadMarginText(sides.points);
     const bool whole = std::floor(sides.points) == sides.points;
     // The favourite earns credit by winning by at least the spread (Favorite) or by
     // more than it; the underdog whenever the favourite does not, but for a push that

@@ -113,9 +113,16 @@ MondayPossibilities MondayPossibilities::project(const PoolSchedule& schedule,
     }
 
     const GameRecord& monday = schedule.game(week, games - 1);
+    // Each outcome lists only the totals a score with its credit can have: a tie's are
+    // even, a push's those of the spread's parity.
+    const std::vector<ResultCredit> credits = resultCredits(monday, rules);
     auto fill = [&](MondayOutcome& outcome) {
+        const auto credit = std::find_if(credits.begin(), credits.end(), [&](const auto& c) {
+            return c.credited == outcome.credited;
+        });
         outcome.lines =
-            tiebreakerRangeLines(leaders(players, week, winners, games, outcome.credited));
+            tiebreakerRangeLines(leaders(players, week, winners, games, outcome.credited),
+                                 credit == credits.end() ? Totals().set() : credit->totals);
     };
     for (auto [outcome, team] :
          {std::pair{&result.visitor, monday.visitor()}, std::pair{&result.home, monday.home()}}) {

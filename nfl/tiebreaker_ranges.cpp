@@ -29,9 +29,35 @@ std::string namesLine(const std::vector<RangeCandidate>& sorted, std::size_t beg
     return line + (end - begin > 1 ? "split" : "wins");
 }
 
+// Totals beyond those played out are taken as reachable: only a damaged guess gets there.
+bool reaches(const Totals& reachable, int total) {
+    return total >= TotalsCount || (total >= 0 && reachable.test(std::size_t(total)));
+}
+
+// The lowest reachable total from `from` up, or -1.
+int firstReachable(const Totals& reachable, int from) {
+    for (int total = std::max(from, 0); total <= std::max(from, TotalsCount); ++total)
+        if (reaches(reachable, total))
+            return total;
+    return -1;
+}
+
+// The highest reachable total from `from` down, or -1.
+int lastReachable(const Totals& reachable, int from) {
+    for (int total = from; total >= 0; --total)
+        if (reaches(reachable, total))
+            return total;
+    return -1;
+}
+
 } // namespace
 
 std::vector<std::string> tiebreakerRangeLines(const std::vector<RangeCandidate>& candidates) {
+    return tiebreakerRangeLines(candidates, Totals().set());
+}
+
+std::vector<std::string> tiebreakerRangeLines(const std::vector<RangeCandidate>& candidates,
+                                              const Totals& reachable) {
     if (candidates.empty())
         return {std::string(NamesIndent) + "No players"};
     if (candidates.size() == 1)
@@ -65,22 +91,25 @@ std::vector<std::string> tiebreakerRangeLines(const std::vector<RangeCandidate>&
         const int lo =
             i == 0 ? 0 : std::max(0, floorHalf(groups[std::size_t(i) - 1].guess + guess) + 1);
         const int hi = last ? lo : -floorHalf(-(guess + next)) - 1;
-        // A negative guess (none is -1) may be nearest no total of 0 or more.
-        if (lo <= hi) {
+        // The reachable totals of the range; a negative guess (none is -1) may be nearest
+        // no total of 0 or more.
+        const int first = lo <= hi ? firstReachable(reachable, lo) : -1;
+        const int end = last ? first : lastReachable(reachable, hi);
+        if (first >= 0 && first <= end) {
             // The range that starts at 0 is "up to" its end, even when a damaged guess
             // below -1 kept the lowest guess from reaching any total.
             if (lo == 0 && !last)
-                lines.push_back(formatText("Up to %2d:", hi));
+                lines.push_back(formatText("Up to %2d:", end));
             else if (last)
-                lines.push_back(formatText("%d and up:", lo));
-            else if (lo == hi)
-                lines.push_back(formatText("%d:", lo));
+                lines.push_back(formatText("%d and up:", first));
+            else if (first == end)
+                lines.push_back(formatText("%d:", first));
             else
-                lines.push_back(formatText("%2d-%-2d:", lo, hi));
+                lines.push_back(formatText("%2d-%-2d:", first, end));
             lines.push_back(namesLine(sorted, group.begin, group.end));
         }
         // A total exactly between this guess and the next is a split between them.
-        if (!last && (guess + next) % 2 == 0 && guess + next >= 0) {
+        if (!last && (guess + next) % 2 == 0 && reaches(reachable, (guess + next) / 2)) {
             lines.push_back(formatText("%d:", (guess + next) / 2));
             lines.push_back(namesLine(sorted, group.begin, groups[std::size_t(i) + 1].end));
         }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "nfl/game_credits.h"
+
 namespace varno::nfl {
 
 struct RangeCandidate {
@@ -17,6 +19,12 @@ struct RangeCandidate {
 // between their players, as the weekly standings decide. Totals start at 0, so a range
 // that only negative totals would reach is left out.
 std::vector<std::string> tiebreakerRangeLines(const std::vector<RangeCandidate>& candidates);
+
+// The same for an outcome that only some totals can end on (a tie's total is even): a
+// range's ends move to the nearest totals it can reach, and a range or split that reaches
+// none is left out, so every line names a real outcome.
+std::vector<std::string> tiebreakerRangeLines(const std::vector<RangeCandidate>& candidates,
+                                              const Totals& reachable);
 
 // A names line stops taking names once it is longer than this; the rest still count
 // towards "split".

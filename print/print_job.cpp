@@ -108,7 +108,11 @@ std::string printErrorReason(PrintError error) {
 
 Message printErrorMessage(const std::string& title, PrintError error) {
     Message message;
-    message.text = "'" + title + "' not printed. " + printErrorReason(error) + ".";
+    // The box closes the reason with a full stop; a reason that has its own keeps one.
+    const std::string reason = printErrorReason(error);
+    message.text = "'" + title + "' not printed. " + reason;
+    if (reason.empty() || reason.back() != '.')
+        message.text += '.';
     message.caption = PrintErrorCaption;
     message.icon = MessageIcon::Stop;
     return message;

@@ -1,5 +1,5 @@
 #pragma once
-// "&PrinterSetup" chooses what stays with the printer for every later job: which printer
+// "&Printer Setup" chooses what stays with the printer for every later job: which printer
 // (or a PDF file), its paper and its orientation. What belongs to one job (pages, copies,
 // their order) is the print dialog's.
 #include <cstddef>

@@ -14,7 +14,7 @@ MenuModel::MenuModel() {
           {cmd::SavePlayersFile, "&Save Players File"},
           {cmd::SavePlayersFileAs, "Save Players File &As..."},
           separator,
-          {cmd::PrinterSetup, "&PrinterSetup"},
+          {cmd::PrinterSetup, "&Printer Setup"},
           {cmd::ImportSeason, "&Import Season..."},
           {cmd::ExportSeason, "Expor&t Season..."},
           separator,

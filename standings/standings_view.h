@@ -28,10 +28,8 @@ inline constexpr const char* TiebreakerFormat = "Tiebreaker: %ld\r\n\r\n%s %2ld\
 
 // The list's tab stops, in dialog units (quarter average characters of its font).
 inline constexpr std::array<int, 6> ListTabStops{10, 20, 54, 90, 499, 500};
-// The column header painted in the strip above the list: its ink and its tabs, every
-// this many average characters.
+// The ink of the column header painted in the strip above the list, at the list's stops.
 inline constexpr Rgb HeaderColour{0, 0, 128};
-inline constexpr int HeaderTabChars = 8;
 
 class StandingsView {
 public:

@@ -18,4 +18,14 @@ Rect placeWithin(const Rect& available, int width, int height, const FrameMargin
     return rectAt(outerLeft + frame.left, outerTop + frame.top, clientWidth, clientHeight);
 }
 
+Rect widenWithin(const Rect& client, int width, const Rect& available, const FrameMargins& frame) {
+    const int room = std::max(0, available.width() - frame.left - frame.right);
+    const int wide = std::max(client.width(), std::min(width, room));
+    int left = client.left;
+    if (left + wide + frame.right > available.right)
+        left = available.right - frame.right - wide;
+    left = std::max(left, available.left + frame.left);
+    return {left, client.top, left + wide, client.bottom};
+}
+
 } // namespace varno::ui

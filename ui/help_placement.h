@@ -1,8 +1,8 @@
 #pragma once
-// Where the help viewer opens, without Qt: wholly inside the usable area of its screen,
-// frame included, however small the screen or large its scale factor. A viewer that
-// opens partly below the bottom edge hides its own lower lines and cannot be fixed
-// by the user on a screen shorter than the window.
+// Where windows open, without Qt: wholly inside the usable area of their screen, frame
+// included, however small the screen or large its scale factor. A window that opens
+// partly below the bottom edge hides its own lower lines and cannot be fixed by the user
+// on a screen shorter than the window.
 #include "core/rect.h"
 
 namespace varno::ui {
@@ -19,5 +19,10 @@ struct FrameMargins {
 // wanted but no larger than fits in the available area with its frame, and centred
 // there, so that the frame's outer edges stay inside the area.
 Rect placeWithin(const Rect& available, int width, int height, const FrameMargins& frame);
+
+// `client` widened to at least `width` where it is narrower, though no wider than fits
+// in the available area with its frame: it grows to the right, and moves left only as far
+// as the area's right edge makes it. Its top and height stay.
+Rect widenWithin(const Rect& client, int width, const Rect& available, const FrameMargins& frame);
 
 } // namespace varno::ui

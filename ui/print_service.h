@@ -1,5 +1,5 @@
 #pragma once
-// The program's printing: one printer object for the whole run, "&PrinterSetup", and
+// The program's printing: one printer object for the whole run, "&Printer Setup", and
 // print jobs with the print dialog (printer, copies, page range, print to PDF), a print
 // preview whose Print is the dialog's OK, a progress box with Cancel while the window
 // that printed is disabled, and the "Print Error" box. run() is what the Qt user port's
@@ -32,7 +32,7 @@ public:
     QPrinter& printer();
     bool hasPrinter() const { return printer_ != nullptr; }
 
-    // "&PrinterSetup": choose the printer, its paper and orientation; false when cancelled.
+    // "&Printer Setup": choose the printer, its paper and orientation; false when cancelled.
     bool printerSetup();
     // A whole job: the print dialog (when the printout asks for one), then the pages.
     // False when cancelled or failed; failures have been reported.

@@ -1,5 +1,5 @@
 #pragma once
-// "&PrinterSetup" on Qt: a printer (the installed ones and a PDF file), its paper and its
+// "&Printer Setup" on Qt: a printer (the installed ones and a PDF file), its paper and its
 // orientation, set on the program's one QPrinter when the user says OK. Qt's print
 // dialog would offer the page range, copies and their order as well, which setting a
 // printer up has no use for.

@@ -1,6 +1,7 @@
 #include "ui/tab_stop_delegate.h"
 
 #include <QApplication>
+#include <QListWidget>
 #include <QPainter>
 
 namespace varno::ui {
@@ -33,6 +34,40 @@ TabStopDelegate::pieceOffsets(const QString& text, int averageCharWidth,
         x += widthOf(pieces[i]);
     }
     return offsets;
+}
+
+int TabStopDelegate::textWidth(const QString& text, const QFontMetrics& metrics) const {
+    const std::vector<int> offsets =
+        pieceOffsets(text, metrics.averageCharWidth(),
+                     [&](const QString& s) { return metrics.horizontalAdvance(s); });
+    return offsets.back() + metrics.horizontalAdvance(text.section(QLatin1Char('\t'), -1));
+}
+
+QSize TabStopDelegate::sizeHint(const QStyleOptionViewItem& option,
+                                const QModelIndex& index) const {
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    if (!opt.text.contains(QLatin1Char('\t')))
+        return size;
+    QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, opt.widget) + 1;
+    size.setWidth(std::max(size.width(), textWidth(opt.text, QFontMetrics(opt.font)) + 2 * margin));
+    return size;
+}
+
+int itemTextLeft(const QListWidget& list) {
+    QStyleOptionViewItem option;
+    option.initFrom(&list);
+    option.widget = &list;
+    option.font = list.font();
+    option.features = QStyleOptionViewItem::HasDisplay;
+    option.text = QStringLiteral("W");
+    option.rect = list.count() > 0
+                      ? list.visualItemRect(list.item(0))
+                      : QRect(0, 0, list.viewport()->width(), list.fontMetrics().height());
+    return list.style()->subElementRect(QStyle::SE_ItemViewItemText, &option, &list).left() -
+           option.rect.left();
 }
 
 void TabStopDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,

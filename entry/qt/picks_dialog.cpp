@@ -1,5 +1,6 @@
 #include "entry/qt/picks_dialog.h"
 
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -37,6 +38,20 @@ int columnX(int slot) {
 
 int numberLabelId(int slot) {
     return FirstNumberLabel + slot - 10;
+}
+
+// The chooser shows a whole pool name however wide its letters come out at this font
+// and scale: it grows from its place to the longest name and its drop-down button, and
+// the player arrows beside it move along.
+void fitChooserToNames(QComboBox& chooser, std::initializer_list<QWidget*> besides) {
+    chooser.setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    const int grow = chooser.sizeHint().width() - chooser.width();
+    if (grow <= 0)
+        return;
+    chooser.resize(chooser.width() + grow, chooser.height());
+    for (QWidget* widget : besides)
+        if (widget != nullptr)
+            widget->move(widget->x() + grow, widget->y());
 }
 
 } // namespace
@@ -162,6 +177,8 @@ void PicksDialog::keepLookingActive() {
 void PicksDialog::setupDialog() {
     for (const std::string& name : session_.chooser().names())
         addItem(Chooser, name);
+    fitChooserToNames(*controlAs<QComboBox>(Chooser),
+                      {control(PreviousPlayer), control(NextPlayer)});
     setSelectedIndex(Chooser, -1);
     centerOnScreen();
     showWeek();

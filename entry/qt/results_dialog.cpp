@@ -37,7 +37,8 @@ void ResultsDialog::build() {
         place(winnerBoxId(game), 104, y, 38, 11);
         addEdit(winPointsId(game), int(PointsBoxLength), false, ui::Align::Right);
         place(winPointsId(game), 146, y, 20, 11);
-        addEdit(losePointsId(game), int(PointsBoxLength));
+        // Both scores right-aligned, so their digits line up like the scores printed.
+        addEdit(losePointsId(game), int(PointsBoxLength), false, ui::Align::Right);
         place(losePointsId(game), 182, y, 20, 11);
     }
     const struct {
@@ -66,7 +67,7 @@ void ResultsDialog::build() {
     place(score_ids::WeekNumber, 199, 5, 14, 9);
     addStatic(unnamed(), "WP", ui::Align::Right);
     place(unnamedId_, 146, 16, 20, 9);
-    addStatic(unnamed(), "LP");
+    addStatic(unnamed(), "LP", ui::Align::Right);
     place(unnamedId_, 182, 16, 20, 9);
     for (int game = 1; game <= SlotsPerWeek; ++game) {
         const int y = rowY(game) + 1;

@@ -22,6 +22,9 @@ SeasonImportDialog::SeasonImportDialog(QWidget* parent, SeasonImportSession& ses
     lines->setUniformItemSizes(false);
     lines->setWordWrap(true);
     lines->setResizeMode(QListView::Adjust);
+    // Wrapped lines differ in height: scrolling by pixels reaches the last one whole, where
+    // scrolling by items can stop with it cut off below the list.
+    lines->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     place(import_ids::Lines, 8, 38, 304, 144);
     addButton(import_ids::Ok, "&OK", true);
     place(import_ids::Ok, 144, 188, 52, 14);

@@ -121,6 +121,8 @@ TEST_F(SeasonImportSessionTest, ThePreviewTellsWhatOkChanges) {
         "14 games of week 2, with their results and point spreads.",
         "Week 2: 14 games instead of 15, other teams in game 3, 1 result, 1 point spread",
         "      Caution: 1 player has picks for week 2; each pick stays in its game slot.",
+        "      week 2, PHI at AZ: result 21-14 entered",
+        "      week 2, DEN at DAL: spread DAL by 3\xBD entered",
         "Weeks 1, 3-17 are not in the file and stay as they are."};
     EXPECT_EQ(session.lines(), expected);
     EXPECT_FALSE(pool.schedule.ScheduleDirty);
@@ -133,6 +135,75 @@ TEST_F(SeasonImportSessionTest, ThePreviewTellsWhatOkChanges) {
     EXPECT_EQ(first.winPoints(), 21);
     EXPECT_EQ(pool.schedule.game(2, 2).visitor(), teamIdExact("NYJ"));
     EXPECT_EQ(pool.schedule.game(2, 4).spread(), 103.5);
+}
+
+// Each result and spread the file changes is named with its game, its old and its new
+// value: an edited score and a removed result no longer read alike.
+TEST_F(SeasonImportSessionTest, ThePreviewNamesEachChangedResultAndSpread) {
+    // Week 2's first game, PHI at AZ, stands 20-23 with AZ favoured by 3; the file
+    // repeats that unless a case changes it.
+    GameRecord& stored = pool.schedule.game(2, 0);
+    stored.setWinner(stored.home());
+    stored.setWinPoints(23);
+    stored.setLosePoints(20);
+    stored.setSpread(103.0);
+    using Lines = std::vector<std::vector<std::string>>;
+    const struct {
+        const char* what;
+        std::function<void(Lines&)> change;
+        std::vector<std::string> named;
+    } cases[] = {
+        {"an edited score",
+         [](Lines& l) { l[0][6] = "27"; },
+         {"      week 2, PHI at AZ: 20-23 -> 20-27"}},
+        {"a removed result",
+         [](Lines& l) { l[0][4] = l[0][5] = l[0][6] = ""; },
+         {"      week 2, PHI at AZ: result 20-23 removed"}},
+        {"a tie and a winner without scores entered",
+         [](Lines& l) {
+             l[1] = {"2", "1", "CAR", "BUF", "TIE", "17", "17", "", ""};
+             l[2][4] = l[2][3];
+         },
+         {"      week 2, CAR at BUF: result 17-17 entered",
+          "      week 2, JAX at CIN: result CIN win entered"}},
+        {"a spread given to the other team",
+         [](Lines& l) {
+             l[0][7] = "PHI";
+             l[0][8] = "3.5";
+         },
+         {"      week 2, PHI at AZ: spread AZ by 3 -> PHI by 3\xBD"}},
+        {"teams swapped with their result and favourite",
+         [](Lines& l) { l[0] = {"2", "0", "AZ", "PHI", "AZ", "23", "20", "AZ", "3.0"}; },
+         {}},
+        {"a removed spread",
+         [](Lines& l) { l[0][7] = l[0][8] = ""; },
+         {"      week 2, PHI at AZ: spread AZ by 3 removed"}},
+        {"a half point alone",
+         [](Lines& l) {
+             l[3][7] = "TAB";
+             l[3][8] = "0.5";
+         },
+         {"      week 2, TAB at CLE: spread TAB by \xBD entered"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = write(weekTwo([&](Lines& lines) {
+            lines[0][4] = "AZ";
+            lines[0][5] = "20";
+            lines[0][6] = "23";
+            lines[0][7] = "AZ";
+            lines[0][8] = "3.0";
+            c.change(lines);
+        }));
+        SeasonImportSession session(pool, port);
+        session.read(path);
+        ASSERT_FALSE(session.refused()) << session.lines().front();
+        std::vector<std::string> named;
+        for (const std::string& line : session.lines())
+            if (line.rfind("      week ", 0) == 0)
+                named.push_back(line);
+        EXPECT_EQ(named, c.named);
+    }
 }
 
 TEST_F(SeasonImportSessionTest, TheScheduleItsOwnFileDescribesHasNothingToChange) {

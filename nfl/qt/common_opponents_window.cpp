@@ -11,6 +11,7 @@
 #include "ui/help_placement.h"
 #include "ui/modeless_owner.h"
 #include "ui/screen_metrics.h"
+#include "ui/tab_stop_delegate.h"
 #include "ui/text_codec.h"
 
 namespace varno::nfl {
@@ -30,7 +31,7 @@ CommonOpponentsWindow::CommonOpponentsWindow(QWidget* parent, std::string_view c
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (const std::string& line : found_.listing)
         list->addItem(ui::toQString(line));
-    list->setCurrentRow(list->count() - 1);
+    list->setCurrentRow(int(found_.openingLine()));
     list->setFocus();
     clientResized();
 }
@@ -52,18 +53,9 @@ QSize CommonOpponentsWindow::wantedSize() const {
 }
 
 int CommonOpponentsWindow::listTextX() const {
-    // The same rectangle the list's delegate draws an item's text in.
+    // Where the list's delegate draws an item's text.
     QListWidget* list = this->list();
-    QStyleOptionViewItem option;
-    option.initFrom(list);
-    option.widget = list;
-    option.font = list->font();
-    option.features = QStyleOptionViewItem::HasDisplay;
-    option.text = QStringLiteral("W");
-    option.rect = list->count() > 0 ? list->visualItemRect(list->item(0))
-                                    : QRect(0, 0, list->viewport()->width(), headingHeight());
-    const QRect text = list->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, list);
-    return list->viewport()->mapTo(client(), QPoint(text.left(), 0)).x();
+    return list->viewport()->mapTo(client(), QPoint(ui::itemTextLeft(*list), 0)).x();
 }
 
 void CommonOpponentsWindow::clientResized() {
@@ -72,6 +64,9 @@ void CommonOpponentsWindow::clientResized() {
         return;
     const int heading = headingHeight();
     list->setGeometry(0, heading, client()->width(), std::max(0, client()->height() - heading));
+    // The end of the listing in view, and with it the chosen line just above it.
+    if (list->count() > 0)
+        list->scrollToItem(list->item(list->count() - 1));
     if (list->currentItem() != nullptr)
         list->scrollToItem(list->currentItem());
     client()->update();

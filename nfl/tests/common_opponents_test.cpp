@@ -87,6 +87,25 @@ INSTANTIATE_TEST_SUITE_P(Cases, Meetings,
                              return std::string(meeting.param.name);
                          });
 
+// The window opens on the last game of the listing; the hyphens closing a block name
+// no game.
+TEST(CommonOpponentsListing, OpensOnTheLastGameLine) {
+    const struct {
+        Lines listing;
+        std::size_t line;
+    } cases[] = {
+        {{" 1\tPHI\tAZ\tAZ  21-20", Hyphens, " 1\tDAL\tNYG\tDAL 35-0", Hyphens}, 2},
+        {{" 1\tPHI\tAZ\tAZ  21-20", " 3\tAZ\tDAL\tTIE 17-17", Hyphens}, 1},
+        {{"None"}, 0},
+        {{}, 0},
+    };
+    for (const auto& c : cases) {
+        CommonOpponents found;
+        found.listing = c.listing;
+        EXPECT_EQ(found.openingLine(), c.line) << c.listing.size() << " lines";
+    }
+}
+
 TEST(CommonOpponentsWindow, HeightGrowsWithTheListingUpTo23Lines) {
     struct Case {
         int lines, height;

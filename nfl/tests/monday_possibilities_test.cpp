@@ -140,6 +140,8 @@ TEST_F(MondayPool, WhatTheSpreadTakes) {
     } cases[] = {
         {3.5, SpreadMethod::Favorite, "DAL must win by more than 3\xBD",
          "NYG must not lose by more than 3\xBD", nullptr},
+        {0.5, SpreadMethod::Favorite, "DAL must win by more than \xBD",
+         "NYG must not lose by more than \xBD", nullptr},
         {3.0, SpreadMethod::Favorite, "DAL must win by 3 or more", "NYG must not lose by 3 or more",
          nullptr},
         {3.0, SpreadMethod::Underdog, "DAL must win by more than 3",
@@ -166,6 +168,35 @@ TEST_F(MondayPool, WhatTheSpreadTakes) {
     }
 }
 
+// A tie ends on an even total and a push under the Both method on one of the spread's
+// parity: those sections list no total the game cannot end on.
+TEST_F(MondayPool, TheEveryPlayerSectionListsOnlyTotalsItCanEndOn) {
+    player("ANN", 14, Dal, 30);
+    player("BOB", 14, Nyg, 40);
+    const struct {
+        double spread;
+        SpreadMethod method;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {0.0,
+         SpreadMethod::Favorite,
+         {"Up to 34:", "     ANN wins", "36 and up:", "     BOB wins"}},
+        {3.0,
+         SpreadMethod::Both,
+         {"Up to 33:", "     ANN wins", "35:", "     ANN BOB split",
+          "37 and up:", "     BOB wins"}},
+        {6.0, SpreadMethod::Both, {"Up to 34:", "     ANN wins", "36 and up:", "     BOB wins"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.spread);
+        pool.schedule.game(1, Monday).setSpread(c.spread);
+        rules = {c.spread != 0.0, c.method};
+        const MondayPossibilities p = project();
+        ASSERT_TRUE(p.everybody);
+        EXPECT_EQ(p.everybody->lines, c.lines);
+    }
+}
+
 // The conditions read back as margins must give the credit the scoring gives.
 TEST(MondayConditions, SayWhatTheScoringDoes) {
     const SpreadMethod methods[] = {SpreadMethod::Underdog, SpreadMethod::Favorite,
@@ -186,7 +217,8 @@ TEST(MondayConditions, SayWhatTheScoringDoes) {
                 const std::string& text = outcome->condition;
                 const bool win = text.find(" must win by ") != std::string::npos;
                 const bool orMore = text.find(" or more") != std::string::npos;
-                const std::size_t digits = text.find_first_of("0123456789");
+                // A lone half point is written "\xBD", without digits.
+                const std::size_t digits = text.find_first_of("0123456789\xBD");
                 ASSERT_NE(digits, std::string::npos) << text;
                 double points = std::atof(text.c_str() + digits);
                 if (text.find('\xBD') != std::string::npos)
@@ -234,13 +266,13 @@ TEST_F(MondayPool, PrintedLines) {
         "  ",
         "IF DAL WINS BY EXACTLY 3 AND TIEBREAKER IS:",
         "Every player is credited for the game",
-        "Up to 34:",
+        "Up to 33:",
         "     ANN wins",
         "35:",
         "     ANN BOB split",
-        "36-43:",
+        "37-43:",
         "     BOB wins",
-        "44 and up:",
+        "45 and up:",
         "     CAL wins",
     };
     EXPECT_EQ(lines, expected);
@@ -289,11 +321,16 @@ TEST(MondayPromise, NamesExactlyTheWeeksWinnersWhateverTheResult) {
             const MondayPossibilities p =
                 MondayPossibilities::project(pool.schedule, pool.players, 1, rules);
             ASSERT_FALSE(p.refusal);
+            // Every label names a total a result with that credit can end on.
+            std::map<TeamId, Totals> reachable;
+            for (const ResultCredit& credit : resultCredits(monday, rules))
+                reachable[credit.credited] = credit.totals;
             std::map<TeamId, testing::WinnersByTotal> named = {
-                {p.visitor.credited, testing::readRanges(p.visitor.lines)},
-                {p.home.credited, testing::readRanges(p.home.lines)}};
+                {p.visitor.credited,
+                 testing::readRanges(p.visitor.lines, reachable[p.visitor.credited])},
+                {p.home.credited, testing::readRanges(p.home.lines, reachable[p.home.credited])}};
             if (p.everybody)
-                named[TieTeam] = testing::readRanges(p.everybody->lines);
+                named[TieTeam] = testing::readRanges(p.everybody->lines, reachable[TieTeam]);
 
             for (int winner : {0, 1, 2}) {
                 for (int losing = 0; losing <= 40; losing += 3) {

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "nfl/game_credits.h"
+
 namespace varno::nfl::testing {
 
 inline constexpr int HighestTotal = 200;
@@ -28,14 +30,25 @@ inline std::set<std::string> namesOf(const std::string& text, std::string& verdi
 }
 
 // Every label covers its totals once; each names line ends in "wins" for one name and in
-// "split" for more. Failures are reported where they are found.
-inline WinnersByTotal readRanges(const std::vector<std::string>& lines) {
+// "split" for more. Where only `reachable` totals can happen, every number a label names
+// must be one of them, and only those are covered. Failures are reported where they are
+// found.
+inline WinnersByTotal readRanges(const std::vector<std::string>& lines,
+                                 const Totals& reachable = Totals().set()) {
     WinnersByTotal winners;
+    auto reaches = [&](int total) {
+        return total >= TotalsCount || reachable.test(std::size_t(total));
+    };
     auto cover = [&](int lo, int hi, const std::set<std::string>& names,
                      const std::string& verdict) {
         EXPECT_EQ(verdict, names.size() == 1 ? "wins" : "split") << lo << "-" << hi;
         for (int total = lo; total <= hi; ++total)
-            EXPECT_TRUE(winners.emplace(total, names).second) << "total " << total << " twice";
+            if (reaches(total)) {
+                EXPECT_TRUE(winners.emplace(total, names).second) << "total " << total << " twice";
+            }
+    };
+    auto named = [&](int total, const std::string& label) {
+        EXPECT_TRUE(reaches(total)) << "the outcome cannot end on " << label;
     };
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string& label = lines[i];
@@ -53,16 +66,22 @@ inline WinnersByTotal readRanges(const std::vector<std::string>& lines) {
         EXPECT_EQ(namesLine.substr(0, 5), "     ") << namesLine;
         const std::set<std::string> names = namesOf(namesLine, verdict);
         int lo = 0, hi = 0;
-        if (std::sscanf(label.c_str(), "Up to %d:", &hi) == 1)
+        if (std::sscanf(label.c_str(), "Up to %d:", &hi) == 1) {
+            named(hi, label);
             cover(0, hi, names, verdict);
-        else if (label.find(" and up:") != std::string::npos &&
-                 std::sscanf(label.c_str(), "%d", &lo) == 1)
+        } else if (label.find(" and up:") != std::string::npos &&
+                   std::sscanf(label.c_str(), "%d", &lo) == 1) {
+            named(lo, label);
             cover(lo, HighestTotal, names, verdict);
-        else if (std::sscanf(label.c_str(), "%d-%d:", &lo, &hi) == 2)
+        } else if (std::sscanf(label.c_str(), "%d-%d:", &lo, &hi) == 2) {
+            named(lo, label);
+            named(hi, label);
             cover(lo, hi, names, verdict);
-        else if (std::sscanf(label.c_str(), "%d:", &lo) == 1 && label == std::to_string(lo) + ":")
+        } else if (std::sscanf(label.c_str(), "%d:", &lo) == 1 &&
+                   label == std::to_string(lo) + ":") {
+            named(lo, label);
             cover(lo, lo, names, verdict);
-        else
+        } else
             ADD_FAILURE() << "unreadable label: " << label;
     }
     return winners;
@@ -73,10 +92,14 @@ struct Guess {
     int guess;
 };
 
-// The weekly standings' tiebreaker, total by total: the guesses nearest the total.
-inline WinnersByTotal nearestGuesses(const std::vector<Guess>& guesses) {
+// The weekly standings' tiebreaker, total by total: the guesses nearest the total, at
+// each total the outcome can end on.
+inline WinnersByTotal nearestGuesses(const std::vector<Guess>& guesses,
+                                     const Totals& reachable = Totals().set()) {
     WinnersByTotal winners;
     for (int total = 0; total <= HighestTotal; ++total) {
+        if (total < TotalsCount && !reachable.test(std::size_t(total)))
+            continue;
         int best = 1 << 30;
         for (const Guess& g : guesses)
             best = std::min(best, std::abs(total - g.guess));

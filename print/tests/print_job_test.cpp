@@ -101,10 +101,10 @@ TEST(PrintJob, ErrorBoxTextsAndCaption) {
         PrintError error;
         const char* text;
     } cases[] = {
-        {PrintError::General, "'VARNO ROSTER' not printed. Error encountered during print.."},
-        {PrintError::Canceled, "'VARNO ROSTER' not printed. Printing canceled.."},
+        {PrintError::General, "'VARNO ROSTER' not printed. Error encountered during print."},
+        {PrintError::Canceled, "'VARNO ROSTER' not printed. Printing canceled."},
         {PrintError::SpoolerAborted,
-         "'VARNO ROSTER' not printed. Printing aborted in Print Manager.."},
+         "'VARNO ROSTER' not printed. Printing aborted in Print Manager."},
         {PrintError::DiskFull, "'VARNO ROSTER' not printed. Out of disk space."},
         {PrintError::OutOfMemory, "'VARNO ROSTER' not printed. Out of memory."},
     };

@@ -50,6 +50,24 @@ TEST(MenuModel, AccessKeysAreDistinctWithinEachMenu) {
     }
 }
 
+// An item's words stand apart: no capital runs on from a small letter ("PrinterSetup").
+TEST(MenuModel, ItemsReadAsSeparateWords) {
+    const MenuModel menus;
+    for (const auto& menu : menus.menus()) {
+        for (const auto& item : menu.items) {
+            std::string shown;
+            for (char c : item.text)
+                if (c != '&')
+                    shown += c;
+            for (std::size_t i = 1; i < shown.size(); ++i)
+                EXPECT_FALSE(std::islower(static_cast<unsigned char>(shown[i - 1])) &&
+                             std::isupper(static_cast<unsigned char>(shown[i])))
+                    << menu.title << ": " << item.text;
+        }
+    }
+    EXPECT_EQ(menus.item(cmd::PrinterSetup)->text, "&Printer Setup");
+}
+
 TEST(MenuModel, HighlightedItemShowsItsIdPlusThousandString) {
     struct Case {
         int id;

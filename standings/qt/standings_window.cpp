@@ -5,13 +5,15 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
+#include <algorithm>
 
 #include "core/pool.h"
-#include "print/tab_stops.h"
 #include "standings/qt/window_frame.h"
 #include "ui/colors.h"
 #include "ui/feature_windows.h"
 #include "ui/screen_metrics.h"
+#include "ui/tab_stop_delegate.h"
 #include "ui/text_codec.h"
 
 namespace varno::standings {
@@ -43,9 +45,24 @@ StandingsWindow::StandingsWindow(QWidget* parent, StandingsView view, UserPort& 
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     for (const std::string& row : view_.rows())
         addItem(LinesList, row);
+    // The heading scrolls sideways with the columns it names.
+    connect(list_->horizontalScrollBar(), &QScrollBar::valueChanged, client(),
+            qOverload<>(&QWidget::update));
 
-    placeOverClientArea(*this, parent);
+    placeOverClientArea(*this, parent, linesWidth());
     clientResized();
+}
+
+int StandingsWindow::linesWidth() const {
+    // The widest row as the list lays it out (its delegate measures the tabbed text),
+    // the list's frame, and room for its vertical bar.
+    return list_->sizeHintForColumn(0) + 2 * list_->frameWidth() +
+           list_->verticalScrollBar()->sizeHint().width();
+}
+
+int StandingsWindow::headingLeft() const {
+    return list_->viewport()->mapTo(client(), QPoint(ui::itemTextLeft(*list_), 0)).x() -
+           list_->horizontalScrollBar()->value();
 }
 
 int StandingsWindow::stripHeight() const {
@@ -58,19 +75,25 @@ void StandingsWindow::clientResized() {
     client()->update();
 }
 
+// The column header in the list's font at the list's tab stops, so that each heading
+// stands over its column however far the list is scrolled.
 void StandingsWindow::paint(QPainter& painter) {
     painter.fillRect(client()->rect(), Qt::white);
-    const QFontMetrics metrics(font());
+    const QFontMetrics metrics(list_->font());
     const int strip = stripHeight();
     const int baseline = (strip - metrics.height()) / 2 + metrics.ascent();
-    painter.setFont(font());
+    painter.setFont(list_->font());
     painter.setPen(ui::toQColor(HeaderColour));
-    const auto widthOf = [&metrics](std::string_view piece) {
-        return metrics.horizontalAdvance(ui::toQString(piece));
-    };
-    for (const print::TabbedPiece& piece : print::tabbedPieces(
-             ColumnHeader, 0, {}, 0, HeaderTabChars * metrics.averageCharWidth(), widthOf))
-        painter.drawText(piece.x, baseline, ui::toQString(piece.text));
+    painter.setClipRect(0, 0, client()->width(), strip);
+    const auto* tabs = static_cast<const ui::TabStopDelegate*>(list_->itemDelegate());
+    const QString header = ui::toQString(ColumnHeader);
+    const QStringList pieces = header.split(QLatin1Char('\t'));
+    const std::vector<int> offsets =
+        tabs->pieceOffsets(header, metrics.averageCharWidth(),
+                           [&metrics](const QString& s) { return metrics.horizontalAdvance(s); });
+    const int left = headingLeft();
+    for (qsizetype i = 0; i < pieces.size(); ++i)
+        painter.drawText(left + offsets[std::size_t(i)], baseline, pieces[i]);
 }
 
 void StandingsWindow::keyPressEvent(QKeyEvent* event) {

@@ -28,6 +28,11 @@ public:
     QListWidget* list() const { return list_; }
     // The strip above the list holding the column header: one menu bar high.
     int stripHeight() const;
+    // The client width that shows the widest line whole, beside the list's vertical bar.
+    int linesWidth() const;
+    // Where the header's first piece starts in the client area: over the list's text,
+    // moved with its sideways scrolling.
+    int headingLeft() const;
     // Runs a menu command as its item would.
     void runCommand(int id) { command(id); }
 

@@ -2,7 +2,10 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 
+#include "ui/geometry.h"
+#include "ui/help_placement.h"
 #include "ui/screen_metrics.h"
 #include "ui/window.h"
 
@@ -21,24 +24,30 @@ void addMenuBar(ui::Window& window, const MenuBar& bar) {
     window.addMenuBarCommand(bar.help.id, bar.help.text);
 }
 
-void placeOverClientArea(QWidget& window, QWidget* parent) {
+void placeOverClientArea(QWidget& window, QWidget* parent, int width) {
     QWidget* area = parent;
     if (auto* owner = qobject_cast<ui::Window*>(parent))
         area = owner->client();
     else if (auto* main = qobject_cast<QMainWindow*>(parent); main && main->centralWidget())
         area = main->centralWidget();
+    QScreen* screen = area && area->screen() ? area->screen() : QGuiApplication::primaryScreen();
+    QRect placed;
     if (area) {
         const ui::FrameMargins frame = ui::frameMarginsOf(window);
         const QRect client(area->mapToGlobal(QPoint(0, 0)), area->size());
-        window.setGeometry(client.adjusted(frame.left, frame.top, -frame.right, -frame.bottom));
+        placed = client.adjusted(frame.left, frame.top, -frame.right, -frame.bottom);
+        if (screen != nullptr)
+            placed = ui::toQRect(ui::widenWithin(
+                ui::fromQRect(placed), width, ui::fromQRect(screen->availableGeometry()), frame));
+    } else if (screen != nullptr) {
+        const QRect free = screen->availableGeometry();
+        QSize size = free.size() * 2 / 3;
+        size.setWidth(std::min(std::max(size.width(), width), free.width()));
+        placed = QRect(free.center() - QPoint(size.width() / 2, size.height() / 2), size);
+    } else {
         return;
     }
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect free = screen->availableGeometry();
-        const QSize size = free.size() * 2 / 3;
-        window.setGeometry(
-            QRect(free.center() - QPoint(size.width() / 2, size.height() / 2), size));
-    }
+    window.setGeometry(placed);
 }
 
 } // namespace varno::standings

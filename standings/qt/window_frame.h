@@ -15,7 +15,8 @@ void addMenuBar(ui::Window& window, const MenuBar& bar);
 
 // The whole window, frame and caption included, lies on the client area of `parent`, so
 // a main window's menu bar stays in sight and in reach; without a parent it takes the
-// middle two thirds of the screen.
-void placeOverClientArea(QWidget& window, QWidget* parent);
+// middle two thirds of the screen. A window whose lines need `width` pixels is made at
+// least that wide, as far as its screen allows.
+void placeOverClientArea(QWidget& window, QWidget* parent, int width = 0);
 
 } // namespace varno::standings

@@ -330,6 +330,34 @@ TEST(HelpPlacement, TheViewerFitsWhollyOnSmallScreensFrameIncluded) {
     }
 }
 
+// A window over another's client area grows to the width its lines need, but stays on
+// the screen, frame included.
+TEST(HelpPlacement, AWindowWidensWithinTheScreen) {
+    const FrameMargins frame{4, 28, 4, 4};
+    const Rect over = rectAt(100, 80, 500, 300);
+    const struct {
+        const char* what;
+        Rect available;
+        Rect before;
+        int width;
+        Rect client;
+    } cases[] = {
+        {"wide enough already", rectAt(0, 0, 800, 600), over, 420, over},
+        {"grows to the right", rectAt(0, 0, 800, 600), over, 560, rectAt(100, 80, 560, 300)},
+        {"moves left at the screen's edge", rectAt(0, 0, 800, 600), over, 700,
+         rectAt(96, 80, 700, 300)},
+        {"no wider than the screen", rectAt(0, 0, 683, 512), over, 900, rectAt(4, 80, 675, 300)},
+        {"a second screen's edges", rectAt(800, 0, 683, 512), rectAt(900, 80, 500, 300), 900,
+         rectAt(804, 80, 675, 300)},
+    };
+    for (const auto& c : cases) {
+        const Rect client = widenWithin(c.before, c.width, c.available, frame);
+        EXPECT_EQ(client, c.client) << c.what;
+        EXPECT_GE(client.left - frame.left, c.available.left) << c.what;
+        EXPECT_LE(client.right + frame.right, c.available.right) << c.what;
+    }
+}
+
 TEST_F(HelpFolder, TheShownViewerLiesWithinItsScreen) {
     HelpViewer viewer;
     ASSERT_TRUE(viewer.open(assembledFile()));

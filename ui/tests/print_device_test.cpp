@@ -278,7 +278,7 @@ TEST(PrintService, FailedJobShowsThePrintErrorBox) {
     PrintService service(nullptr, port);
     const std::vector<std::string> lines = testLines(3);
     print::LineListPrintout printout("VARNO ROSTER", lines);
-    port.expectMessage({"'VARNO ROSTER' not printed. Error encountered during print..",
+    port.expectMessage({"'VARNO ROSTER' not printed. Error encountered during print.",
                         "Print Error", MessageIcon::Stop});
     EXPECT_FALSE(service.printToPdf(printout, "/nonexistent-folder/roster.pdf"));
 }

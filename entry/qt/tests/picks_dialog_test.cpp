@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -104,6 +106,29 @@ TEST_F(PicksDialogTest, EveryCaptionShowsWhole) {
         }
         EXPECT_LE(control->fontMetrics().horizontalAdvance(text) + frame, control->width()) << id;
     }
+}
+
+// Five wide letters show whole in the chooser ("BARTH" must not read "BARTI", nor
+// "CONSU" "CONS"), and the player arrows stay clear of it.
+TEST_F(PicksDialogTest, TheChooserShowsTheWidestPoolNameWhole) {
+    for (const char* name : {"BARTH", "CONSU", "WWWWW", "MMMMM"})
+        pool.players->insert(std::make_unique<PlayerRecord>(name, true));
+    PicksDialog& d = openWeek(1);
+    auto* chooser = d.controlAs<QComboBox>(Chooser);
+    for (int i = 0; i < d.itemCount(Chooser); ++i) {
+        const QString name = chooser->itemText(i);
+        chooser->setCurrentIndex(i);
+        QStyleOptionComboBox option;
+        option.initFrom(chooser);
+        option.currentText = name;
+        const QRect field = chooser->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                             QStyle::SC_ComboBoxEditField, chooser);
+        EXPECT_LE(chooser->fontMetrics().horizontalAdvance(name), field.width())
+            << name.toStdString();
+    }
+    for (int arrow : {PreviousPlayer, NextPlayer})
+        EXPECT_GE(d.control(arrow)->x(), chooser->geometry().right()) << arrow;
+    EXPECT_LT(d.control(NextPlayer)->geometry().right(), d.control(Tiebreaker)->x());
 }
 
 TEST_F(PicksDialogTest, TeamButtonsFillThePickBoxAndMoveTheFocusOn) {

@@ -2,6 +2,7 @@
 #include "entry/qt/results_dialog.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <gtest/gtest.h>
 
 #include "entry/qt/entry_dialogs.h"
@@ -62,6 +63,16 @@ TEST_F(ResultsDialogTest, ShowsTheWeekWithRowsBeyondItsGamesHidden) {
         EXPECT_EQ(d.text(score_ids::FirstDashLabel + game - 11), "") << game;
     }
     EXPECT_EQ(d.focusedId(), winnerBoxId(1));
+}
+
+// The two scores of a game read alike: both boxes right-aligned, like their headings.
+TEST_F(ResultsDialogTest, BothPointBoxesAlignTheirDigitsAlike) {
+    ResultsDialog& d = open(5);
+    for (int game = 1; game <= SlotsPerWeek; ++game)
+        for (int id : {winPointsId(game), losePointsId(game)})
+            EXPECT_EQ(d.controlAs<QLineEdit>(id)->alignment() & Qt::AlignHorizontal_Mask,
+                      Qt::AlignRight)
+                << "game " << game << ", box " << id;
 }
 
 TEST_F(ResultsDialogTest, EnterTieOnGameFifteenAnsweredThirteen) {

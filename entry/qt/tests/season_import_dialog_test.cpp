@@ -69,10 +69,20 @@ TEST_F(SeasonImportDialogTest, OkBringsTheSeasonIntoTheDialogs) {
         EXPECT_EQ(d.caption(), ImportCaption);
         EXPECT_EQ(d.text(import_ids::Heading), ImportPreviewHeading);
         EXPECT_EQ(d.text(import_ids::FileName), "File: " + path);
-        ASSERT_EQ(d.itemCount(import_ids::Lines), 18);
+        // Each week's line, then every result and spread it enters.
+        ASSERT_GT(d.itemCount(import_ids::Lines), 18);
         EXPECT_EQ(d.itemText(import_ids::Lines, 0),
                   "240 games of weeks 1-17, with their results and point spreads.");
+        EXPECT_EQ(d.itemText(import_ids::Lines, 1).rfind("Week 1: ", 0), 0u);
+        EXPECT_EQ(d.itemText(import_ids::Lines, 2).rfind("      week 1, ", 0), 0u);
         EXPECT_TRUE(d.isShown(import_ids::Cancel));
+        // Scrolled to its end, the list shows its last line whole.
+        auto* list = d.controlAs<QListWidget>(import_ids::Lines);
+        list->scrollToBottom();
+        varno::testing::processEventsFor(10);
+        const QRect last = list->visualItemRect(list->item(list->count() - 1));
+        EXPECT_LE(last.bottom(), list->viewport()->height());
+        EXPECT_GE(last.top(), 0);
         EXPECT_FALSE(pool.schedule.ScheduleDirty);
         click(d, import_ids::Ok);
     });

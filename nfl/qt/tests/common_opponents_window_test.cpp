@@ -1,4 +1,4 @@
-// The common-opponents window as the command opens it: the listing with its last line
+// The common-opponents window as the command opens it: the listing with its last game
 // selected, a heading over the list's columns, the height for its lines up to 23, and
 // its printout.
 #include "nfl/qt/common_opponents_window.h"
@@ -10,28 +10,13 @@
 
 #include "dialogs/command_ids.h"
 #include "nfl/qt/tests/nfl_window_fixture.h"
+#include "testing/qt/ink.h"
 #include "ui/text_codec.h"
 
 namespace varno::nfl {
 namespace {
 
 using namespace testing;
-
-// Where ink starts after a gap of at least `gap` background columns, across the rows of
-// `band`.
-std::vector<int> inkStarts(const QImage& image, const QRect& band, QColor background, int gap) {
-    std::vector<int> starts;
-    int blank = gap;
-    for (int x = band.left(); x <= band.right(); ++x) {
-        bool ink = false;
-        for (int y = band.top(); y <= band.bottom() && !ink; ++y)
-            ink = image.pixelColor(x, y) != background;
-        if (ink && blank >= gap)
-            starts.push_back(x);
-        blank = ink ? 0 : blank + 1;
-    }
-    return starts;
-}
 
 class CommonOpponentsWindowTest : public NflWindowTest {
 protected:
@@ -65,8 +50,9 @@ TEST_F(CommonOpponentsWindowTest, ListsTheGamesUnderAHeadingOverTheirColumns) {
     EXPECT_EQ(listing[1], " 2\tNYG\tPHI\tTIE 20-20");
     EXPECT_EQ(shownLines(*window), listing);
     QListWidget* list = window->list();
-    EXPECT_EQ(list->currentRow(), 6);
-    EXPECT_TRUE(list->item(6)->isSelected());
+    // The last game selected, not the hyphens below it.
+    EXPECT_EQ(list->currentRow(), 5);
+    EXPECT_TRUE(list->item(5)->isSelected());
     EXPECT_EQ(list->verticalScrollBar()->maximum(), 0) << "seven lines show whole";
 
     // "Vis", "Home" and "Winner/Score" start where the visitor, the home team and the
@@ -74,11 +60,12 @@ TEST_F(CommonOpponentsWindowTest, ListsTheGamesUnderAHeadingOverTheirColumns) {
     const QImage image = window->client()->grab().toImage();
     const int gap = list->fontMetrics().horizontalAdvance(QStringLiteral("0"));
     const std::vector<int> heading =
-        inkStarts(image, QRect(0, 0, image.width(), window->headingHeight()),
-                  window->client()->palette().color(QPalette::Window), gap);
+        varno::testing::inkStarts(image, QRect(0, 0, image.width(), window->headingHeight()),
+                                  window->client()->palette().color(QPalette::Window), gap);
     QRect row = list->visualItemRect(list->item(0));
     row.moveTopLeft(list->viewport()->mapTo(window->client(), row.topLeft()));
-    const std::vector<int> line = inkStarts(image, row, list->palette().color(QPalette::Base), gap);
+    const std::vector<int> line =
+        varno::testing::inkStarts(image, row, list->palette().color(QPalette::Base), gap);
     ASSERT_EQ(heading.size(), 5u) << "Week Vis at Home Winner/Score";
     ASSERT_GE(line.size(), 4u) << listing[0];
     EXPECT_NEAR(heading[1], line[1], 2) << "Vis over DAL";
@@ -127,7 +114,7 @@ TEST_F(CommonOpponentsWindowTest, GrowsWithItsLinesUpTo23) {
             EXPECT_GT(bar->maximum(), 0);
             EXPECT_EQ(bar->value(), bar->maximum()) << "the last line in view";
         }
-        EXPECT_EQ(window->list()->currentRow(), lines - 1);
+        EXPECT_EQ(window->list()->currentRow(), lines - 2) << "the last game";
         window->close();
     }
     EXPECT_EQ(heights[22] - heights[21], row);

@@ -90,11 +90,12 @@ TEST_F(MondayWindowTest, ShowsBothColumnsMaximised) {
     EXPECT_EQ(linesOf(*window, monday_ids::HomeList),
               std::vector<std::string>{"Any number: BOB wins"});
     // A tie credits everybody: ANN, BOB and CAL lead on the other games, as in the
-    // example of guesses 30, 40 and 47, under the line that says so.
+    // example of guesses 30, 40 and 47, under the line that says so; a tie's total is
+    // even, so no odd total is listed.
     const std::vector<std::string> tie = linesOf(*window, monday_ids::EverybodyList);
-    ASSERT_EQ(tie.size(), 9u);
+    ASSERT_EQ(tie.size(), 7u);
     EXPECT_EQ(tie[0], "Every player is credited for the game");
-    EXPECT_EQ(tie[3], "35:");
+    EXPECT_EQ(tie[3], "36-42:");
     QWidget* left = varno::testing::controlById(*window, monday_ids::VisitorList);
     QWidget* right = varno::testing::controlById(*window, monday_ids::HomeList);
     EXPECT_EQ(left->width() + right->width(), window->client()->width());

@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollBar>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -192,6 +193,11 @@ TEST_F(WindowFit, StandingsWindows) {
           FeatureRequest{cmd::FinalStandings, 0, "VARNO FINAL SEASON STANDINGS"}}) {
         standings::StandingsWindow standings(
             window.get(), standings::StandingsView::open(pool(), request, port), port);
+        // Its widest line, the consensus record, shows whole without scrolling sideways.
+        standings.show();
+        testing::processEventsFor(10);
+        EXPECT_LE(standings.linesWidth(), standings.client()->width()) << request.title;
+        EXPECT_EQ(standings.list()->horizontalScrollBar()->maximum(), 0) << request.title;
         expectFits(standings, "StandingsWindow");
     }
 }

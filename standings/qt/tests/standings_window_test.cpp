@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScreen>
 #include <QScrollBar>
 #include <gtest/gtest.h>
 #include <memory>
@@ -20,6 +21,7 @@
 #include "standings/qt/tests/menu_bar_text.h"
 #include "standings/tests/standings_fixture.h"
 #include "testing/qt/dialog_driver.h"
+#include "testing/qt/ink.h"
 #include "testing/scripted_port.h"
 #include "ui/colors.h"
 #include "ui/feature_windows.h"
@@ -222,6 +224,62 @@ TEST_F(StandingsWindowTest, HeaderStripAboveAFixedPitchListOnWhite) {
     EXPECT_EQ(tabs->pieceOffsets(QStringLiteral("  1.\tANN\t10\t 13"), average,
                                  [&](const QString& s) { return metrics.horizontalAdvance(s); }),
               (std::vector<int>{0, 20 * average / 4, 54 * average / 4, 90 * average / 4}));
+}
+
+// Over a narrow main window the window grows to its widest line, the winner's sentence
+// of a tie, and stays on the screen: no line needs scrolling sideways.
+TEST_F(StandingsWindowTest, AsWideAsItsWidestLineWithinTheScreen) {
+    main.setGeometry(40, 50, 320, 420);
+    testing::processEventsFor(10);
+    for (const int command : {cmd::WeeklyStandings, cmd::SeasonStandings}) {
+        SCOPED_TRACE(command);
+        StandingsWindow* window = open(command, Week, "STANDINGS");
+        ASSERT_NE(window, nullptr);
+        testing::processEventsFor(10);
+        const QRect screen = window->screen()->availableGeometry();
+        EXPECT_GT(window->width(), 320);
+        EXPECT_GE(window->client()->width(), std::min(window->linesWidth(), screen.width()));
+        EXPECT_TRUE(screen.contains(window->geometry()));
+        if (window->linesWidth() <= screen.width()) {
+            EXPECT_EQ(window->list()->horizontalScrollBar()->maximum(), 0);
+        }
+        window->close();
+    }
+}
+
+// The blue heading starts its pieces where the list's own header line does, and moves
+// with the list when a narrowed window scrolls it sideways.
+TEST_F(StandingsWindowTest, TheHeadingStandsOverItsColumnsAndScrollsWithThem) {
+    StandingsWindow* window = openWeekly();
+    ASSERT_NE(window, nullptr);
+    window->resize(160, window->height());
+    testing::processEventsFor(10);
+    QListWidget* list = window->list();
+    QScrollBar* across = list->horizontalScrollBar();
+    ASSERT_GT(across->maximum(), 0);
+    const int headerRow = 2; // "    Player\tWeek\tSeason"
+    ASSERT_EQ(window->view().rows()[headerRow], ColumnHeader);
+    const int gap = list->fontMetrics().horizontalAdvance(QStringLiteral("0"));
+    // Three characters along, "Player" still in sight.
+    const int three = 3 * list->fontMetrics().averageCharWidth();
+    ASSERT_GE(across->maximum(), three);
+    for (const int scrolled : {0, three}) {
+        SCOPED_TRACE(scrolled);
+        across->setValue(scrolled);
+        testing::processEventsFor(10);
+        const QImage image = window->client()->grab().toImage();
+        const std::vector<int> heading = testing::inkStarts(
+            image, QRect(0, 0, image.width(), window->stripHeight()), Qt::white, gap);
+        QRect row = list->visualItemRect(list->item(headerRow));
+        row.moveTopLeft(list->viewport()->mapTo(window->client(), row.topLeft()));
+        row.setLeft(list->viewport()->mapTo(window->client(), QPoint(0, 0)).x());
+        row.setWidth(list->viewport()->width());
+        const std::vector<int> below = testing::inkStarts(image, row, Qt::white, gap);
+        ASSERT_FALSE(below.empty());
+        ASSERT_EQ(heading.size(), below.size());
+        for (std::size_t i = 0; i < below.size(); ++i)
+            EXPECT_NEAR(heading[i], below[i], 1) << "piece " << i;
+    }
 }
 
 } // namespace
