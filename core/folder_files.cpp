@@ -49,10 +49,15 @@ std::string shownFileName(std::string_view onDisk) {
     return text1252FromUtf8(onDisk, Unmapped::Question).value_or(std::string(onDisk));
 }
 
+std::optional<std::string> matchingText(std::string_view onDisk, std::string_view text) {
+    for (std::string& read : textsOfFileName(onDisk))
+        if (equalIgnoringCase(read, text))
+            return std::move(read);
+    return std::nullopt;
+}
+
 bool namesTextIgnoringCase(std::string_view onDisk, std::string_view text) {
-    const std::vector<std::string> texts = textsOfFileName(onDisk);
-    return std::any_of(texts.begin(), texts.end(),
-                       [text](const std::string& read) { return equalIgnoringCase(read, text); });
+    return matchingText(onDisk, text).has_value();
 }
 
 std::optional<std::string> pickNameIgnoringCase(const std::vector<std::string>& names,

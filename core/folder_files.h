@@ -29,8 +29,10 @@ std::vector<std::string> textsOfFileName(std::string_view onDisk);
 // Windows-1252 byte as '?'; its bytes as they are when it is no UTF-8.
 std::string shownFileName(std::string_view onDisk);
 
-// Whether a folder's name stands for `text` ignoring case (equalIgnoringCase on either
-// of textsOfFileName), so that josé, JOSÉ and a JOSÉ written the old way all match.
+// The text a folder's name stands for that equals `text` ignoring case (equalIgnoringCase
+// on each of textsOfFileName), so that josé, JOSÉ and a JOSÉ written the old way all
+// match; nothing when none does.
+std::optional<std::string> matchingText(std::string_view onDisk, std::string_view text);
 bool namesTextIgnoringCase(std::string_view onDisk, std::string_view text);
 
 // Of a folder's names, sorted, the one standing for `text` ignoring case: its exact

@@ -114,7 +114,7 @@ void Companion::save() {
     // file, so it is the one asked about and replaced. One named the old way, in single
     // bytes, is replaced by the same name in UTF-8.
     if (const std::optional<std::string> existing = findFileIgnoringCase(folder_, shown)) {
-        shown = shownFileName(*existing);
+        shown = matchingText(*existing, shown).value_or(shown);
         port_.beep();
         if (port_.message(companionBox(OverwritePrefix + shown + "?", MessageIcon::Question,
                                        MessageButtons::YesNoCancel)) != Answer::Yes)

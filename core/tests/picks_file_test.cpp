@@ -323,6 +323,11 @@ TEST(FolderNames, AreTextInUtf8OrTheirOldSingleBytes) {
         EXPECT_EQ(shownFileName(c.onDisk), c.shown) << c.what;
     }
     EXPECT_EQ(fileNameOf("JOS\xC9_W02.vtd"), "JOS\xC3\x89_W02.vtd");
+    // The text a name matched by: the spelling it has in the folder, read as text.
+    EXPECT_EQ(matchingText("jos\xC3\xA9_W02.vtd", "JOS\xC9_W02.VTD"), "jos\xE9_W02.vtd");
+    // Bytes that read as UTF-8 of a character the code page lacks: only their old reading.
+    EXPECT_EQ(matchingText("A\xC4\x80", "A\xC4\x80"), "A\xC4\x80");
+    EXPECT_EQ(matchingText("A\xC4\x80", "A?"), std::nullopt);
     // The lookup over names already listed, as over the folder's.
     const std::vector<std::string> listed = {"JOS\xC3\x89_W02.vtd", "JOS\xC9_W02.vtd",
                                              "jos\xC3\xA9_w03.vtd"};
