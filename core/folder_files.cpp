@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "core/text_case.h"
+#include "core/windows_1252.h"
 
 namespace varno {
 
@@ -31,13 +32,52 @@ std::vector<std::string> fileNamesIn(const std::string& folder,
     return names;
 }
 
-std::optional<std::string> findFileIgnoringCase(const std::string& folder, std::string_view name) {
-    std::vector<std::string> found = fileNamesIn(
-        folder, [name](std::string_view candidate) { return equalIgnoringCase(candidate, name); });
-    if (found.empty())
+std::string fileNameOf(std::string_view text) {
+    return utf8From1252(text);
+}
+
+std::vector<std::string> textsOfFileName(std::string_view onDisk) {
+    std::vector<std::string> texts;
+    if (std::optional<std::string> read = text1252FromUtf8(onDisk, Unmapped::Refuse))
+        texts.push_back(std::move(*read));
+    if (texts.empty() || texts.front() != onDisk)
+        texts.emplace_back(onDisk);
+    return texts;
+}
+
+std::string shownFileName(std::string_view onDisk) {
+    return text1252FromUtf8(onDisk, Unmapped::Question).value_or(std::string(onDisk));
+}
+
+std::optional<std::string> matchingText(std::string_view onDisk, std::string_view text) {
+    for (std::string& read : textsOfFileName(onDisk))
+        if (equalIgnoringCase(read, text))
+            return std::move(read);
+    return std::nullopt;
+}
+
+bool namesTextIgnoringCase(std::string_view onDisk, std::string_view text) {
+    return matchingText(onDisk, text).has_value();
+}
+
+std::optional<std::string> pickNameIgnoringCase(const std::vector<std::string>& names,
+                                                std::string_view text) {
+    for (const std::string& exact : {fileNameOf(text), std::string(text)})
+        if (std::find(names.begin(), names.end(), exact) != names.end())
+            return exact;
+    const auto found = std::find_if(names.begin(), names.end(), [text](const std::string& name) {
+        return namesTextIgnoringCase(name, text);
+    });
+    if (found == names.end())
         return std::nullopt;
-    auto exact = std::find(found.begin(), found.end(), name);
-    return exact != found.end() ? *exact : found.front();
+    return *found;
+}
+
+std::optional<std::string> findFileIgnoringCase(const std::string& folder, std::string_view text) {
+    return pickNameIgnoringCase(
+        fileNamesIn(folder,
+                    [text](std::string_view name) { return namesTextIgnoringCase(name, text); }),
+        text);
 }
 
 } // namespace varno

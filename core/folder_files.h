@@ -2,6 +2,10 @@
 // Looking files up in a folder by name without regard to case: the companion program
 // and the main program spell the same picks file's extension differently, and a file
 // copied from another system may have changed case on the way.
+//
+// The names sought are the programs' Windows-1252 text; the folder spells names in the
+// file system's UTF-8. Older versions wrote a name's accented letters as single
+// Windows-1252 bytes, and such a file is still found under its text.
 #include <functional>
 #include <optional>
 #include <string>
@@ -15,9 +19,29 @@ namespace varno {
 std::vector<std::string> fileNamesIn(const std::string& folder,
                                      const std::function<bool(std::string_view)>& wanted);
 
-// The name, as the folder spells it, of the entry matching `name` ignoring case
-// (equalIgnoringCase). An exact match wins over others; among several that differ only
-// in case, the first in sorted order. Nothing when there is none.
-std::optional<std::string> findFileIgnoringCase(const std::string& folder, std::string_view name);
+// The name a file of this Windows-1252 text is given in a folder: its UTF-8 spelling.
+std::string fileNameOf(std::string_view text);
+// The texts a folder's name can stand for: its UTF-8 reading when every character has a
+// Windows-1252 byte, and its bytes taken as they are, as older versions wrote them (one
+// text when the two agree, as for a name of plain ASCII).
+std::vector<std::string> textsOfFileName(std::string_view onDisk);
+// A folder's name as text to show the user: read as UTF-8, a character without a
+// Windows-1252 byte as '?'; its bytes as they are when it is no UTF-8.
+std::string shownFileName(std::string_view onDisk);
+
+// The text a folder's name stands for that equals `text` ignoring case (equalIgnoringCase
+// on each of textsOfFileName), so that josé, JOSÉ and a JOSÉ written the old way all
+// match; nothing when none does.
+std::optional<std::string> matchingText(std::string_view onDisk, std::string_view text);
+bool namesTextIgnoringCase(std::string_view onDisk, std::string_view text);
+
+// Of a folder's names, sorted, the one standing for `text` ignoring case: its exact
+// UTF-8 spelling first, then its exact old spelling, then the first in sorted order.
+// Nothing when there is none.
+std::optional<std::string> pickNameIgnoringCase(const std::vector<std::string>& names,
+                                                std::string_view text);
+// The name, as the folder spells it, of the entry standing for `text` ignoring case
+// (pickNameIgnoringCase over the folder's names).
+std::optional<std::string> findFileIgnoringCase(const std::string& folder, std::string_view text);
 
 } // namespace varno

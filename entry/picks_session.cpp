@@ -55,8 +55,12 @@ std::string PicksSession::homeCaption(int slot) const {
     return slot < games() ? std::string(teamText(gameAt(slot).home())) : std::string();
 }
 
+bool PicksSession::leaveWeek() {
+    weekMoveRefused_ = store();
+    return !weekMoveRefused_;
+}
+
 void PicksSession::load(int week) {
-    store();
     week_ = week;
     loadSelected();
 }
@@ -75,9 +79,11 @@ void PicksSession::loadSelected() {
     boxes_ = editState_;
 }
 
-void PicksSession::store() {
+std::optional<int> PicksSession::store() {
     if (!playerSelected())
-        return;
+        return std::nullopt;
+    if (const auto refused = checkTiebreaker())
+        return refused;
     editState_ = boxes_;
     WeekPicks& stored = pool_.players->player(std::size_t(chooser_.selected())).week(week_);
     // Slots past the week's games and the cached count of correct picks keep their values.
@@ -85,32 +91,34 @@ void PicksSession::store() {
         stored.picks[std::size_t(slot)] = teamIdExact(editState_.picks[std::size_t(slot)]);
     stored.tiebreaker = std::int16_t(guessOf(editState_.tiebreaker).value_or(-1));
     pool_.PlayersDirty = true;
+    return std::nullopt;
 }
 
-void PicksSession::select(int index) {
-    store();
+PlayerMove PicksSession::select(int index) {
+    if (index == PlayerChooser::NoPlayer)
+        return {};
+    if (const auto refused = store())
+        return {.moved = false, .refusedBox = *refused};
     chooser_.select(index);
     loadSelected();
+    return {.moved = true};
 }
 
-bool PicksSession::choosePlayer(std::string_view poolName) {
+PlayerMove PicksSession::choosePlayer(std::string_view poolName) {
     const int index = chooser_.find(poolName);
     if (index == PlayerChooser::NoPlayer) {
         port_.beep();
-        return false;
+        return {};
     }
-    select(index);
-    return true;
+    return select(index);
 }
 
-void PicksSession::previousPlayer() {
-    if (const int index = chooser_.previous(); index != PlayerChooser::NoPlayer)
-        select(index);
+PlayerMove PicksSession::previousPlayer() {
+    return select(chooser_.previous());
 }
 
-void PicksSession::nextPlayer() {
-    if (const int index = chooser_.next(); index != PlayerChooser::NoPlayer)
-        select(index);
+PlayerMove PicksSession::nextPlayer() {
+    return select(chooser_.next());
 }
 
 void PicksSession::editTiebreaker(std::string text) {
@@ -196,15 +204,21 @@ OkOutcome PicksSession::confirm() {
         port_.beep();
         return {};
     }
-    store();
-    if (const auto refused = checkBoxes())
+    // A tiebreaker out of range is refused before anything is stored; a TIE pick is
+    // stored as no pick and then refused, so the dialog stays open until it is changed.
+    std::optional<int> refused = store();
+    if (!refused)
+        refused = checkBoxes();
+    if (refused)
         return {.close = false, .refusedBox = *refused};
     return {.close = true};
 }
 
-void PicksSession::prepareAllPicks() {
-    store();
+std::optional<int> PicksSession::prepareAllPicks() {
+    if (const auto refused = store())
+        return refused;
     recomputeConsensus();
+    return std::nullopt;
 }
 
 void PicksSession::finish() {

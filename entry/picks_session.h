@@ -21,6 +21,16 @@
 
 namespace varno::entry {
 
+// What moving to another player did. `moved` is false with `refusedBox` 0 when no player
+// of that name exists (after a beep); a refusedBox means the shown player's boxes did not
+// pass the check every store runs first: the player stays, unstored, and that box takes
+// the focus with its text selected.
+struct PlayerMove {
+    bool moved = false;
+    int refusedBox = 0;
+    explicit operator bool() const { return moved; }
+};
+
 // What OK did when the focus was on it.
 struct OkOutcome {
     bool close = false;
@@ -46,12 +56,12 @@ public:
     const PicksTexts& editState() const { return editState_; }
     const PicksTexts& boxes() const { return boxes_; }
 
-    // The drop-down: the player of exactly this pool name. False (after a beep, nothing
-    // changed) when none matches.
-    bool choosePlayer(std::string_view poolName);
+    // The drop-down: the player of exactly this pool name. Not moved (after a beep,
+    // nothing changed) when none matches.
+    PlayerMove choosePlayer(std::string_view poolName);
     // Arrows 15/16 and the hidden buttons 12/13.
-    void previousPlayer();
-    void nextPlayer();
+    PlayerMove previousPlayer();
+    PlayerMove nextPlayer();
 
     // The user typed in the tiebreaker box.
     void editTiebreaker(std::string text);
@@ -74,11 +84,16 @@ public:
     std::optional<int> checkTiebreaker();
     // Every box's check: the tiebreaker, then the picks of the week's games (TIE refused).
     std::optional<int> checkBoxes();
-    // OK with the focus on it: stores the shown player, then checks.
+    // OK with the focus on it: stores the shown player (refused, as every store, when the
+    // tiebreaker is out of range), then checks the picks.
     OkOutcome confirm();
     // Show All Picks, before the window opens: stores the shown player and works out the
-    // shown week's consensus.
-    void prepareAllPicks();
+    // shown week's consensus. The box to focus when the store was refused: the window
+    // then does not open.
+    std::optional<int> prepareAllPicks();
+    // The box whose check refused the last week move that tried to leave the shown week
+    // (WeekMove::Cancelled).
+    std::optional<int> weekMoveRefusedBox() const { return weekMoveRefused_; }
     // The dialog closes (OK or Cancel): the shown week's consensus is worked out again.
     // Edits not stored by then are dropped.
     void finish();
@@ -86,18 +101,24 @@ public:
 private:
     bool unsavedEntries() const override { return false; }
     bool storeBeforeLeaving() override { return true; }
-    // The picks dialog never asks: the shown player is stored into the week left.
+    // The picks dialog never asks: the shown player is stored into the week left, unless
+    // the store is refused.
+    bool leaveWeek() override;
     void load(int week) override;
 
-    void select(int index);
+    PlayerMove select(int index);
     void loadSelected();
-    void store();
+    // Every store of the shown player checks the tiebreaker first: a value out of range
+    // is told and nothing is stored, so it never reaches the players file. The box to
+    // focus when refused.
+    std::optional<int> store();
     void recomputeConsensus();
     const GameRecord& gameAt(int slot) const { return pool_.schedule.game(week_, slot); }
 
     PlayerChooser chooser_;
     PicksTexts editState_;
     PicksTexts boxes_;
+    std::optional<int> weekMoveRefused_;
 };
 
 } // namespace varno::entry

@@ -17,6 +17,10 @@ WeekMove WeekSession::finishWeekChange() {
     const int target = pool_.CurrentWeek;
     if (target == week_)
         return WeekMove::Unchanged;
+    if (!leaveWeek()) {
+        pool_.CurrentWeek = std::int16_t(week_);
+        return WeekMove::Cancelled;
+    }
     if (unsavedEntries()) {
         const Answer answer = askSaveChangedWeek(port_, week_);
         if (answer == Answer::Cancel || (answer == Answer::Yes && !storeBeforeLeaving())) {

@@ -33,6 +33,9 @@ protected:
     // The user said Yes to keeping them. False when the store was refused: the old week
     // then stays like on Cancel, so the entries the user asked to keep are not dropped.
     virtual bool storeBeforeLeaving() = 0;
+    // The shown week is being left for another, before any question: false keeps it as
+    // Cancel does (the user has been told why).
+    virtual bool leaveWeek() { return true; }
     // Shows `week` afresh; sets week_.
     virtual void load(int week) = 0;
 

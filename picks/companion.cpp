@@ -1,6 +1,7 @@
 #include "picks/companion.h"
 
 #include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include "core/folder_files.h"
@@ -104,24 +105,50 @@ void Companion::save() {
         port_.message(companionBox(InvalidPicksText, MessageIcon::Information, MessageButtons::Ok));
         return;
     }
-    std::string name = picksFileName(picks_->poolName, currentWeek_, CompanionPicksExtension);
+    // The name is text of the picks' code page; the folder spells it in UTF-8.
+    std::string shown = picksFileName(picks_->poolName, currentWeek_, CompanionPicksExtension);
+    std::string name = fileNameOf(shown);
+    std::optional<std::string> replaced;
     // The administrator's program spells the extension in capitals and both match names
     // ignoring case: a file of this player and week under another spelling is the same
-    // file, so it is the one asked about and replaced.
-    if (const std::optional<std::string> existing = findFileIgnoringCase(folder_, name)) {
-        name = *existing;
+    // file, so it is the one asked about and replaced. One named the old way, in single
+    // bytes, is replaced by the same name in UTF-8.
+    if (const std::optional<std::string> existing = findFileIgnoringCase(folder_, shown)) {
+        shown = matchingText(*existing, shown).value_or(shown);
         port_.beep();
-        if (port_.message(companionBox(OverwritePrefix + name + "?", MessageIcon::Question,
+        if (port_.message(companionBox(OverwritePrefix + shown + "?", MessageIcon::Question,
                                        MessageButtons::YesNoCancel)) != Answer::Yes)
             return;
+        name = fileNameOf(shown);
+        if (name != *existing)
+            replaced = *existing;
     }
     if (!writePicksFile(pathInFolder(name), *picks_)) {
         port_.beep();
         port_.message(
-            companionBox(name + NotSavedSuffix, MessageIcon::Exclamation, MessageButtons::Ok));
+            companionBox(shown + NotSavedSuffix, MessageIcon::Exclamation, MessageButtons::Ok));
         return;
     }
     saved_ = true;
+    if (replaced) {
+        // The new file is whole by now; one left behind would only be asked about.
+        std::error_code ignored;
+        std::filesystem::remove(pathInFolder(*replaced), ignored);
+    }
+    port_.message(companionBox(formatText(SavedText, shown.c_str(), shownFolder().c_str()),
+                               MessageIcon::Information));
+}
+
+std::string Companion::shownFolder() const {
+    std::error_code error;
+    std::filesystem::path where = std::filesystem::absolute(folder_, error);
+    if (error)
+        where = folder_;
+    where = where.lexically_normal();
+    // "/pool/." reads "/pool/": the folder is shown without the separator after it.
+    if (!where.has_filename() && where != where.root_path())
+        where = where.parent_path();
+    return shownFileName(where.string());
 }
 
 void Companion::review() {

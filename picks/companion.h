@@ -57,6 +57,8 @@ private:
     Reading readChosenFile();
     void editPicks();
     std::string pathInFolder(const std::string& name) const;
+    // The folder the picks files go to, absolute, as text to show.
+    std::string shownFolder() const;
 
     const CompanionSchedule& schedule_;
     UserPort& port_;

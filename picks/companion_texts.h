@@ -84,6 +84,9 @@ inline constexpr const char* InvalidPicksText = "Invalid picks data\r\nCannot sa
 inline constexpr const char* OverwritePrefix = "Overwrite ";
 // Follows the file's name.
 inline constexpr const char* NotSavedSuffix = " could not be saved.";
+// After a save, printf-style: the file the player hands in, then its folder.
+inline constexpr const char* SavedText =
+    "Picks saved as %s\r\nin folder %s\r\nThis is the file to hand in.";
 inline constexpr const char* UnsavedPicksText =
     "Picks not saved. Want a chance to review/save them?";
 inline constexpr const char* CannotPrintText = "Cannot print picks. No valid picks made!";

@@ -80,10 +80,12 @@ PickCheck checkPicks(const PickForm& form, const CompanionWeek& week,
         return {End::Stay, pick_dlg::PoolName};
     }
 
+    // The new record is built aside and becomes the picks in memory only when every
+    // check passed: a check answered No or Cancel, or one that sends the user back, keeps
+    // the picks the dialog opened with, so they can still be saved or reviewed.
     PicksFileRecord record;
     record.poolName = capitals(form.poolName);
     record.week = std::int16_t(week.week);
-    picks = record;
 
     const std::optional<int> tiebreaker = tiebreakerOf(form.tiebreaker);
     if (!tiebreaker) {
@@ -94,16 +96,16 @@ PickCheck checkPicks(const PickForm& form, const CompanionWeek& week,
             return {End::Stay, pick_dlg::Tiebreaker};
         return {End::Cancelled, 0};
     }
-    picks->tiebreaker = std::int16_t(*tiebreaker);
+    record.tiebreaker = std::int16_t(*tiebreaker);
 
     for (int slot = 0; slot < week.games && slot < CompanionSlots; ++slot) {
         const auto s = std::size_t(slot);
         switch (form.sides[s]) {
         case Side::Visitor:
-            picks->picks[s] = week.visitors[s];
+            record.picks[s] = week.visitors[s];
             continue;
         case Side::Home:
-            picks->picks[s] = week.homes[s];
+            record.picks[s] = week.homes[s];
             continue;
         case Side::None:
             break;
@@ -117,6 +119,7 @@ PickCheck checkPicks(const PickForm& form, const CompanionWeek& week,
         if (answer != Answer::No)
             return {End::Cancelled, 0};
     }
+    picks = std::move(record);
     return {End::Ok, 0};
 }
 

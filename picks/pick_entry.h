@@ -1,7 +1,7 @@
 #pragma once
 // "PICKDLG" without its controls: what the dialog shows when it opens, and OK's checks in
-// their order with their questions. The checks change the picks in memory as they go,
-// so a dialog cancelled half-way leaves what the checks had done by then.
+// their order with their questions. The picks in memory change only when OK gets through
+// every check; a dialog cancelled or sent back half-way leaves them as they were.
 #include <array>
 #include <optional>
 #include <string>
@@ -35,8 +35,8 @@ struct PickCheck {
 };
 
 // OK: an empty pool name asks whether to enter one; a name that cannot make a file name
-// is refused; then the picks in memory become a new record of the name and the week, and
-// the tiebreaker and each game are checked in turn.
+// is refused; then a new record of the name and the week is made, the tiebreaker and each
+// game are checked in turn, and when all pass (End::Ok) it becomes the picks in memory.
 PickCheck checkPicks(const PickForm& form, const CompanionWeek& week,
                      std::optional<PicksFileRecord>& picks, UserPort& port);
 

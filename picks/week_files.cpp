@@ -1,5 +1,6 @@
 #include "picks/week_files.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "core/folder_files.h"
@@ -48,12 +49,18 @@ std::string weekFilePattern(int week) {
 
 bool matchesWeekFile(std::string_view name, int week) {
     const std::string pattern = weekFilePattern(week);
-    if (name.size() != pattern.size())
-        return false;
-    for (std::size_t i = 0; i < name.size(); ++i)
-        if (pattern[i] != '?' && upperCase1252(name[i]) != upperCase1252(pattern[i]))
+    // The five characters of the pool name are characters of its text, however many
+    // bytes the folder spells them in.
+    const auto matches = [&pattern](const std::string& text) {
+        if (text.size() != pattern.size())
             return false;
-    return true;
+        for (std::size_t i = 0; i < text.size(); ++i)
+            if (pattern[i] != '?' && upperCase1252(text[i]) != upperCase1252(pattern[i]))
+                return false;
+        return true;
+    };
+    const std::vector<std::string> texts = textsOfFileName(name);
+    return std::any_of(texts.begin(), texts.end(), matches);
 }
 
 std::vector<std::string> weekFilesIn(const std::string& folder, int week) {
@@ -62,7 +69,7 @@ std::vector<std::string> weekFilesIn(const std::string& folder, int week) {
 }
 
 std::optional<int> weekOfFileName(std::string_view path) {
-    const std::string name = std::filesystem::path(path).filename().string();
+    const std::string name = shownFileName(std::filesystem::path(path).filename().string());
     if (name.size() < 8)
         return std::nullopt;
     return weekInDigits(std::string_view(name).substr(6, 2));

@@ -19,14 +19,15 @@ int weekToOffer(int current);
 TextRequest weekQuestion(int current);
 
 // "?????W%02d.vtd": any five characters, W, the week's two digits, .vtd; compared
-// without regard to case.
+// without regard to case, on the name's text (textsOfFileName), so that a pool name of
+// accented letters counts five characters in UTF-8 as in its old single bytes.
 std::string weekFilePattern(int week);
 bool matchesWeekFile(std::string_view name, int week);
 // The names of the week's picks files in the folder, sorted; none when it cannot be read.
 std::vector<std::string> weekFilesIn(const std::string& folder, int week);
 
 // The week of a chosen file's name (its last path part): the two digits at characters 7
-// and 8, when they are digits and make a week of 1..17.
+// and 8 of its text, when they are digits and make a week of 1..17.
 std::optional<int> weekOfFileName(std::string_view path);
 
 // The file dialog of two or more files: the pattern as the proposed name, the picks

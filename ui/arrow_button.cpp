@@ -81,6 +81,15 @@ void ArrowButton::focusOutEvent(QFocusEvent* event) {
     QAbstractButton::focusOutEvent(event);
 }
 
+// A click leaves the focus where it was, so a message box shown by a step may take it
+// from another control: the window losing the activation ends the press as well, or the
+// step would repeat once the box is closed.
+bool ArrowButton::event(QEvent* event) {
+    if (event->type() == QEvent::WindowDeactivate)
+        finish();
+    return QAbstractButton::event(event);
+}
+
 void ArrowButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QPalette& pal = palette();

@@ -268,8 +268,10 @@ TEST_F(PicksFileOnDisk, OpenFailureGivesTheStreamsStatusAndDamageNoRecord) {
 
 // The lookup a picks file is found by: the two programs spell the extension differently.
 TEST_F(PicksFileOnDisk, LookupIgnoresCaseAndGivesTheNameAsSpeltInTheFolder) {
-    for (const char* name : {"bob__w03.vtd", "BOB__W04.VTD", "Al___W03.Vtd", "X____W01.vtd",
-                             "X____W01.VTD", "\xE9LAN_W01.vtd"})
+    for (const char* name :
+         {"bob__w03.vtd", "BOB__W04.VTD", "Al___W03.Vtd", "X____W01.vtd", "X____W01.VTD",
+          "\xE9LAN_W01.vtd", "jos\xC3\xA9_W02.vtd", "JOS\xC3\x89_W03.VTD", "JOS\xC9_W04.vtd",
+          "Z\xC9___W05.vtd", "Z\xC3\x89___W05.vtd", "A\xC4\x80___W06.vtd"})
         putFile(path(name), WorkedExample);
     std::filesystem::create_directory(path("CAL__W03.VTD"));
     const struct {
@@ -279,7 +281,16 @@ TEST_F(PicksFileOnDisk, LookupIgnoresCaseAndGivesTheNameAsSpeltInTheFolder) {
         {"BOB__W03.VTD", "bob__w03.vtd"},
         {"bob__w04.vtd", "BOB__W04.VTD"},
         {"AL___W03.VTD", "Al___W03.Vtd"},
+        // Accented letters: spelt in UTF-8 or, written the old way, in single bytes, and
+        // matched in either case.
         {"\xC9LAN_W01.VTD", "\xE9LAN_W01.vtd"},
+        {"JOS\xC9_W02.VTD", "jos\xC3\xA9_W02.vtd"},
+        {"jos\xE9_w03.vtd", "JOS\xC3\x89_W03.VTD"},
+        {"jos\xE9_W04.VTD", "JOS\xC9_W04.vtd"},
+        // Both spellings there: the UTF-8 one, as it is written now.
+        {"Z\xC9___W05.vtd", "Z\xC3\x89___W05.vtd"},
+        // A character the code page lacks is no '?' of a pool name.
+        {"A?___W06.vtd", std::nullopt},
         // An exact match wins; otherwise the first in sorted order.
         {"X____W01.vtd", "X____W01.vtd"},
         {"x____w01.vtd", "X____W01.VTD"},
@@ -290,6 +301,39 @@ TEST_F(PicksFileOnDisk, LookupIgnoresCaseAndGivesTheNameAsSpeltInTheFolder) {
     for (const auto& c : cases)
         EXPECT_EQ(findFileIgnoringCase(scratch.path().string(), c.wanted), c.found) << c.wanted;
     EXPECT_EQ(findFileIgnoringCase(path("missing"), "BOB__W03.VTD"), std::nullopt);
+}
+
+TEST(FolderNames, AreTextInUtf8OrTheirOldSingleBytes) {
+    const struct {
+        const char* what;
+        std::string onDisk;
+        std::vector<std::string> texts;
+        std::string shown;
+    } cases[] = {
+        {"plain", "BOB__W01.vtd", {"BOB__W01.vtd"}, "BOB__W01.vtd"},
+        {"UTF-8",
+         "JOS\xC3\x89_W02.vtd",
+         {"JOS\xC9_W02.vtd", "JOS\xC3\x89_W02.vtd"},
+         "JOS\xC9_W02.vtd"},
+        {"the old way", "JOS\xC9_W02.vtd", {"JOS\xC9_W02.vtd"}, "JOS\xC9_W02.vtd"},
+        {"beyond the code page", "A\xC4\x80", {"A\xC4\x80"}, "A?"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(textsOfFileName(c.onDisk), c.texts) << c.what;
+        EXPECT_EQ(shownFileName(c.onDisk), c.shown) << c.what;
+    }
+    EXPECT_EQ(fileNameOf("JOS\xC9_W02.vtd"), "JOS\xC3\x89_W02.vtd");
+    // The text a name matched by: the spelling it has in the folder, read as text.
+    EXPECT_EQ(matchingText("jos\xC3\xA9_W02.vtd", "JOS\xC9_W02.VTD"), "jos\xE9_W02.vtd");
+    // Bytes that read as UTF-8 of a character the code page lacks: only their old reading.
+    EXPECT_EQ(matchingText("A\xC4\x80", "A\xC4\x80"), "A\xC4\x80");
+    EXPECT_EQ(matchingText("A\xC4\x80", "A?"), std::nullopt);
+    // The lookup over names already listed, as over the folder's.
+    const std::vector<std::string> listed = {"JOS\xC3\x89_W02.vtd", "JOS\xC9_W02.vtd",
+                                             "jos\xC3\xA9_w03.vtd"};
+    EXPECT_EQ(pickNameIgnoringCase(listed, "JOS\xC9_W02.vtd"), "JOS\xC3\x89_W02.vtd");
+    EXPECT_EQ(pickNameIgnoringCase(listed, "JOS\xC9_W03.VTD"), "jos\xC3\xA9_w03.vtd");
+    EXPECT_EQ(pickNameIgnoringCase(listed, "JOS\xC9_W04.vtd"), std::nullopt);
 }
 
 TEST(TextCase, Windows1252LettersMatchTheirCapitals) {

@@ -202,10 +202,21 @@ void PicksDialog::showWeek() {
     focus(visitorButtonId(0));
 }
 
-void PicksDialog::showPlayer() {
+// After a refused move the chooser goes back to the player still shown, and the box that
+// refused takes the focus with its text selected, as after OK.
+void PicksDialog::showPlayer(const PlayerMove& move) {
     setSelectedIndex(Chooser, session_.chooser().selectedEntry());
     showBoxes();
-    focus(visitorButtonId(0));
+    if (move.refusedBox != 0)
+        focusSelected(move.refusedBox);
+    else if (move.moved)
+        focus(visitorButtonId(0));
+}
+
+void PicksDialog::weekChangeCancelled() {
+    showBoxes();
+    if (const std::optional<int> refused = session_.weekMoveRefusedBox())
+        focusSelected(*refused);
 }
 
 void PicksDialog::showBoxes() {
@@ -237,13 +248,11 @@ void PicksDialog::command(int id) {
         return;
     case PreviousPlayer:
     case PreviousKey:
-        session_.previousPlayer();
-        showPlayer();
+        showPlayer(session_.previousPlayer());
         return;
     case NextPlayer:
     case NextKey:
-        session_.nextPlayer();
-        showPlayer();
+        showPlayer(session_.nextPlayer());
         return;
     case AssignDefault:
         session_.assignDefault();
@@ -257,7 +266,11 @@ void PicksDialog::command(int id) {
         session_.autoRead(".", [this] { showBoxes(); });
         return;
     case ShowAllPicks:
-        session_.prepareAllPicks();
+        if (const std::optional<int> refused = session_.prepareAllPicks()) {
+            showBoxes();
+            focusSelected(*refused);
+            return;
+        }
         openAllPicksWindow(this, pool_, port_, session_.week());
         return;
     case CommonOpponents:
@@ -308,8 +321,11 @@ void PicksDialog::checkTiebreakerLater(int delayMs) {
 }
 
 void PicksDialog::notify(int id, ui::Notify code) {
-    if (weekArrowNotify(id, code)) {
-        focus(visitorButtonId(0));
+    if (const std::optional<WeekMove> move = weekArrowNotify(id, code)) {
+        // A week left is shown from its first game; a refused move has sent the focus
+        // to the box that refused.
+        if (*move != WeekMove::Cancelled)
+            focus(visitorButtonId(0));
         return;
     }
     if (id == Tiebreaker) {
@@ -319,12 +335,8 @@ void PicksDialog::notify(int id, ui::Notify code) {
             checkTiebreakerLater();
         return;
     }
-    if (id == Chooser && code == ui::Notify::SelChange) {
-        if (session_.choosePlayer(text(Chooser)))
-            showPlayer();
-        else
-            setSelectedIndex(Chooser, session_.chooser().selectedEntry());
-    }
+    if (id == Chooser && code == ui::Notify::SelChange)
+        showPlayer(session_.choosePlayer(text(Chooser)));
 }
 
 int runPicksDialog(QWidget* parent, Pool& pool, UserPort& port, int week,

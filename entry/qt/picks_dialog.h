@@ -28,7 +28,8 @@ private:
     void addAccelerator(int hiddenButtonId);
     void keepLookingActive();
     void showWeek() override;
-    void showPlayer();
+    void weekChangeCancelled() override;
+    void showPlayer(const PlayerMove& move);
     void showBoxes();
     void checkTiebreakerLater(int delayMs = 0);
     void onOk();

@@ -43,10 +43,11 @@ bool WeekEntryDialog::weekArrowCommand(int id) {
     return true;
 }
 
-bool WeekEntryDialog::weekArrowNotify(int id, ui::Notify code) {
+std::optional<WeekMove> WeekEntryDialog::weekArrowNotify(int id, ui::Notify code) {
     if (code != ui::Notify::Released || (id != WeekUpId && id != WeekDownId))
-        return false;
-    switch (weekSession_.finishWeekChange()) {
+        return std::nullopt;
+    const WeekMove move = weekSession_.finishWeekChange();
+    switch (move) {
     case WeekMove::Moved:
         showWeek();
         break;
@@ -58,7 +59,7 @@ bool WeekEntryDialog::weekArrowNotify(int id, ui::Notify code) {
         showWeekNumber(weekSession_.week());
         break;
     }
-    return true;
+    return move;
 }
 
 } // namespace varno::entry

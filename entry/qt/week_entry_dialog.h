@@ -21,8 +21,9 @@ protected:
     void addWeekArrows(int x, int repeatMs);
     // True when `id` was an arrow step: the number shows the new week at once.
     bool weekArrowCommand(int id);
-    // True when this was an arrow's release, which finishes the week change.
-    bool weekArrowNotify(int id, ui::Notify code);
+    // What finishing the week change did when this was an arrow's release, which
+    // finishes it; nothing for any other notification.
+    std::optional<WeekMove> weekArrowNotify(int id, ui::Notify code);
 
     // Enter anywhere but on the OK button `okId` itself walks on to the next control
     // with its text selected, as typing down a column of boxes expects. The control it

@@ -1,8 +1,10 @@
 #include "entry/picks_session.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "core/picks_file.h"
 #include "core/tests/scratch_dir.h"
@@ -255,18 +257,19 @@ TEST_F(PicksSessionTest, ClearAnsweredNoChangesNothingAndYesThenCancelKeepsTheSt
 struct TiebreakerCase {
     const char* typed;
     bool refused;
-    std::int16_t stored;   // stored before the check, even when it refuses
+    std::int16_t stored;   // what the player holds afterwards: nothing is stored when refused
     const char* shownThen; // the box after the check
 };
 
 class PicksTiebreaker : public PicksSessionTest,
                         public ::testing::WithParamInterface<TiebreakerCase> {};
 
-TEST_P(PicksTiebreaker, IsStoredThenCheckedOnOk) {
+TEST_P(PicksTiebreaker, IsCheckedBeforeItIsStoredOnOk) {
     const TiebreakerCase& c = GetParam();
     PlayerRecord& ann = addPlayer("ANN");
     PicksSession& s = open(1);
     ASSERT_TRUE(s.choosePlayer("ANN"));
+    s.assignDefault();
     s.editTiebreaker(c.typed);
     if (c.refused)
         port.expectBeep().expectMessage(InvalidTiebreakerText, MessageIcon::Stop);
@@ -274,12 +277,14 @@ TEST_P(PicksTiebreaker, IsStoredThenCheckedOnOk) {
     EXPECT_EQ(ok.close, !c.refused);
     EXPECT_EQ(ok.refusedBox, c.refused ? picks_ids::Tiebreaker : 0);
     EXPECT_EQ(ann.week(1).tiebreaker, c.stored);
+    EXPECT_EQ(ann.week(1).picks[0], c.refused ? NoTeam : ATL);
+    EXPECT_EQ(pool.PlayersDirty, !c.refused);
     EXPECT_EQ(s.boxes().tiebreaker, c.shownThen);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PicksTiebreaker,
-    ::testing::Values(TiebreakerCase{"100", true, 100, "100"}, TiebreakerCase{"-1", true, -1, "-1"},
+    ::testing::Values(TiebreakerCase{"100", true, -1, "100"}, TiebreakerCase{"-1", true, -1, "-1"},
                       TiebreakerCase{"ab", false, -1, ""}, TiebreakerCase{"4a", false, -1, ""},
                       TiebreakerCase{"", false, -1, ""}, TiebreakerCase{"0", false, 0, "0"},
                       TiebreakerCase{"99", false, 99, "99"}, TiebreakerCase{" 7", false, 7, " 7"}));
@@ -394,8 +399,87 @@ TEST_F(PicksAutoReadTest, ATiebreakerOfTheFileOutsideTheRangeIsRefusedOnOk) {
     EXPECT_EQ(s.boxes().tiebreaker, "150");
     port.expectBeep().expectMessage(InvalidTiebreakerText, MessageIcon::Stop);
     EXPECT_EQ(s.confirm().refusedBox, picks_ids::Tiebreaker);
+    EXPECT_EQ(player("ANN").week(1).picks[0], NoTeam);
+    s.editTiebreaker("15");
+    EXPECT_TRUE(s.confirm().close);
     EXPECT_EQ(player("ANN").week(1).picks[0], ATL);
+    EXPECT_EQ(player("ANN").week(1).tiebreaker, 15);
 }
+
+// Every way of leaving the shown player stores it, and every store checks the tiebreaker
+// first, whether it was typed or read in from a file: a value out of range is told, is
+// not stored, and keeps the player and the week on show until it is corrected.
+struct LeavingCase {
+    const char* what;
+    // Leaves the shown player or week: the box that refused, nothing when it was left.
+    std::function<std::optional<int>(PicksSession&)> leave;
+};
+
+class PicksLeaving : public PicksAutoReadTest,
+                     public ::testing::WithParamInterface<std::tuple<LeavingCase, bool>> {};
+
+TEST_P(PicksLeaving, RefusesATiebreakerOutOfRangeAndStoresNothing) {
+    const auto& [leaving, readIn] = GetParam();
+    constexpr int Week = 1;
+    PlayerRecord& ann = addPlayer("ANN");
+    addPlayer("BOB");
+    ann.week(Week).tiebreaker = 40;
+    ann.week(Week).picks[0] = MIA;
+    writeFile({ATL}, 150);
+    PicksSession& s = open(Week);
+    ASSERT_TRUE(s.choosePlayer("ANN"));
+    if (readIn) {
+        ASSERT_TRUE(s.autoRead(folder.path().string()));
+    } else {
+        s.pickTeam(visitorButtonId(0));
+        s.editTiebreaker("150");
+    }
+    const PicksTexts shown = s.boxes();
+
+    port.expectBeep().expectMessage(InvalidTiebreakerText, MessageIcon::Stop);
+    EXPECT_EQ(leaving.leave(s), picks_ids::Tiebreaker);
+    EXPECT_TRUE(port.done());
+    EXPECT_EQ(s.chooser().selectedName(), "ANN");
+    EXPECT_EQ(s.week(), Week);
+    EXPECT_EQ(pool.CurrentWeek, Week);
+    EXPECT_EQ(s.boxes(), shown);
+    EXPECT_EQ(ann.week(Week).tiebreaker, 40);
+    EXPECT_EQ(ann.week(Week).picks[0], MIA);
+    EXPECT_FALSE(pool.PlayersDirty);
+
+    // Corrected, the same move stores the player as shown.
+    s.editTiebreaker("15");
+    EXPECT_EQ(leaving.leave(s), std::nullopt);
+    EXPECT_EQ(ann.week(Week).tiebreaker, 15);
+    EXPECT_EQ(ann.week(Week).picks[0], ATL);
+    EXPECT_TRUE(pool.PlayersDirty);
+}
+
+std::optional<int> refusedBox(const PlayerMove& move) {
+    return move ? std::nullopt : std::optional<int>(move.refusedBox);
+}
+
+std::optional<int> weekLeft(PicksSession& s, int delta) {
+    s.stepWeek(delta);
+    return s.finishWeekChange() == WeekMove::Moved ? std::nullopt : s.weekMoveRefusedBox();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, PicksLeaving,
+    ::testing::Combine(
+        ::testing::Values(
+            LeavingCase{"next", [](PicksSession& s) { return refusedBox(s.nextPlayer()); }},
+            LeavingCase{"previous", [](PicksSession& s) { return refusedBox(s.previousPlayer()); }},
+            LeavingCase{"chooser",
+                        [](PicksSession& s) { return refusedBox(s.choosePlayer("BOB")); }},
+            LeavingCase{"week_up", [](PicksSession& s) { return weekLeft(s, +1); }},
+            LeavingCase{"week_down", [](PicksSession& s) { return weekLeft(s, -1); }},
+            LeavingCase{"all_picks", [](PicksSession& s) { return s.prepareAllPicks(); }}),
+        ::testing::Bool()),
+    [](const auto& param) {
+        return std::string(std::get<0>(param.param).what) +
+               (std::get<1>(param.param) ? "_read_in" : "_typed");
+    });
 
 } // namespace
 } // namespace varno::entry

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <sys/stat.h>
 
+#include "core/folder_files.h"
 #include "core/tests/scratch_dir.h"
 #include "entry/auto_read.h"
 #include "picks/companion_texts.h"
@@ -98,6 +99,13 @@ protected:
         record.picks[0] = shown.visitors[0];
         record.picks[1] = shown.homes[1];
         ASSERT_TRUE(writePicksFile((folder.path() / name).string(), record));
+    }
+    // What a save tells the player: the file's name and the folder.
+    void expectSaved(const std::string& name) {
+        port.expectMessage(companionBox("Picks saved as " + name + "\r\nin folder " +
+                                            folder.path().string() +
+                                            "\r\nThis is the file to hand in.",
+                                        MessageIcon::Information));
     }
     // New for `week` and OK over home picks for BOB.
     void enterBobsPicks(const char* week) {
@@ -220,6 +228,7 @@ TEST_F(CompanionFlow, ShortWeekSavesZerosAfterItsLastGame) {
     enterBobsPicks("4");
     EXPECT_TRUE(companion.saveAndReviewEnabled());
     EXPECT_FALSE(companion.saved());
+    expectSaved("BOB__W04.vtd");
     companion.save();
     EXPECT_TRUE(companion.saved());
     const std::string bytes = bytesOf(folder.path() / "BOB__W04.vtd");
@@ -236,6 +245,7 @@ TEST_F(CompanionFlow, ShortWeekSavesZerosAfterItsLastGame) {
 
 TEST_F(CompanionFlow, SavingAgainAsksBeforeReplacingTheFile) {
     enterBobsPicks("1");
+    expectSaved("BOB__W01.vtd");
     companion.save();
     const fs::path file = folder.path() / "BOB__W01.vtd";
     const std::string first = bytesOf(file);
@@ -257,6 +267,7 @@ TEST_F(CompanionFlow, SavingAgainAsksBeforeReplacingTheFile) {
     port.expectBeep().expectMessage(
         companionBox("Overwrite BOB__W01.VTD?", MessageIcon::Question, MessageButtons::YesNoCancel),
         Answer::Yes);
+    expectSaved("BOB__W01.VTD");
     companion.save();
     EXPECT_TRUE(companion.saved());
     EXPECT_NE(bytesOf(folder.path() / "BOB__W01.VTD"), first);
@@ -299,6 +310,7 @@ TEST_F(CompanionFlow, TheExitQuestionComesOnlyWithUnsavedPicks) {
     EXPECT_EQ(asked.icon, MessageIcon::Question);
     EXPECT_EQ(asked.buttons, MessageButtons::YesNo);
     EXPECT_EQ(asked.defaultButton, Answer::Yes);
+    expectSaved("BOB__W01.vtd");
     companion.save();
     EXPECT_TRUE(companion.mayClose());
     // A picks dialog cancelled changes nothing of the flag.
@@ -354,6 +366,7 @@ TEST_F(CompanionFlow, AutoReadPlacesThePicksOfEveryWeekOnThePoolsGames) {
         // Visitors in odd weeks, home teams in even ones.
         dialogs.hands.push_back(pickAndOk(port, "bob", "41", week % 2 == 1));
         companion.newPicks();
+        expectSaved(picksFileName("BOB", week, CompanionPicksExtension));
         companion.save();
 
         ScriptedPort admin;
@@ -368,6 +381,103 @@ TEST_F(CompanionFlow, AutoReadPlacesThePicksOfEveryWeekOnThePoolsGames) {
         }
         EXPECT_EQ(texts.tiebreaker, "41");
     }
+}
+
+// A pool name of accented letters names its file in the file system's UTF-8, and both
+// programs find it there and under the single bytes older versions named it in, in any
+// case: the roster may hold the name in small letters, the picks program in capitals.
+TEST_F(CompanionFlow, AnAccentedPoolNameNamesItsFileInUtf8) {
+    const std::string utf8Name = "JOS\xC3\x89_W02.vtd";
+    const std::string oldName = "JOS\xC9_W02.vtd";
+    port.expectText(Question, "2");
+    dialogs.hands.push_back(pickAndOk(port, "jos\xE9", "41"));
+    companion.newPicks();
+    expectSaved(oldName); // the text shown, in the code page of the boxes
+    companion.save();
+    EXPECT_TRUE(fs::exists(folder.path() / utf8Name));
+    EXPECT_EQ(fileNamesIn(folder.path().string(), [](std::string_view) { return true; }),
+              std::vector<std::string>{utf8Name});
+    // The record inside keeps the name in the file's code page.
+    EXPECT_EQ(bytesOf(folder.path() / utf8Name).substr(4, 4), "JOS\xC9");
+
+    const PoolSchedule pool = varno::testing::season1995("schedule.csv");
+    const auto autoReadFinds = [&pool, this] {
+        ScriptedPort admin;
+        admin.expectBeep().expectMessage(entry::PicksOrderDiffersText, MessageIcon::Stop);
+        entry::PicksTexts texts;
+        EXPECT_TRUE(entry::AutoRead(texts, "jos\xE9", 2, pool, folder.path().string(), admin));
+        EXPECT_EQ(texts.tiebreaker, "41");
+    };
+    autoReadFinds();
+
+    // Named the old way: found by both programs; a save replaces it under the UTF-8 name.
+    fs::rename(folder.path() / utf8Name, folder.path() / oldName);
+    autoReadFinds();
+    port.expectText(Question, "2");
+    dialogs.hands.push_back(pickAndOk(port, "JOS\xC9", "30"));
+    companion.open();
+    ASSERT_TRUE(dialogs.openedWith.back());
+    EXPECT_EQ(dialogs.openedWith.back()->tiebreaker, 41);
+    port.expectBeep().expectMessage(companionBox("Overwrite " + oldName + "?",
+                                                 MessageIcon::Question,
+                                                 MessageButtons::YesNoCancel),
+                                    Answer::Yes);
+    expectSaved(oldName);
+    companion.save();
+    EXPECT_EQ(fileNamesIn(folder.path().string(), [](std::string_view) { return true; }),
+              std::vector<std::string>{utf8Name});
+    const std::string replaced = bytesOf(folder.path() / utf8Name);
+    ASSERT_EQ(replaced.size(), 29u);
+    EXPECT_EQ(replaced[27], 30); // the new tiebreaker
+}
+
+// A check of the picks dialog answered No or Cancel keeps the picks it opened with: a
+// save afterwards writes the player's picks again, not an empty record.
+TEST_F(CompanionFlow, ACheckAnsweredNoKeepsThePicksTheDialogOpenedWith) {
+    writeFile("BOB__W03.vtd", "BOB", 3);
+    const std::string saved = bytesOf(folder.path() / "BOB__W03.vtd");
+    port.expectText(Question, "3");
+    dialogs.hands.push_back(pickAndOk(port, "BOB", ""));
+    port.expectBeep().expectMessage(
+        companionBox("You forgot to enter a tiebreaker or\r\nyour entry is invalid. Try again?",
+                     MessageIcon::Question, MessageButtons::YesNo),
+        Answer::No);
+    companion.open();
+    ASSERT_TRUE(companion.hasPicks());
+    EXPECT_EQ(companion.picks()->tiebreaker, 17);
+    EXPECT_TRUE(companion.saved());
+
+    port.expectBeep().expectMessage(
+        companionBox("Overwrite BOB__W03.vtd?", MessageIcon::Question, MessageButtons::YesNoCancel),
+        Answer::Yes);
+    expectSaved("BOB__W03.vtd");
+    companion.save();
+    EXPECT_EQ(bytesOf(folder.path() / "BOB__W03.vtd"), saved);
+}
+
+// The folder is told as an absolute path without a trailing separator, however the
+// program was given it.
+TEST_F(CompanionFlow, TheSaveTellsTheFolderWhole) {
+    fs::create_directory(folder.path() / "sub");
+    const fs::path before = fs::current_path();
+    fs::current_path(folder.path());
+    for (const std::string& given :
+         {std::string("."), std::string("sub/.."), folder.path().string() + "/"}) {
+        SCOPED_TRACE(given);
+        Companion there{schedule, port, dialogs, given};
+        port.expectText(Question, "1");
+        dialogs.hands.push_back(pickAndOk(port, "BOB", "41"));
+        there.newPicks();
+        if (fs::exists(folder.path() / "BOB__W01.vtd"))
+            port.expectBeep().expectMessage(companionBox("Overwrite BOB__W01.vtd?",
+                                                         MessageIcon::Question,
+                                                         MessageButtons::YesNoCancel),
+                                            Answer::Yes);
+        expectSaved("BOB__W01.vtd");
+        there.save();
+        EXPECT_TRUE(port.done());
+    }
+    fs::current_path(before);
 }
 
 } // namespace

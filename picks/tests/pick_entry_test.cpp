@@ -62,29 +62,41 @@ TEST_F(PickEntry, AShortWeekShowsAndChecksOnlyItsGamesAndALongOneAllFifteen) {
 
 TEST_F(PickEntry, AGameLeftOpenIsAskedAbout) {
     const CompanionWeek week = weekOf(schedule, 1);
+    PicksFileRecord before;
+    before.poolName = "OLD";
+    before.week = 1;
+    before.tiebreaker = 7;
+    before.picks[3] = week.visitors[3];
     struct Case {
         Answer answer;
         PickCheck::End end;
         int focus;
-        // What the record holds for games 2, 3 and 4 afterwards.
-        TeamId game2, game3, game4;
     };
-    const TeamId h2 = week.homes[1], h4 = week.homes[3];
     const Case cases[] = {
-        {Answer::No, PickCheck::End::Ok, 0, h2, NoTeam, h4},
-        {Answer::Yes, PickCheck::End::Stay, pick_dlg::visitorButton(2), h2, NoTeam, NoTeam},
-        {Answer::Cancel, PickCheck::End::Cancelled, 0, h2, NoTeam, NoTeam},
+        {Answer::No, PickCheck::End::Ok, 0},
+        {Answer::Yes, PickCheck::End::Stay, pick_dlg::visitorButton(2)},
+        {Answer::Cancel, PickCheck::End::Cancelled, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.answer));
+        picks = before;
         port.expectBeep().expectMessage(gameQuestion(3), c.answer);
         const PickCheck check = checkPicks(homesPicked(week, {3}), week, picks, port);
         EXPECT_EQ(check.end, c.end);
         EXPECT_EQ(check.focusId, c.focus);
         ASSERT_TRUE(picks);
-        EXPECT_EQ(picks->picks[1], c.game2);
-        EXPECT_EQ(picks->picks[2], c.game3);
-        EXPECT_EQ(picks->picks[3], c.game4);
+        if (c.end == PickCheck::End::Ok) {
+            // No: game 3 goes without a pick and the games after it are still taken.
+            EXPECT_EQ(picks->poolName, "BOB");
+            EXPECT_EQ(picks->picks[1], week.homes[1]);
+            EXPECT_EQ(picks->picks[2], NoTeam);
+            EXPECT_EQ(picks->picks[3], week.homes[3]);
+        } else {
+            // Sent back or cancelled: the picks the dialog opened with, untouched.
+            EXPECT_EQ(picks->poolName, "OLD");
+            EXPECT_EQ(picks->tiebreaker, 7);
+            EXPECT_EQ(picks->picks, before.picks);
+        }
         EXPECT_TRUE(port.done());
     }
 }
@@ -110,25 +122,19 @@ TEST_F(PickEntry, ThePoolNameAndTheTiebreakerAreCheckedFirst) {
         Answer answer;
         PickCheck::End end;
         int focus;
-        bool replaced; // the picks in memory became the new, empty record
     };
     const Case cases[] = {
-        {"no name, OK", "", "41", noName, Answer::Ok, PickCheck::End::Stay, pick_dlg::PoolName,
-         false},
-        {"no name, Cancel", "", "41", noName, Answer::Cancel, PickCheck::End::Cancelled, 0, false},
-        {"slash", "A/B", "41", unsafe, Answer::Ok, PickCheck::End::Stay, pick_dlg::PoolName, false},
-        {"backslash", "A\\B", "41", unsafe, Answer::Ok, PickCheck::End::Stay, pick_dlg::PoolName,
-         false},
-        {"dot", ".", "41", unsafe, Answer::Ok, PickCheck::End::Stay, pick_dlg::PoolName, false},
-        {"dot dot", "..", "41", unsafe, Answer::Ok, PickCheck::End::Stay, pick_dlg::PoolName,
-         false},
-        {"control", "A\tB", "41", unsafe, Answer::Ok, PickCheck::End::Stay, pick_dlg::PoolName,
-         false},
+        {"no name, OK", "", "41", noName, Answer::Ok, PickCheck::End::Stay, pick_dlg::PoolName},
+        {"no name, Cancel", "", "41", noName, Answer::Cancel, PickCheck::End::Cancelled, 0},
+        {"slash", "A/B", "41", unsafe, Answer::Ok, PickCheck::End::Stay, pick_dlg::PoolName},
+        {"backslash", "A\\B", "41", unsafe, Answer::Ok, PickCheck::End::Stay, pick_dlg::PoolName},
+        {"dot", ".", "41", unsafe, Answer::Ok, PickCheck::End::Stay, pick_dlg::PoolName},
+        {"dot dot", "..", "41", unsafe, Answer::Ok, PickCheck::End::Stay, pick_dlg::PoolName},
+        {"control", "A\tB", "41", unsafe, Answer::Ok, PickCheck::End::Stay, pick_dlg::PoolName},
         {"no tiebreaker, Yes", "BOB", "", badTiebreaker, Answer::Yes, PickCheck::End::Stay,
-         pick_dlg::Tiebreaker, true},
-        {"negative, No", "BOB", "-1", badTiebreaker, Answer::No, PickCheck::End::Cancelled, 0,
-         true},
-        {"letters, No", "BOB", "4x", badTiebreaker, Answer::No, PickCheck::End::Cancelled, 0, true},
+         pick_dlg::Tiebreaker},
+        {"negative, No", "BOB", "-1", badTiebreaker, Answer::No, PickCheck::End::Cancelled, 0},
+        {"letters, No", "BOB", "4x", badTiebreaker, Answer::No, PickCheck::End::Cancelled, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -140,15 +146,11 @@ TEST_F(PickEntry, ThePoolNameAndTheTiebreakerAreCheckedFirst) {
         const PickCheck check = checkPicks(form, week, picks, port);
         EXPECT_EQ(check.end, c.end);
         EXPECT_EQ(check.focusId, c.focus);
+        // Whatever was answered, the picks the dialog opened with are kept whole.
         ASSERT_TRUE(picks);
-        if (c.replaced) {
-            EXPECT_EQ(picks->poolName, "BOB");
-            EXPECT_EQ(picks->tiebreaker, 0);
-            EXPECT_EQ(picks->picks, (std::array<TeamId, CompanionSlots>{}));
-        } else {
-            EXPECT_EQ(picks->poolName, "OLD");
-            EXPECT_EQ(picks->tiebreaker, 7);
-        }
+        EXPECT_EQ(picks->poolName, "OLD");
+        EXPECT_EQ(picks->tiebreaker, 7);
+        EXPECT_EQ(picks->picks, before.picks);
         EXPECT_TRUE(port.done());
     }
 }

@@ -36,21 +36,34 @@ TEST(WeekFiles, TheWeeksFilesWhateverTheirCase) {
         bool matches;
     };
     const Case cases[] = {
-        {"BOB__W01.vtd", true},  {"bob__w01.VTD", true},  {"ABCDEW01.vtd", true},
-        {"A____W01.Vtd", true},  {"BOB_W01.vtd", false},  {"BOB___W01.vtd", false},
-        {"BOB__W02.vtd", false}, {"BOB__X01.vtd", false}, {"BOB__W01.vtd~", false},
+        {"BOB__W01.vtd", true},
+        {"bob__w01.VTD", true},
+        {"ABCDEW01.vtd", true},
+        {"A____W01.Vtd", true},
+        {"BOB_W01.vtd", false},
+        {"BOB___W01.vtd", false},
+        {"BOB__W02.vtd", false},
+        {"BOB__X01.vtd", false},
+        {"BOB__W01.vtd~", false},
         {"BOB__W1.vtd", false},
+        // A pool name of accented letters is five characters in UTF-8 as in the single
+        // bytes older versions wrote.
+        {"JOS\xC3\x89_W01.vtd", true},
+        {"JOS\xC9_W01.vtd", true},
+        {"\xC3\x89\xC3\x89\xC3\x89\xC3\x89\xC3\x89W01.vtd", true},
+        {"JOS\xC3\x89__W01.vtd", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(matchesWeekFile(c.name, 1), c.matches) << c.name;
     EXPECT_EQ(weekFilePattern(3), "?????W03.vtd");
 
     testing::ScratchDir folder("week-files");
-    for (const char* name : {"JOE__W01.VTD", "BOB__W01.vtd", "BOB__W02.vtd", "notes.txt"})
+    for (const char* name :
+         {"JOE__W01.VTD", "BOB__W01.vtd", "BOB__W02.vtd", "notes.txt", "JOS\xC3\x89_W01.vtd"})
         std::ofstream(folder.path() / name) << "x";
     std::filesystem::create_directory(folder.path() / "OLD__W01.vtd");
     EXPECT_EQ(weekFilesIn(folder.path().string(), 1),
-              (std::vector<std::string>{"BOB__W01.vtd", "JOE__W01.VTD"}));
+              (std::vector<std::string>{"BOB__W01.vtd", "JOE__W01.VTD", "JOS\xC3\x89_W01.vtd"}));
     EXPECT_TRUE(weekFilesIn((folder.path() / "missing").string(), 1).empty());
 }
 
@@ -60,10 +73,15 @@ TEST(WeekFiles, TheWeekOfAChosenFileIsInItsName) {
         std::optional<int> week;
     };
     const Case cases[] = {
-        {"/home/bob/picks/BOB__W05.vtd", 5}, {"JOE__W17.VTD", 17},
-        {"JOE__W18.vtd", std::nullopt},      {"JOE__W00.vtd", std::nullopt},
-        {"JOE__Wx1.vtd", std::nullopt},      {"short", std::nullopt},
+        {"/home/bob/picks/BOB__W05.vtd", 5},
+        {"JOE__W17.VTD", 17},
+        {"JOE__W18.vtd", std::nullopt},
+        {"JOE__W00.vtd", std::nullopt},
+        {"JOE__Wx1.vtd", std::nullopt},
+        {"short", std::nullopt},
         {"/a/W05/ab.vtd", std::nullopt},
+        {"/home/jos\xC3\xA9/JOS\xC3\x89_W05.vtd", 5},
+        {"JOS\xC9_W06.vtd", 6},
     };
     for (const Case& c : cases)
         EXPECT_EQ(weekOfFileName(c.path), c.week) << c.path;

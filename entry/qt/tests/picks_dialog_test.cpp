@@ -1,12 +1,14 @@
 // The picks dialog driven by control id under the offscreen platform.
 #include "entry/qt/picks_dialog.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <functional>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -195,6 +197,46 @@ TEST_F(PicksDialogTest, LeavingTheTiebreakerRefusesANumberOutOfRange) {
     processEventsFor(20);
     EXPECT_EQ(d.text(Tiebreaker), ""); // erased, and the focus went on
     EXPECT_EQ(d.focusedId(), visitorButtonId(2));
+}
+
+// Typed into the box and then leaving the player or the week at once, by key or mouse:
+// the number out of range is refused there and never reaches the players.
+TEST_F(PicksDialogTest, LeavingWithATiebreakerOutOfRangeKeepsThePlayerAndTheWeek) {
+    const struct {
+        const char* what;
+        std::function<void(PicksDialog&)> leave;
+    } cases[] = {
+        {"Alt++", [](PicksDialog& d) { pressKey(&d, Qt::Key_Plus, Qt::AltModifier); }},
+        {"Alt+-", [](PicksDialog& d) { pressKey(&d, Qt::Key_Minus, Qt::AltModifier); }},
+        {"next arrow", [](PicksDialog& d) { click(d, NextPlayer); }},
+        {"drop-down", [this](PicksDialog& d) { choose(d, "ZED"); }},
+        {"week up", [](PicksDialog& d) { click(d, WeekUp); }},
+        {"week down", [](PicksDialog& d) { click(d, WeekDown); }},
+        {"show all picks", [](PicksDialog& d) { click(d, ShowAllPicks); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        pool.PlayersDirty = false;
+        pool.players->find("ANN")->week(2).tiebreaker = 40;
+        PicksDialog& d = openWeek(2);
+        choose(d, "ANN");
+        retype(d, Tiebreaker, "150");
+        port.expectBeep().expectMessage(InvalidTiebreakerText, MessageIcon::Stop);
+        c.leave(d);
+        processEventsFor(20);
+        EXPECT_TRUE(port.done());
+        EXPECT_EQ(d.text(Chooser), "ANN");
+        EXPECT_EQ(d.text(WeekNumber), "2");
+        EXPECT_EQ(pool.CurrentWeek, 2);
+        EXPECT_EQ(d.text(Tiebreaker), "150");
+        EXPECT_EQ(d.focusedId(), Tiebreaker);
+        EXPECT_EQ(d.controlAs<QLineEdit>(Tiebreaker)->selectedText(), "150");
+        EXPECT_EQ(QApplication::topLevelWidgets().count(), 1); // no all-picks window
+
+        click(d, Cancel);
+        ASSERT_TRUE(d.finished());
+        EXPECT_EQ(pool.players->find("ANN")->week(2).tiebreaker, 40);
+    }
 }
 
 TEST_F(PicksDialogTest, OkNeedsAPlayerAndBothButtonsEndTheDialog) {

@@ -111,6 +111,10 @@ TEST_F(CompanionWindowTest, NewPicksAreSavedReviewedPrintedAndAskedAboutOnExit) 
     click(window, command::Exit);
     EXPECT_TRUE(window.isVisible());
 
+    // The save says which file to hand in and where it is.
+    port.expectMessage(companionBox("Picks saved as BOB__W04.vtd\r\nin folder " +
+                                        folder.path().string() + "\r\nThis is the file to hand in.",
+                                    MessageIcon::Information));
     click(window, command::Save);
     EXPECT_TRUE(fs::exists(folder.path() / "BOB__W04.vtd"));
 
