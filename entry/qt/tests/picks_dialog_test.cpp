@@ -231,7 +231,11 @@ TEST_F(PicksDialogTest, LeavingWithATiebreakerOutOfRangeKeepsThePlayerAndTheWeek
         EXPECT_EQ(d.text(Tiebreaker), "150");
         EXPECT_EQ(d.focusedId(), Tiebreaker);
         EXPECT_EQ(d.controlAs<QLineEdit>(Tiebreaker)->selectedText(), "150");
-        EXPECT_EQ(QApplication::topLevelWidgets().count(), 1); // no all-picks window
+        // No all-picks window (the chooser's hidden drop-down list is a top level too).
+        int shownWindows = 0;
+        for (const QWidget* widget : QApplication::topLevelWidgets())
+            shownWindows += widget->isVisible() ? 1 : 0;
+        EXPECT_EQ(shownWindows, 1);
 
         click(d, Cancel);
         ASSERT_TRUE(d.finished());
