@@ -42,9 +42,10 @@ bool writeSignatureOnly(ByteDevice& device) {
 
 enum class Conversion { Converted, Stop };
 
-// Turns the obsolete file at PlayersFilePath (its bytes given) into a current one,
-// keeping the old bytes in PLAYERS.OLD.
-Conversion convertObsoleteFile(Pool& pool, UserPort& port, const std::vector<std::uint8_t>& old) {
+// Turns the obsolete file at PlayersFilePath (its bytes and the old records they hold
+// given) into a current one, keeping the old bytes in PLAYERS.OLD.
+Conversion convertObsoleteFile(Pool& pool, UserPort& port, const std::vector<std::uint8_t>& old,
+                               const std::vector<std::unique_ptr<LegacyPlayerRecord>>& legacy) {
     if (port.say(ObsoleteQuestion, MessageIcon::Question, MessageButtons::YesNo) != Answer::Yes) {
         port.say(ObsoleteRefused, MessageIcon::Stop);
         return Conversion::Stop;
@@ -56,13 +57,7 @@ Conversion convertObsoleteFile(Pool& pool, UserPort& port, const std::vector<std
         port.say(OldPlayersNotCreated, MessageIcon::None);
         return Conversion::Stop;
     }
-    MemoryDevice file(old);
-    auto legacy = readLegacyPlayers(file);
-    if (!legacy) {
-        port.say(OldPlayersNotCreated, MessageIcon::None);
-        return Conversion::Stop;
-    }
-    std::unique_ptr<PlayerList> list = convertLegacyPlayers(*legacy);
+    std::unique_ptr<PlayerList> list = convertLegacyPlayers(legacy);
     int count = int(list->count());
     if (count < 2) {
         // Left holding its signature only, the file loads as an empty list next time.
@@ -158,13 +153,15 @@ PlayersFileLoad LoadPlayersFile(Pool& pool, UserPort& port) {
         }
         MemoryDevice file(*bytes);
         StoredPlayers stored = readStoredPlayers(file, true);
-        if (stored.signatureOk) {
+        if (!stored.obsolete) {
             notePlayersFileDamage(pool, stored, *bytes);
             installPlayers(pool, std::move(stored.records));
             pool.damagedFiles.tell(port);
             return PlayersFileLoad::Loaded;
         }
-        if (convertObsoleteFile(pool, port, *bytes) == Conversion::Stop)
+        // The whole old list that made the file obsolete.
+        auto legacy = readLegacyPlayers(file);
+        if (!legacy || convertObsoleteFile(pool, port, *bytes, *legacy) == Conversion::Stop)
             return PlayersFileLoad::Stop;
         bytes = readWholeFile(pool.PlayersFilePath);
         if (!bytes) {
