@@ -35,6 +35,7 @@ std::set<std::string>& heldHere() {
 struct Owner {
     long pid = 0;
     std::string host;
+    std::string program;
 };
 
 // "pid\nhost\nprogram\n"; nothing when the text is not in that form.
@@ -51,6 +52,10 @@ std::optional<Owner> parseOwner(const std::string& text) {
     if (error != std::errc() || end != first + pidEnd || owner.pid <= 0)
         return std::nullopt;
     owner.host = text.substr(pidEnd + 1, hostEnd - pidEnd - 1);
+    const std::size_t programEnd = text.find('\n', hostEnd + 1);
+    owner.program =
+        text.substr(hostEnd + 1,
+                    programEnd == std::string::npos ? std::string::npos : programEnd - hostEnd - 1);
     return owner;
 }
 
@@ -173,9 +178,9 @@ std::string folderHoldingFile(const std::string& file) {
     return canonicalFolder(fs::path(file).parent_path().string());
 }
 
-FolderLock::FolderLock(const std::string& folder, std::string program)
-    : folder_(canonicalFolder(folder)), path_((fs::path(folder_) / FolderLockFileName).string()),
-      program_(std::move(program)) {}
+FolderLock::FolderLock(const std::string& folder, std::string program, const std::string& fileName)
+    : folder_(canonicalFolder(folder)), path_((fs::path(folder_) / fileName).string()),
+      program_(thisProgramName(program)) {}
 
 FolderLock::~FolderLock() {
     release();
@@ -220,8 +225,11 @@ FolderLockResult FolderLock::acquire() {
             ownerHost_ = owner->host;
             return last_ = FolderLockResult::InUseElsewhere;
         }
-        // This process's own number and not held here: an earlier process had it.
-        if (owner && owner->pid != long(::getpid()) && processRunning(owner->pid))
+        // This process's own number and not held here: an earlier process had it. A lock
+        // that names no program is judged by the process alone.
+        if (owner && owner->pid != long(::getpid()) &&
+            (owner->program.empty() ? processRunning(owner->pid)
+                                    : processRunsProgram(owner->pid, owner->program)))
             return last_ = FolderLockResult::InUse;
         if (!removeStaleLock(path_, text))
             return last_ = FolderLockResult::Unlockable;
@@ -243,7 +251,7 @@ void FolderLock::release() {
 std::string FolderLock::refusalText() const {
     switch (last_) {
     case FolderLockResult::InUse:
-        return formatText(FolderInUseText, folder_.c_str());
+        return formatText(FolderInUseText, folder_.c_str(), path_.c_str());
     case FolderLockResult::InUseElsewhere:
         return formatText(FolderInUseElsewhereText, folder_.c_str(),
                           ownerHost_.empty() ? UnknownComputerText : ownerHost_.c_str(),
@@ -253,6 +261,14 @@ std::string FolderLock::refusalText() const {
         break;
     }
     return {};
+}
+
+std::string FolderLock::removalText() const {
+    if (last_ == FolderLockResult::InUseElsewhere)
+        return formatText(StaleLockElsewhereText,
+                          ownerHost_.empty() ? UnknownComputerText : ownerHost_.c_str(),
+                          path_.c_str());
+    return formatText(StaleLockText, path_.c_str());
 }
 
 } // namespace varno

@@ -9,12 +9,18 @@ namespace varno {
 
 inline constexpr const char* FolderLockFileName = "VARNOW.LCK";
 
-// Refusals, with the folder in use (and, from another computer, that computer and the
-// lock file's path) filled in by formatText.
-inline constexpr const char* FolderInUseText = "Another copy of VARNO is using the pool in %s.";
+// Refusals, with the folder in use (and, from another computer, that computer) and the
+// lock file's path filled in by formatText.
+inline constexpr const char* FolderInUseText = "Another copy of VARNO is using the pool in %s. "
+                                               "If VARNO is not running, remove %s and try again.";
 inline constexpr const char* FolderInUseElsewhereText =
     "Another copy of VARNO is using the pool in %s, on %s. If VARNO is not running there, "
     "remove %s and try again.";
+// The way out alone, for a refusal that says the rest in its own words: the lock file,
+// and for another computer that computer first.
+inline constexpr const char* StaleLockText = "If VARNO is not running, remove %s and try again.";
+inline constexpr const char* StaleLockElsewhereText =
+    "If VARNO is not running on %s, remove %s and try again.";
 // Stands for the computer when the lock file does not say which one it is.
 inline constexpr const char* UnknownComputerText = "another computer";
 
@@ -27,15 +33,19 @@ enum class FolderLockResult {
 
 class FolderLock {
 public:
-    explicit FolderLock(const std::string& folder, std::string program = "VARNOW");
+    // The lock file `fileName` in `folder`. It names this process's program by its
+    // executable's file name (`program` where the system does not say): a lock of this
+    // computer holds only while its process runs that program.
+    explicit FolderLock(const std::string& folder, std::string program = "VARNOW",
+                        const std::string& fileName = FolderLockFileName);
     // Releases the lock.
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
     // A free folder is taken, and so is one whose lock was left on this computer by a
-    // process that is gone. A lock from another computer is never taken over: that
-    // computer's processes cannot be seen from here.
+    // process that is gone or whose number another program now has. A lock from another
+    // computer is never taken over: that computer's processes cannot be seen from here.
     FolderLockResult acquire();
     // Removes the lock file, but only while it still names this process.
     void release();
@@ -44,8 +54,11 @@ public:
     // The folder as an absolute path with its links resolved.
     const std::string& folder() const { return folder_; }
     const std::string& lockFilePath() const { return path_; }
-    // What to tell the user after an acquire that gave InUse or InUseElsewhere.
+    // What to tell the user after an acquire that gave InUse or InUseElsewhere: the
+    // folder in use, the lock file and that it may be removed when VARNO does not run.
     std::string refusalText() const;
+    // Only the way out (StaleLockText, StaleLockElsewhereText) after such an acquire.
+    std::string removalText() const;
 
 private:
     std::string folder_;

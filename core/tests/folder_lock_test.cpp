@@ -2,7 +2,9 @@
 // words, and that a folder which cannot hold a lock turns nobody away.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -13,7 +15,9 @@
 
 #include "core/folder_lock.h"
 #include "core/format_text.h"
+#include "core/tests/running_process.h"
 #include "core/tests/scratch_dir.h"
+#include "core/this_host.h"
 
 namespace varno {
 namespace {
@@ -29,8 +33,10 @@ pid_t deadProcess() {
     return pid;
 }
 
-std::string lockText(long pid, const std::string& host) {
-    return std::to_string(pid) + "\n" + host + "\n" + "VARNOW\n";
+// A lock file's text; by default naming this program, as this process's locks do.
+std::string lockText(long pid, const std::string& host,
+                     const std::string& program = thisProgramName("VARNOW")) {
+    return std::to_string(pid) + "\n" + host + "\n" + program + "\n";
 }
 
 class FolderLockTest : public ::testing::Test {
@@ -50,6 +56,8 @@ protected:
 };
 
 TEST_F(FolderLockTest, WhatTheLockFileFoundThereDecides) {
+    const testing::RunningProcess copy(true);
+    const testing::RunningProcess other(false);
     struct Case {
         const char* name;
         // Puts what was found in the folder; the lock file's text to expect after acquire.
@@ -70,12 +78,24 @@ TEST_F(FolderLockTest, WhatTheLockFileFoundThereDecides) {
              return mine();
          },
          FolderLockResult::Taken},
-        {"held by a running process here",
-         [this] {
-             writeLock(lockText(1, thisHostName()));
-             return lockText(1, thisHostName());
+        {"held by a running copy here",
+         [this, &copy] {
+             writeLock(lockText(copy.pid(), thisHostName()));
+             return lockText(copy.pid(), thisHostName());
          },
          FolderLockResult::InUse},
+        {"left here by a process whose number another program now has",
+         [this, &other] {
+             writeLock(lockText(other.pid(), thisHostName()));
+             return mine();
+         },
+         FolderLockResult::Taken},
+        {"naming VARNOW, whose number another program now has",
+         [this, &other] {
+             writeLock(lockText(other.pid(), thisHostName(), "VARNOW"));
+             return mine();
+         },
+         FolderLockResult::Taken},
         // Whether that process runs can only be seen over there.
         {"held on another computer by a number that is free here",
          [this] {
@@ -113,12 +133,17 @@ TEST_F(FolderLockTest, WhatTheLockFileFoundThereDecides) {
     }
 }
 
-TEST_F(FolderLockTest, RefusalsNameTheFolderAndForAnotherComputerTheLockFile) {
+TEST_F(FolderLockTest, RefusalsNameTheFolderAndTheLockFileToRemove) {
     const std::string canonical = fs::canonical(dir_.path()).string();
-    writeLock(lockText(1, thisHostName()));
+    const testing::RunningProcess copy(true);
+    writeLock(lockText(copy.pid(), thisHostName()));
     FolderLock here(folder() + "/.");
     ASSERT_EQ(here.acquire(), FolderLockResult::InUse);
-    EXPECT_EQ(here.refusalText(), "Another copy of VARNO is using the pool in " + canonical + ".");
+    EXPECT_EQ(here.refusalText(), "Another copy of VARNO is using the pool in " + canonical +
+                                      ". If VARNO is not running, remove " + canonical +
+                                      "/VARNOW.LCK and try again.");
+    EXPECT_EQ(here.removalText(),
+              "If VARNO is not running, remove " + canonical + "/VARNOW.LCK and try again.");
 
     writeLock(lockText(4242, "OFFICE-PC"));
     FolderLock elsewhere(folder());
@@ -127,6 +152,8 @@ TEST_F(FolderLockTest, RefusalsNameTheFolderAndForAnotherComputerTheLockFile) {
               "Another copy of VARNO is using the pool in " + canonical +
                   ", on OFFICE-PC. If VARNO is not running there, remove " + canonical +
                   "/VARNOW.LCK and try again.");
+    EXPECT_EQ(elsewhere.removalText(), "If VARNO is not running on OFFICE-PC, remove " + canonical +
+                                           "/VARNOW.LCK and try again.");
 
     writeLock("VARNOW\n");
     FolderLock unknown(folder());

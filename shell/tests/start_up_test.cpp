@@ -13,6 +13,7 @@
 #include "core/players_load.h"
 #include "core/save_target.h"
 #include "core/settings.h"
+#include "core/tests/running_process.h"
 #include "shell/main_program.h"
 #include "shell/tests/pool_folder.h"
 #include "testing/scripted_port.h"
@@ -210,7 +211,9 @@ TEST_F(StartUp, ASecondCopyOnThePoolFolderIsTurnedAway) {
         ASSERT_TRUE(first.startUp(port));
         MainProgram second(secondIni);
         port.expectBeep().expectMessage(
-            formatText(FolderInUseText, fs::canonical(folder.path()).c_str()), MessageIcon::Stop);
+            formatText(FolderInUseText, fs::canonical(folder.path()).c_str(),
+                       (fs::canonical(folder.path()) / FolderLockFileName).c_str()),
+            MessageIcon::Stop);
         EXPECT_FALSE(second.startUp(port));
         EXPECT_TRUE(second.turnedAway());
         second.shutDown(port);
@@ -258,15 +261,17 @@ TEST_F(StartUp, APlayersFileChosenAtStartUpLocksItsFolder) {
     Pool other;
     other.PlayersFilePath = chosen;
     ASSERT_TRUE(CreatePlayersFile(other));
+    const testing::RunningProcess anotherCopy(true);
     for (bool heldByAnotherCopy : {false, true}) {
         SCOPED_TRACE(heldByAnotherCopy ? "held" : "free");
         if (heldByAnotherCopy)
-            std::ofstream(otherLock) << "1\n" << thisHostName() << "\nVARNOW\n";
+            std::ofstream(otherLock) << testing::lockTextOf(anotherCopy);
         port.expectChoice("PLAYERS_Q", PlayersQuestionBrowse)
             .expectFile("Find Players File", chosen);
         if (heldByAnotherCopy)
             port.expectBeep().expectMessage(
-                formatText(FolderInUseText, fs::canonical(otherLock.parent_path()).c_str()),
+                formatText(FolderInUseText, fs::canonical(otherLock.parent_path()).c_str(),
+                           (fs::canonical(otherLock.parent_path()) / FolderLockFileName).c_str()),
                 MessageIcon::Stop);
         {
             MainProgram program(folder.settingsPath());
