@@ -156,6 +156,30 @@ bool removeStaleLock(const std::string& path, const std::string& readBefore) {
     return ::unlink(path.c_str()) == 0 || errno == ENOENT;
 }
 
+enum class DataFileLock { Locked, Held, PassedOver };
+
+DataFileLock lockDataFile(const std::string& path, int& fd) {
+    fd = ::open(path.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return DataFileLock::PassedOver;
+    struct stat status = {};
+    struct flock lock = {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
+        if (::fcntl(fd, F_OFD_SETLK, &lock) == 0)
+            return DataFileLock::Locked;
+        if (errno == EAGAIN || errno == EACCES) {
+            ::close(fd);
+            fd = -1;
+            return DataFileLock::Held;
+        }
+    }
+    ::close(fd);
+    fd = -1;
+    return DataFileLock::PassedOver;
+}
+
 } // namespace
 
 std::string thisHostName() {
@@ -186,9 +210,32 @@ FolderLock::~FolderLock() {
     release();
 }
 
-FolderLockResult FolderLock::acquire() {
+FolderLockResult FolderLock::acquire(const std::vector<std::string>& dataFiles) {
     if (held_)
         return last_ = FolderLockResult::Taken;
+    const FolderLockResult result = acquireLockFile();
+    dataFilesInUse_ = false;
+    if (result != FolderLockResult::Unlockable || dataFiles.empty())
+        return result;
+    for (const std::string& file : dataFiles) {
+        int fd = -1;
+        switch (lockDataFile(file, fd)) {
+        case DataFileLock::Locked:
+            dataFileLocks_.push_back(fd);
+            break;
+        case DataFileLock::Held:
+            release();
+            dataFilesInUse_ = true;
+            return last_ = FolderLockResult::InUse;
+        case DataFileLock::PassedOver:
+            break;
+        }
+    }
+    held_ = !dataFileLocks_.empty();
+    return last_ = held_ ? FolderLockResult::Taken : FolderLockResult::Unlockable;
+}
+
+FolderLockResult FolderLock::acquireLockFile() {
     const std::lock_guard guard(heldHereMutex);
     ownerHost_.clear();
     if (heldHere().count(path_))
@@ -238,8 +285,14 @@ FolderLockResult FolderLock::acquire() {
 }
 
 void FolderLock::release() {
-    if (!held_)
+    for (const int fd : dataFileLocks_)
+        ::close(fd);
+    const bool byDataFiles = !dataFileLocks_.empty();
+    dataFileLocks_.clear();
+    if (!held_ || byDataFiles) {
+        held_ = false;
         return;
+    }
     const std::lock_guard guard(heldHereMutex);
     held_ = false;
     heldHere().erase(path_);
@@ -251,6 +304,8 @@ void FolderLock::release() {
 std::string FolderLock::refusalText() const {
     switch (last_) {
     case FolderLockResult::InUse:
+        if (dataFilesInUse_)
+            return formatText(DataFilesInUseText, folder_.c_str());
         return formatText(FolderInUseText, folder_.c_str(), path_.c_str());
     case FolderLockResult::InUseElsewhere:
         return formatText(FolderInUseElsewhereText, folder_.c_str(),

@@ -4,6 +4,7 @@
 // then hard-linked into place, which also holds on network file systems), so whoever
 // finds it can always tell who holds it.
 #include <string>
+#include <vector>
 
 namespace varno {
 
@@ -16,6 +17,9 @@ inline constexpr const char* FolderInUseText = "Another copy of VARNO is using t
 inline constexpr const char* FolderInUseElsewhereText =
     "Another copy of VARNO is using the pool in %s, on %s. If VARNO is not running there, "
     "remove %s and try again.";
+// A copy that holds the pool's data files themselves (see FolderLock::acquire): no lock
+// file to remove, since the lock goes with the process.
+inline constexpr const char* DataFilesInUseText = "Another copy of VARNO is using the pool in %s.";
 // The way out alone, for a refusal that says the rest in its own words: the lock file,
 // and for another computer that computer first.
 inline constexpr const char* StaleLockText = "If VARNO is not running, remove %s and try again.";
@@ -27,7 +31,7 @@ inline constexpr const char* UnknownComputerText = "another computer";
 enum class FolderLockResult {
     Taken,          // this lock holds the folder (also when it already did)
     Unlockable,     // no lock file can be made there: the program goes on without one
-    InUse,          // a running copy on this computer holds it
+    InUse,          // a running copy on this computer holds it (or the data files)
     InUseElsewhere, // a copy on another computer holds it, or one this copy cannot identify
 };
 
@@ -46,7 +50,14 @@ public:
     // A free folder is taken, and so is one whose lock was left on this computer by a
     // process that is gone or whose number another program now has. A lock from another
     // computer is never taken over: that computer's processes cannot be seen from here.
-    FolderLockResult acquire();
+    //
+    // Where no lock file can be made (a read-only folder), the `dataFiles` given are
+    // locked instead, each with a write lock on its open file description (fcntl, which
+    // network file systems honour too) held until release: another copy holding one is
+    // refused (InUse), and Taken means held that way. A file that is missing, cannot be
+    // opened for writing or whose file system has no locks is passed over: nobody can
+    // save over it from here either way, or nothing can tell.
+    FolderLockResult acquire(const std::vector<std::string>& dataFiles = {});
     // Removes the lock file, but only while it still names this process.
     void release();
 
@@ -61,12 +72,17 @@ public:
     std::string removalText() const;
 
 private:
+    FolderLockResult acquireLockFile();
+
     std::string folder_;
     std::string path_;
     std::string program_;
     // What this lock wrote, so that only that file is ever removed as this lock's.
     std::string contents_;
     bool held_ = false;
+    // The data files' descriptors holding their locks, when the folder holds no lock file.
+    std::vector<int> dataFileLocks_;
+    bool dataFilesInUse_ = false;
     FolderLockResult last_ = FolderLockResult::Unlockable;
     std::string ownerHost_;
 };

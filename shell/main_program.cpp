@@ -28,7 +28,8 @@ MainProgram::MainProgram(std::string settingsPath, std::string schedulePath)
 bool MainProgram::startUp(UserPort& port) {
     // Before any file is read or made: two copies on one pool would each save over the
     // other's changes.
-    if (!locks_.lockPool(".", port) || !locks_.lockPlayersFolder(pool_.PlayersFilePath, port)) {
+    if (!locks_.lockPool(".", port, {pool_.SchedulePath, pool_.PlayersFilePath}) ||
+        !locks_.lockPlayersFolder(pool_.PlayersFilePath, port)) {
         turnedAway_ = true;
         return false;
     }

@@ -9,12 +9,15 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 #include "core/folder_lock.h"
 #include "core/format_text.h"
+#include "core/tests/child_process.h"
 #include "core/tests/running_process.h"
 #include "core/tests/scratch_dir.h"
 #include "core/this_host.h"
@@ -223,6 +226,54 @@ TEST_F(FolderLockTest, FoldersThatCannotHoldALockTurnNobodyAway) {
         EXPECT_FALSE(lock.held());
         EXPECT_EQ(lock.refusalText(), "");
     }
+}
+
+// No lock file can be made in a read-only folder: the data files themselves are held, so
+// that a second copy is still turned away, and let go with the lock.
+TEST_F(FolderLockTest, AFolderThatCannotHoldALockIsHeldThroughItsDataFiles) {
+    const fs::path pool = dir_.path() / "pool";
+    fs::create_directory(pool);
+    const std::vector<std::string> files = {(pool / "PLAYERS.DTW").string(),
+                                            (pool / "NFLSCHED.DTW").string(),
+                                            (pool / "MISSING.DTW").string()};
+    for (const std::string& file : {files[0], files[1]}) {
+        std::ofstream(file) << "data";
+        fs::permissions(file, fs::perms(0666));
+    }
+    fs::permissions(dir_.path(), fs::perms(0755));
+    fs::permissions(pool, fs::perms(0555));
+    const std::string refusal =
+        "Another copy of VARNO is using the pool in " + fs::canonical(pool).string() + ".";
+    // Root writes any folder: the lock file would be made after all.
+    const std::optional<uid_t> user =
+        getuid() == 0 ? std::optional<uid_t>(testing::NobodyId) : std::nullopt;
+    const int result = testing::runInChild(
+        [&] {
+            FolderLock first(pool.string());
+            if (first.acquire(files) != FolderLockResult::Taken || !first.held())
+                return 1;
+            if (fs::exists(pool / FolderLockFileName))
+                return 2;
+            // Another copy: this process or another one alike, each with its own opening.
+            FolderLock second(pool.string());
+            if (second.acquire(files) != FolderLockResult::InUse || second.held())
+                return 3;
+            if (second.refusalText() != refusal)
+                return 4;
+            if (testing::runInChild([&] {
+                    FolderLock other(pool.string());
+                    return other.acquire({files[1]}) == FolderLockResult::InUse ? 0 : 1;
+                }) != 0)
+                return 5;
+            first.release();
+            if (second.acquire(files) != FolderLockResult::Taken)
+                return 6;
+            // Without data files to hold, nobody is turned away.
+            FolderLock third(pool.string());
+            return third.acquire() == FolderLockResult::Unlockable ? 0 : 7;
+        },
+        user);
+    EXPECT_EQ(result, 0);
 }
 
 // Opening a pipe for reading would wait for a writer that never comes.
