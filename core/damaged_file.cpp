@@ -6,6 +6,7 @@
 #include "core/byte_device.h"
 #include "core/save_target.h"
 #include "core/user_port.h"
+#include "core/windows_1252.h"
 
 namespace varno {
 
@@ -75,7 +76,7 @@ std::string damageOpening(std::string_view name, int count, std::string_view ite
 std::string damagedFileText(std::string_view opening, const std::optional<std::string>& copyName) {
     std::string text = std::string(opening) + " ";
     if (copyName)
-        return text + "A copy of the file as found is kept as " + *copyName + ".";
+        return text + "A copy of the file as found is kept as " + pathText(*copyName) + ".";
     return text + "No copy of it could be kept, so it will not be saved over.";
 }
 
@@ -86,7 +87,7 @@ std::string damagedFileText(std::string_view name, int count, std::string_view i
 
 void DamagedFiles::found(const std::string& path, const std::vector<std::uint8_t>& bytes, int count,
                          std::string_view items) {
-    found(path, bytes, damageOpening(fs::path(path).filename().string(), count, items));
+    found(path, bytes, damageOpening(pathText(fs::path(path).filename().string()), count, items));
 }
 
 void DamagedFiles::found(const std::string& path, const std::vector<std::uint8_t>& bytes,

@@ -15,6 +15,7 @@
 #include "core/in_place_rewrite.h"
 #include "core/save_target.h"
 #include "core/this_host.h"
+#include "core/windows_1252.h"
 
 namespace varno {
 namespace {
@@ -305,12 +306,12 @@ std::string FolderLock::refusalText() const {
     switch (last_) {
     case FolderLockResult::InUse:
         if (dataFilesInUse_)
-            return formatText(DataFilesInUseText, folder_.c_str());
-        return formatText(FolderInUseText, folder_.c_str(), path_.c_str());
+            return formatText(DataFilesInUseText, pathText(folder_).c_str());
+        return formatText(FolderInUseText, pathText(folder_).c_str(), pathText(path_).c_str());
     case FolderLockResult::InUseElsewhere:
-        return formatText(FolderInUseElsewhereText, folder_.c_str(),
+        return formatText(FolderInUseElsewhereText, pathText(folder_).c_str(),
                           ownerHost_.empty() ? UnknownComputerText : ownerHost_.c_str(),
-                          path_.c_str());
+                          pathText(path_).c_str());
     case FolderLockResult::Taken:
     case FolderLockResult::Unlockable:
         break;
@@ -322,8 +323,8 @@ std::string FolderLock::removalText() const {
     if (last_ == FolderLockResult::InUseElsewhere)
         return formatText(StaleLockElsewhereText,
                           ownerHost_.empty() ? UnknownComputerText : ownerHost_.c_str(),
-                          path_.c_str());
-    return formatText(StaleLockText, path_.c_str());
+                          pathText(path_).c_str());
+    return formatText(StaleLockText, pathText(path_).c_str());
 }
 
 } // namespace varno

@@ -6,6 +6,7 @@
 #include "core/byte_device.h"
 #include "core/format_text.h"
 #include "core/players_format.h"
+#include "core/windows_1252.h"
 
 namespace varno {
 
@@ -52,7 +53,8 @@ void notePlayersFileDamage(Pool& pool, const StoredPlayers& stored,
                            const std::vector<std::uint8_t>& bytes) {
     if (!damageFound(stored))
         return;
-    const std::string name = std::filesystem::path(pool.PlayersFilePath).filename().string();
+    const std::string name =
+        pathText(std::filesystem::path(pool.PlayersFilePath).filename().string());
     std::string opening;
     if (stored.damaged)
         opening = damageOpening(name, storedPlayerCount(stored), "players");

@@ -12,6 +12,7 @@
 #include "core/object_stream.h"
 #include "core/players_file.h"
 #include "core/players_format.h"
+#include "core/windows_1252.h"
 
 namespace varno {
 
@@ -123,7 +124,7 @@ PlayersFileLoad LoadPlayersFile(Pool& pool, UserPort& port) {
             // A file that is there but cannot be read is no missing file: creating a new
             // one would replace the pool.
             if (std::optional<std::string> reason = unreadableFileReason(pool.PlayersFilePath)) {
-                port.say(pool.PlayersFilePath + " cannot be read: " + *reason +
+                port.say(pathText(pool.PlayersFilePath) + " cannot be read: " + *reason +
                              ".\nIt is left as it is. Correct this, then restart VARNO.",
                          MessageIcon::Stop, MessageButtons::Ok, true);
                 return PlayersFileLoad::Stop;
@@ -133,7 +134,7 @@ PlayersFileLoad LoadPlayersFile(Pool& pool, UserPort& port) {
                 if (CreatePlayersFile(pool))
                     return PlayersFileLoad::Loaded;
                 // Ending without a word would leave the user guessing why VARNO vanished.
-                port.say(pool.PlayersFilePath + " could not be created. Aborting.",
+                port.say(pathText(pool.PlayersFilePath) + " could not be created. Aborting.",
                          MessageIcon::Stop, MessageButtons::Ok, true);
                 return PlayersFileLoad::Stop;
             }
@@ -182,8 +183,8 @@ bool WritePlayersFileAs(Pool& pool, UserPort& port) {
         return false;
     std::error_code error;
     if (std::filesystem::exists(path, error) &&
-        port.say(path + OverwriteQuestion, MessageIcon::Question, MessageButtons::YesNo, true) !=
-            Answer::Yes)
+        port.say(pathText(path) + OverwriteQuestion, MessageIcon::Question, MessageButtons::YesNo,
+                 true) != Answer::Yes)
         return false;
     bool written = saveFileAtomically(
         path, [&](ByteDevice& device) { return writePlayersFile(device, *pool.players); });
