@@ -12,6 +12,7 @@
 #include "core/object_stream.h"
 #include "core/players_file.h"
 #include "core/players_format.h"
+#include "core/rewrite_journal.h"
 #include "core/windows_1252.h"
 
 namespace varno {
@@ -119,6 +120,8 @@ bool isRefusedPlayersFileName(std::string_view path) {
 
 PlayersFileLoad LoadPlayersFile(Pool& pool, UserPort& port) {
     for (;;) {
+        // A save cut off half way through the file's own bytes is undone first.
+        restoreInterruptedRewrite(pool.PlayersFilePath, port);
         std::optional<std::vector<std::uint8_t>> bytes = readWholeFile(pool.PlayersFilePath);
         if (!bytes) {
             // A file that is there but cannot be read is no missing file: creating a new
