@@ -115,16 +115,9 @@ TEST_F(PlayersFile, RepeatedPoolNamesAreDamageAndBothRecordsAreKeptUnderFreeName
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::filesystem::remove("PLAYERS.BAD");
-        putFile(PlayersFileName, c.file);
         Pool loaded;
-        ScriptedPort port;
-        port.expectMessage(std::string(c.told) +
-                               " A copy of the file as found is kept as PLAYERS.BAD.",
-                           MessageIcon::Exclamation);
-        ASSERT_EQ(LoadPlayersFile(loaded, port), PlayersFileLoad::Loaded);
+        loadKeepingDamage(loaded, c.file, std::string(c.told));
         EXPECT_EQ(names(*loaded.players), c.active);
-        EXPECT_EQ(fileBytes("PLAYERS.BAD"), c.file);
         ASSERT_TRUE(SavePlayersFile(loaded));
         EXPECT_EQ(stored(PlayersFileName), c.saved);
         // Saved under distinct names, the file now loads without a word.

@@ -70,21 +70,13 @@ TEST_F(PlayersFormat, DamagedFileLoadsWhatPrecedesTheDamage) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::filesystem::remove("PLAYERS.BAD");
-        putFile(PlayersFileName, c.file);
         Pool loaded;
-        ScriptedPort port;
-        if (c.told >= 0)
-            port.expectMessage("PLAYERS.DTW is damaged: " + std::to_string(c.told) +
-                                   " players could be read. A copy of the file as found is "
-                                   "kept as PLAYERS.BAD.",
-                               MessageIcon::Exclamation);
-        ASSERT_EQ(LoadPlayersFile(loaded, port), PlayersFileLoad::Loaded);
+        loadKeepingDamage(loaded, c.file,
+                          c.told < 0 ? std::nullopt
+                                     : std::optional<std::string>(
+                                           "PLAYERS.DTW is damaged: " + std::to_string(c.told) +
+                                           " players could be read."));
         EXPECT_EQ(names(*loaded.players), c.loaded);
-        EXPECT_EQ(std::filesystem::exists("PLAYERS.BAD"), c.told >= 0);
-        if (c.told >= 0) {
-            EXPECT_EQ(fileBytes("PLAYERS.BAD"), c.file);
-        }
     }
     // The weeks of the record cut short read as zeros.
     std::filesystem::remove("PLAYERS.BAD");
