@@ -6,6 +6,7 @@
 #include "core/byte_device.h"
 #include "core/save_target.h"
 #include "core/user_port.h"
+#include "core/windows_1252.h"
 
 namespace varno {
 
@@ -67,17 +68,30 @@ std::optional<std::string> keepDamagedCopy(const std::string& path,
     return std::nullopt;
 }
 
+std::string damageOpening(std::string_view name, int count, std::string_view items) {
+    return std::string(name) + " is damaged: " + std::to_string(count) + " " + std::string(items) +
+           " could be read.";
+}
+
+std::string damagedFileText(std::string_view opening, const std::optional<std::string>& copyName) {
+    std::string text = std::string(opening) + " ";
+    if (copyName)
+        return text + "A copy of the file as found is kept as " + pathText(*copyName) + ".";
+    return text + "No copy of it could be kept, so it will not be saved over.";
+}
+
 std::string damagedFileText(std::string_view name, int count, std::string_view items,
                             const std::optional<std::string>& copyName) {
-    std::string text = std::string(name) + " is damaged: " + std::to_string(count) + " " +
-                       std::string(items) + " could be read. ";
-    if (copyName)
-        return text + "A copy of the file as found is kept as " + *copyName + ".";
-    return text + "No copy of it could be kept, so it will not be saved over.";
+    return damagedFileText(damageOpening(name, count, items), copyName);
 }
 
 void DamagedFiles::found(const std::string& path, const std::vector<std::uint8_t>& bytes, int count,
                          std::string_view items) {
+    found(path, bytes, damageOpening(pathText(fs::path(path).filename().string()), count, items));
+}
+
+void DamagedFiles::found(const std::string& path, const std::vector<std::uint8_t>& bytes,
+                         std::string_view opening) {
     const std::string key = canonicalPath(path);
     auto known = files_.find(key);
     if (known != files_.end() && known->second.noCopy)
@@ -89,7 +103,7 @@ void DamagedFiles::found(const std::string& path, const std::vector<std::uint8_t
         return;
     }
     Notice notice;
-    notice.text = damagedFileText(fs::path(path).filename().string(), count, items, copy);
+    notice.text = damagedFileText(opening, copy);
     notice.noCopy = !copy;
     files_.emplace(key, std::move(notice));
 }

@@ -30,8 +30,11 @@ std::vector<std::string> damagedCopyNames(const std::string& path);
 std::optional<std::string> keepDamagedCopy(const std::string& path,
                                            const std::vector<std::uint8_t>& bytes);
 
-// "<name> is damaged: N <items> could be read. ..." naming the copy, or saying that
-// none could be kept.
+// "<name> is damaged: N <items> could be read."
+std::string damageOpening(std::string_view name, int count, std::string_view items);
+// What was found, then the copy named, or that none could be kept.
+std::string damagedFileText(std::string_view opening, const std::optional<std::string>& copyName);
+// damageOpening, then the copy.
 std::string damagedFileText(std::string_view name, int count, std::string_view items,
                             const std::optional<std::string>& copyName);
 
@@ -44,6 +47,10 @@ public:
     // session.
     void found(const std::string& path, const std::vector<std::uint8_t>& bytes, int count,
                std::string_view items);
+    // The same, the notice opening with `opening` (what was found, in whole sentences)
+    // instead of the count.
+    void found(const std::string& path, const std::vector<std::uint8_t>& bytes,
+               std::string_view opening);
     // Says what found() noted and was not said yet: one warning per file and session,
     // whichever load finds the damage first.
     void tell(UserPort& port);

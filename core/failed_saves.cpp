@@ -2,11 +2,12 @@
 
 #include "core/save_target.h"
 #include "core/user_port.h"
+#include "core/windows_1252.h"
 
 namespace varno {
 
 std::string changesKeptText(const std::string& path, const std::string& reason) {
-    return path + " could not be saved" + (reason.empty() ? "" : " (" + reason + ")") +
+    return pathText(path) + " could not be saved" + (reason.empty() ? "" : " (" + reason + ")") +
            ".\nThe changes are kept and will be saved again at exit.";
 }
 

@@ -15,6 +15,7 @@
 #include "core/in_place_rewrite.h"
 #include "core/save_target.h"
 #include "core/this_host.h"
+#include "core/windows_1252.h"
 
 namespace varno {
 namespace {
@@ -35,6 +36,7 @@ std::set<std::string>& heldHere() {
 struct Owner {
     long pid = 0;
     std::string host;
+    std::string program;
 };
 
 // "pid\nhost\nprogram\n"; nothing when the text is not in that form.
@@ -51,6 +53,10 @@ std::optional<Owner> parseOwner(const std::string& text) {
     if (error != std::errc() || end != first + pidEnd || owner.pid <= 0)
         return std::nullopt;
     owner.host = text.substr(pidEnd + 1, hostEnd - pidEnd - 1);
+    const std::size_t programEnd = text.find('\n', hostEnd + 1);
+    owner.program =
+        text.substr(hostEnd + 1,
+                    programEnd == std::string::npos ? std::string::npos : programEnd - hostEnd - 1);
     return owner;
 }
 
@@ -151,6 +157,30 @@ bool removeStaleLock(const std::string& path, const std::string& readBefore) {
     return ::unlink(path.c_str()) == 0 || errno == ENOENT;
 }
 
+enum class DataFileLock { Locked, Held, PassedOver };
+
+DataFileLock lockDataFile(const std::string& path, int& fd) {
+    fd = ::open(path.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return DataFileLock::PassedOver;
+    struct stat status = {};
+    struct flock lock = {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
+        if (::fcntl(fd, F_OFD_SETLK, &lock) == 0)
+            return DataFileLock::Locked;
+        if (errno == EAGAIN || errno == EACCES) {
+            ::close(fd);
+            fd = -1;
+            return DataFileLock::Held;
+        }
+    }
+    ::close(fd);
+    fd = -1;
+    return DataFileLock::PassedOver;
+}
+
 } // namespace
 
 std::string thisHostName() {
@@ -173,17 +203,40 @@ std::string folderHoldingFile(const std::string& file) {
     return canonicalFolder(fs::path(file).parent_path().string());
 }
 
-FolderLock::FolderLock(const std::string& folder, std::string program)
-    : folder_(canonicalFolder(folder)), path_((fs::path(folder_) / FolderLockFileName).string()),
-      program_(std::move(program)) {}
+FolderLock::FolderLock(const std::string& folder, std::string program, const std::string& fileName)
+    : folder_(canonicalFolder(folder)), path_((fs::path(folder_) / fileName).string()),
+      program_(thisProgramName(program)) {}
 
 FolderLock::~FolderLock() {
     release();
 }
 
-FolderLockResult FolderLock::acquire() {
+FolderLockResult FolderLock::acquire(const std::vector<std::string>& dataFiles) {
     if (held_)
         return last_ = FolderLockResult::Taken;
+    const FolderLockResult result = acquireLockFile();
+    dataFilesInUse_ = false;
+    if (result != FolderLockResult::Unlockable || dataFiles.empty())
+        return result;
+    for (const std::string& file : dataFiles) {
+        int fd = -1;
+        switch (lockDataFile(file, fd)) {
+        case DataFileLock::Locked:
+            dataFileLocks_.push_back(fd);
+            break;
+        case DataFileLock::Held:
+            release();
+            dataFilesInUse_ = true;
+            return last_ = FolderLockResult::InUse;
+        case DataFileLock::PassedOver:
+            break;
+        }
+    }
+    held_ = !dataFileLocks_.empty();
+    return last_ = held_ ? FolderLockResult::Taken : FolderLockResult::Unlockable;
+}
+
+FolderLockResult FolderLock::acquireLockFile() {
     const std::lock_guard guard(heldHereMutex);
     ownerHost_.clear();
     if (heldHere().count(path_))
@@ -220,8 +273,11 @@ FolderLockResult FolderLock::acquire() {
             ownerHost_ = owner->host;
             return last_ = FolderLockResult::InUseElsewhere;
         }
-        // This process's own number and not held here: an earlier process had it.
-        if (owner && owner->pid != long(::getpid()) && processRunning(owner->pid))
+        // This process's own number and not held here: an earlier process had it. A lock
+        // that names no program is judged by the process alone.
+        if (owner && owner->pid != long(::getpid()) &&
+            (owner->program.empty() ? processRunning(owner->pid)
+                                    : processRunsProgram(owner->pid, owner->program)))
             return last_ = FolderLockResult::InUse;
         if (!removeStaleLock(path_, text))
             return last_ = FolderLockResult::Unlockable;
@@ -230,8 +286,14 @@ FolderLockResult FolderLock::acquire() {
 }
 
 void FolderLock::release() {
-    if (!held_)
+    for (const int fd : dataFileLocks_)
+        ::close(fd);
+    const bool byDataFiles = !dataFileLocks_.empty();
+    dataFileLocks_.clear();
+    if (!held_ || byDataFiles) {
+        held_ = false;
         return;
+    }
     const std::lock_guard guard(heldHereMutex);
     held_ = false;
     heldHere().erase(path_);
@@ -243,16 +305,26 @@ void FolderLock::release() {
 std::string FolderLock::refusalText() const {
     switch (last_) {
     case FolderLockResult::InUse:
-        return formatText(FolderInUseText, folder_.c_str());
+        if (dataFilesInUse_)
+            return formatText(DataFilesInUseText, pathText(folder_).c_str());
+        return formatText(FolderInUseText, pathText(folder_).c_str(), pathText(path_).c_str());
     case FolderLockResult::InUseElsewhere:
-        return formatText(FolderInUseElsewhereText, folder_.c_str(),
+        return formatText(FolderInUseElsewhereText, pathText(folder_).c_str(),
                           ownerHost_.empty() ? UnknownComputerText : ownerHost_.c_str(),
-                          path_.c_str());
+                          pathText(path_).c_str());
     case FolderLockResult::Taken:
     case FolderLockResult::Unlockable:
         break;
     }
     return {};
+}
+
+std::string FolderLock::removalText() const {
+    if (last_ == FolderLockResult::InUseElsewhere)
+        return formatText(StaleLockElsewhereText,
+                          ownerHost_.empty() ? UnknownComputerText : ownerHost_.c_str(),
+                          pathText(path_).c_str());
+    return formatText(StaleLockText, pathText(path_).c_str());
 }
 
 } // namespace varno

@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/rewrite_journal.h"
+
 namespace varno {
 
 namespace {
@@ -72,6 +74,16 @@ bool rewriteFileInPlace(const std::string& path, const std::vector<std::uint8_t>
         ::close(fd);
         return false;
     }
+    // From here until the file is whole again a kill leaves the old content in the
+    // journal, which the next load puts back. Where no journal can be kept the rewrite
+    // goes on without one, as a save that could not be made at all would lose more.
+    const std::optional<std::string> journal = writeRewriteJournal(path, st, *old);
+    const auto finish = [&](bool result) {
+        ::close(fd);
+        if (journal)
+            removeRewriteJournal(*journal);
+        return result;
+    };
 
     std::uint64_t reserved = std::max<std::uint64_t>(old->size(), content.size());
     if (reserved > 0) {
@@ -79,8 +91,7 @@ bool rewriteFileInPlace(const std::string& path, const std::vector<std::uint8_t>
         // Some file systems cannot reserve; the write below then finds a full disk.
         if (refused != 0 && refused != EOPNOTSUPP && refused != EINVAL) {
             undoReservation(fd, old->size());
-            ::close(fd);
-            return false;
+            return finish(false);
         }
     }
 
@@ -91,10 +102,12 @@ bool rewriteFileInPlace(const std::string& path, const std::vector<std::uint8_t>
     } catch (...) {
         written = false;
     }
-    if (!written && writeAllAt(fd, old->data(), old->size(), 0))
-        syncedAt(fd, old->size());
-    ::close(fd);
-    return written;
+    if (!written && !(writeAllAt(fd, old->data(), old->size(), 0) && syncedAt(fd, old->size()))) {
+        // Not whole again: the journal stays for the next load to put the old content back.
+        ::close(fd);
+        return false;
+    }
+    return finish(written);
 }
 
 } // namespace varno

@@ -22,13 +22,15 @@ std::string LegacyPlayerList::keyOf(const Streamable& item) const {
 std::optional<std::vector<std::unique_ptr<LegacyPlayerRecord>>>
 readLegacyPlayers(ByteDevice& device) {
     std::unique_ptr<Streamable> object;
+    bool whole = false;
     {
         ObjectStream in(device, TypeRegistry::mainProgram());
         in.seek(0);
         object = in.readObject();
+        whole = in.status() == stream_status::Ok;
     }
     auto* list = dynamic_cast<LegacyPlayerList*>(object.get());
-    if (!list)
+    if (!list || !whole)
         return std::nullopt;
     std::vector<std::unique_ptr<LegacyPlayerRecord>> records;
     for (auto& item : list->releaseAll()) {

@@ -53,8 +53,10 @@ public:
 };
 
 // The records of an obsolete players file, read as one tagged object from byte 0, in
-// stored order; slots that hold no LegacyPlayerRecord are skipped. Nothing when the
-// file holds no LegacyPlayerList at all.
+// stored order; slots that hold no LegacyPlayerRecord are skipped. Nothing unless the
+// file holds a whole LegacyPlayerList there (its type id, header and every stored item
+// read without running short or meeting an unknown type): that is what tells the
+// obsolete form from a damaged file.
 std::optional<std::vector<std::unique_ptr<LegacyPlayerRecord>>>
 readLegacyPlayers(ByteDevice& device);
 

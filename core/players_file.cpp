@@ -4,7 +4,9 @@
 
 #include "core/atomic_file.h"
 #include "core/byte_device.h"
+#include "core/format_text.h"
 #include "core/players_format.h"
+#include "core/windows_1252.h"
 
 namespace varno {
 
@@ -24,12 +26,11 @@ void dropDeletedList(Pool& pool) {
 }
 
 // The deleted list and the save take the list from byte 7, whatever the signature. Damage
-// is judged only where the load would read the list too (its signature accepted), so a
-// file that loads whole is never taken for damaged.
+// is judged as the load judges it, so a file that loads whole is never taken for damaged.
 StoredPlayers readListNotingDamage(Pool& pool, const std::vector<std::uint8_t>& bytes) {
     MemoryDevice file(bytes);
     StoredPlayers stored = readStoredPlayers(file, true);
-    if (stored.signatureOk) {
+    if (!stored.obsolete) {
         notePlayersFileDamage(pool, stored, bytes);
         return stored;
     }
@@ -50,8 +51,17 @@ void dropDeletedListOfOtherFile(Pool& pool) {
 
 void notePlayersFileDamage(Pool& pool, const StoredPlayers& stored,
                            const std::vector<std::uint8_t>& bytes) {
+    if (!damageFound(stored))
+        return;
+    const std::string name =
+        pathText(std::filesystem::path(pool.PlayersFilePath).filename().string());
+    std::string opening;
     if (stored.damaged)
-        pool.damagedFiles.found(pool.PlayersFilePath, bytes, storedPlayerCount(stored), "players");
+        opening = damageOpening(name, storedPlayerCount(stored), "players");
+    for (const auto& [storedName, given] : stored.renamed)
+        opening += (opening.empty() ? "" : " ") + formatText(RepeatedPoolNameText, name.c_str(),
+                                                             storedName.c_str(), given.c_str());
+    pool.damagedFiles.found(pool.PlayersFilePath, bytes, opening);
 }
 
 void installPlayers(Pool& pool, std::vector<std::unique_ptr<PlayerRecord>> records) {

@@ -19,6 +19,9 @@ namespace varno {
 inline constexpr const char* PlayersFileName = "PLAYERS.DTW";
 // Where an obsolete players file is kept, byte for byte, when it is converted.
 inline constexpr const char* ObsoletePlayersCopyName = "PLAYERS.OLD";
+// A record whose pool name another one has: file, pool name, the free name it keeps.
+inline constexpr const char* RepeatedPoolNameText =
+    "%s holds two players named %s: one of them is kept as %s.";
 
 // Rewrites pool.PlayersFilePath with the active and the deleted players (building the
 // deleted list from the file first when it does not exist). True when written; a failed

@@ -1,5 +1,9 @@
 #include "core/players_format.h"
 
+#include <algorithm>
+#include <array>
+
+#include "core/legacy_players.h"
 #include "core/object_stream.h"
 
 namespace varno {
@@ -12,24 +16,83 @@ bool writePlayersFile(ByteDevice& device, const PlayerList& list) {
     return out.status() == stream_status::Ok;
 }
 
+namespace {
+
+// The seven bytes every players file of this program begins with.
+constexpr std::array<std::uint8_t, PlayersListOffset> ExactSignature = {0x05, 0x00, 'U', 'I',
+                                                                        'O',  'G',  'D'};
+
+bool hasExactSignature(ByteDevice& device) {
+    std::array<std::uint8_t, PlayersListOffset> first{};
+    device.seek(0);
+    return device.read(first.data(), first.size()) == first.size() && first == ExactSignature;
+}
+
+// A record of a pool name already taken gets a free one, so that both stay. Active
+// players claim their names first (their picks files go by them), each kind in stored
+// order.
+void renameRepeatedPoolNames(StoredPlayers& stored) {
+    std::set<std::string> taken;
+    for (const auto& record : stored.records)
+        taken.insert(record->poolName());
+    std::set<std::string> seen;
+    for (bool active : {true, false}) {
+        for (auto& record : stored.records) {
+            const std::string name = record->poolName();
+            if ((record->activeByte() != 0) != active || seen.insert(name).second)
+                continue;
+            const std::string given = freePoolName(name, taken);
+            taken.insert(given);
+            seen.insert(given);
+            record->setPoolName(given);
+            stored.renamed.emplace_back(name, given);
+        }
+    }
+}
+
+} // namespace
+
+std::string freePoolName(const std::string& name, const std::set<std::string>& taken) {
+    const std::size_t longest = PlayerRecord::PoolName.width - 1;
+    for (unsigned number = 2;; ++number) {
+        const std::string suffix = std::to_string(number);
+        const std::string base = name.substr(0, longest - std::min(longest, suffix.size()));
+        std::string candidate = base + suffix;
+        if (!taken.count(candidate))
+            return candidate;
+    }
+}
+
 StoredPlayers readStoredPlayers(ByteDevice& device, bool checkSignature) {
     StoredPlayers stored;
-    ObjectStream in(device, TypeRegistry::mainProgram());
-    if (checkSignature) {
-        in.seek(0);
-        if (!readFileSignature(in)) {
-            stored.signatureOk = false;
+    bool signatureDamaged = false;
+    if (checkSignature && !hasExactSignature(device)) {
+        // A string that does not start with "UIOGD" may be the obsolete form, which is
+        // known by a whole old list from byte 0; anything else is damage.
+        bool accepted = false;
+        {
+            ObjectStream first(device, TypeRegistry::mainProgram());
+            first.seek(0);
+            accepted = readFileSignature(first);
+        }
+        if (!accepted && readLegacyPlayers(device)) {
+            stored.obsolete = true;
             return stored;
         }
-    } else {
-        in.seek(PlayersListOffset);
+        signatureDamaged = true;
     }
+    ObjectStream in(device, TypeRegistry::mainProgram());
+    in.seek(PlayersListOffset);
+    stored.damaged = signatureDamaged;
+    stored.readTo = in.position();
     if (in.status() == stream_status::Ok && in.position() >= in.size())
         return stored;
     std::unique_ptr<Streamable> object = in.readObject();
+    stored.readTo = in.position();
     auto* list = dynamic_cast<Collection*>(object.get());
     if (!list) {
-        stored.damaged = object || in.status() != stream_status::Ok;
+        stored.damaged = signatureDamaged || object || in.status() != stream_status::Ok ||
+                         in.position() < in.size();
         return stored;
     }
     stored.limit = list->limit();
@@ -41,8 +104,10 @@ StoredPlayers readStoredPlayers(ByteDevice& device, bool checkSignature) {
             stored.records.emplace_back(record);
         }
     }
-    stored.damaged = in.status() != stream_status::Ok || stored.records.size() < storedCount ||
-                     in.position() < in.size();
+    stored.readTo = in.position();
+    stored.damaged = signatureDamaged || in.status() != stream_status::Ok ||
+                     stored.records.size() < storedCount || in.position() < in.size();
+    renameRepeatedPoolNames(stored);
     return stored;
 }
 

@@ -3,6 +3,9 @@
 // player records, what a load takes from it and the list a save writes back.
 #include <cstdint>
 #include <memory>
+#include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "core/byte_device.h"
@@ -18,8 +21,9 @@ bool writePlayersFile(ByteDevice& device, const PlayerList& list);
 
 // What a players file holds after its signature.
 struct StoredPlayers {
-    // False only when the signature was checked and refused.
-    bool signatureOk = true;
+    // True only when the signature was checked and the file is in the obsolete form
+    // instead (core/legacy_players.h); nothing else is read then.
+    bool obsolete = false;
     // The stored records in stored order; slots holding no PlayerRecord are skipped.
     std::vector<std::unique_ptr<PlayerRecord>> records;
     // The stored list's growth parameters (30, 30 when no list was read).
@@ -28,18 +32,34 @@ struct StoredPlayers {
     // The records stop at damage: the stream failed (a file cut short, an unregistered
     // type), something other than a list follows the signature, the list holds fewer
     // records than its stored count (absent or foreign items), or bytes follow the list
-    // (a stored count below the records the file holds). A file that ends right after
-    // its signature is no damage: it is an empty list.
+    // (a stored count below the records the file holds), or, when it was checked, the
+    // signature is not exactly the seven bytes this program writes (the list is then
+    // still read from byte 7). A file that ends right after its signature is no damage:
+    // it is an empty list.
     bool damaged = false;
+    // Where the reading stopped: the end of the file unless it is damaged.
+    std::uint64_t readTo = 0;
+    // Records that repeated an earlier record's pool name, renamed to a free one so that
+    // both stay (files written before pool names had to be unique hold such pairs):
+    // {stored name, name given}, in stored order. This is damage too (damageFound).
+    std::vector<std::pair<std::string, std::string>> renamed;
 };
-// Reads the stored list: after the signature when `checkSignature` is set (nothing more
-// when it is refused), else from byte 7 without looking at the signature.
+// Reads the stored list: after the signature when `checkSignature` is set, else from
+// byte 7 without looking at the signature.
 StoredPlayers readStoredPlayers(ByteDevice& device, bool checkSignature);
+// Damaged, or holding repeated pool names.
+inline bool damageFound(const StoredPlayers& stored) {
+    return stored.damaged || !stored.renamed.empty();
+}
+// A free pool name for a record that repeats `name`: the name, cut where needed, and a
+// number from 2 up, that is not in `taken`.
+std::string freePoolName(const std::string& name, const std::set<std::string>& taken);
 // The players a damaged file still gave, as the user counts them: active and deleted
 // ones, the consensus player left out.
 int storedPlayerCount(const StoredPlayers& stored);
 
-// The active records of a stored list, sorted, a repeated pool name dropped.
+// The active records of a stored list, sorted (readStoredPlayers leaves no pool name
+// repeated; a list built otherwise loses its repeats).
 std::unique_ptr<PlayerList> activePlayersOf(std::vector<std::unique_ptr<PlayerRecord>> records);
 // The deleted records whose pool name is not among `active`.
 std::unique_ptr<PlayerList> deletedPlayersOf(std::vector<std::unique_ptr<PlayerRecord>> records,

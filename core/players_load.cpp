@@ -12,6 +12,8 @@
 #include "core/object_stream.h"
 #include "core/players_file.h"
 #include "core/players_format.h"
+#include "core/rewrite_journal.h"
+#include "core/windows_1252.h"
 
 namespace varno {
 
@@ -42,9 +44,10 @@ bool writeSignatureOnly(ByteDevice& device) {
 
 enum class Conversion { Converted, Stop };
 
-// Turns the obsolete file at PlayersFilePath (its bytes given) into a current one,
-// keeping the old bytes in PLAYERS.OLD.
-Conversion convertObsoleteFile(Pool& pool, UserPort& port, const std::vector<std::uint8_t>& old) {
+// Turns the obsolete file at PlayersFilePath (its bytes and the old records they hold
+// given) into a current one, keeping the old bytes in PLAYERS.OLD.
+Conversion convertObsoleteFile(Pool& pool, UserPort& port, const std::vector<std::uint8_t>& old,
+                               const std::vector<std::unique_ptr<LegacyPlayerRecord>>& legacy) {
     if (port.say(ObsoleteQuestion, MessageIcon::Question, MessageButtons::YesNo) != Answer::Yes) {
         port.say(ObsoleteRefused, MessageIcon::Stop);
         return Conversion::Stop;
@@ -56,13 +59,7 @@ Conversion convertObsoleteFile(Pool& pool, UserPort& port, const std::vector<std
         port.say(OldPlayersNotCreated, MessageIcon::None);
         return Conversion::Stop;
     }
-    MemoryDevice file(old);
-    auto legacy = readLegacyPlayers(file);
-    if (!legacy) {
-        port.say(OldPlayersNotCreated, MessageIcon::None);
-        return Conversion::Stop;
-    }
-    std::unique_ptr<PlayerList> list = convertLegacyPlayers(*legacy);
+    std::unique_ptr<PlayerList> list = convertLegacyPlayers(legacy);
     int count = int(list->count());
     if (count < 2) {
         // Left holding its signature only, the file loads as an empty list next time.
@@ -123,12 +120,14 @@ bool isRefusedPlayersFileName(std::string_view path) {
 
 PlayersFileLoad LoadPlayersFile(Pool& pool, UserPort& port) {
     for (;;) {
+        // A save cut off half way through the file's own bytes is undone first.
+        restoreInterruptedRewrite(pool.PlayersFilePath, port);
         std::optional<std::vector<std::uint8_t>> bytes = readWholeFile(pool.PlayersFilePath);
         if (!bytes) {
             // A file that is there but cannot be read is no missing file: creating a new
             // one would replace the pool.
             if (std::optional<std::string> reason = unreadableFileReason(pool.PlayersFilePath)) {
-                port.say(pool.PlayersFilePath + " cannot be read: " + *reason +
+                port.say(pathText(pool.PlayersFilePath) + " cannot be read: " + *reason +
                              ".\nIt is left as it is. Correct this, then restart VARNO.",
                          MessageIcon::Stop, MessageButtons::Ok, true);
                 return PlayersFileLoad::Stop;
@@ -138,7 +137,7 @@ PlayersFileLoad LoadPlayersFile(Pool& pool, UserPort& port) {
                 if (CreatePlayersFile(pool))
                     return PlayersFileLoad::Loaded;
                 // Ending without a word would leave the user guessing why VARNO vanished.
-                port.say(pool.PlayersFilePath + " could not be created. Aborting.",
+                port.say(pathText(pool.PlayersFilePath) + " could not be created. Aborting.",
                          MessageIcon::Stop, MessageButtons::Ok, true);
                 return PlayersFileLoad::Stop;
             }
@@ -158,13 +157,15 @@ PlayersFileLoad LoadPlayersFile(Pool& pool, UserPort& port) {
         }
         MemoryDevice file(*bytes);
         StoredPlayers stored = readStoredPlayers(file, true);
-        if (stored.signatureOk) {
+        if (!stored.obsolete) {
             notePlayersFileDamage(pool, stored, *bytes);
             installPlayers(pool, std::move(stored.records));
             pool.damagedFiles.tell(port);
             return PlayersFileLoad::Loaded;
         }
-        if (convertObsoleteFile(pool, port, *bytes) == Conversion::Stop)
+        // The whole old list that made the file obsolete.
+        auto legacy = readLegacyPlayers(file);
+        if (!legacy || convertObsoleteFile(pool, port, *bytes, *legacy) == Conversion::Stop)
             return PlayersFileLoad::Stop;
         bytes = readWholeFile(pool.PlayersFilePath);
         if (!bytes) {
@@ -185,8 +186,8 @@ bool WritePlayersFileAs(Pool& pool, UserPort& port) {
         return false;
     std::error_code error;
     if (std::filesystem::exists(path, error) &&
-        port.say(path + OverwriteQuestion, MessageIcon::Question, MessageButtons::YesNo, true) !=
-            Answer::Yes)
+        port.say(pathText(path) + OverwriteQuestion, MessageIcon::Question, MessageButtons::YesNo,
+                 true) != Answer::Yes)
         return false;
     bool written = saveFileAtomically(
         path, [&](ByteDevice& device) { return writePlayersFile(device, *pool.players); });

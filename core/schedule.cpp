@@ -4,6 +4,7 @@
 
 #include "core/atomic_file.h"
 #include "core/byte_device.h"
+#include "core/rewrite_journal.h"
 #include "core/user_port.h"
 
 namespace varno {
@@ -147,6 +148,8 @@ bool readSchedule(PoolSchedule& schedule, ByteDevice& device, ScheduleDamage* da
 }
 
 bool LoadScheduleFile(PoolSchedule& schedule, const std::string& path, UserPort& port) {
+    // A save cut off half way through the file's own bytes is undone first.
+    restoreInterruptedRewrite(path, port);
     std::optional<std::vector<std::uint8_t>> bytes = readWholeFile(path);
     if (!bytes) {
         // A file that is there but cannot be read is no missing file: creating a new one

@@ -292,6 +292,13 @@ private:
             refuse(lineNumber, place.why());
             return;
         }
+        // Names are compared up to a NUL, so "MIN" followed by one would pass for MIN.
+        if (std::any_of(fields.begin(), fields.end(), [](std::string_view field) {
+                return field.find('\0') != std::string_view::npos;
+            })) {
+            refuse(lineNumber, "a NUL byte in the line");
+            return;
+        }
         LineCheck check;
         if (!check.team(fields[VisitorColumn], game.visitor) ||
             !check.team(fields[HomeColumn], game.home) ||

@@ -12,4 +12,13 @@ std::string systemHostName();
 // another user, who may well be running VARNO too, counts. Never true for an id <= 0.
 bool processRunning(long pid);
 
+// The file name of this process's program, or `fallback` where the system does not say.
+std::string thisProgramName(const std::string& fallback);
+// True while `pid` runs and is the program named `program` (by its executable's file
+// name; the system's shorter command name where the executable cannot be seen, as for
+// another user's process). A process number freed and taken by another program is
+// no longer that program; where the system tells nothing either way, a running
+// process counts.
+bool processRunsProgram(long pid, const std::string& program);
+
 } // namespace varno

@@ -97,4 +97,21 @@ std::optional<std::string> text1252FromUtf8(std::string_view utf8, Unmapped unma
     return text;
 }
 
+std::string pathText(std::string_view path) {
+    std::string text;
+    text.reserve(path.size());
+    for (std::size_t at = 0; at < path.size();) {
+        const std::size_t start = at;
+        const std::optional<char32_t> c = nextCharacter(path, at);
+        if (!c) {
+            text.push_back(path[start]);
+            at = start + 1;
+            continue;
+        }
+        const int byte = byteOf1252(*c);
+        text.push_back(byte < 0 ? '?' : static_cast<char>(byte));
+    }
+    return text;
+}
+
 } // namespace varno

@@ -1,7 +1,7 @@
 #pragma once
 // Windows-1252, the code page of the programs' text, and UTF-8, the file system's own
 // encoding of names: the one table between the two, for the file names made of text and
-// for the windowing layer's conversions.
+// for the windowing layer's conversions, and for a path shown in a message.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,5 +22,10 @@ enum class Unmapped { Refuse, Question };
 // surrogate, a sequence cut short), or when a character has no byte and `unmapped` says
 // Refuse; with Question such a character becomes one '?'.
 std::optional<std::string> text1252FromUtf8(std::string_view utf8, Unmapped unmapped);
+
+// A file or folder name as the file system gives it (UTF-8), as the program's text for a
+// message: each character as its byte, '?' for one the code page lacks. A byte that
+// begins no UTF-8 character (a name written in a single-byte code) is kept as it is.
+std::string pathText(std::string_view path);
 
 } // namespace varno

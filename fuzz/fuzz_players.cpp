@@ -1,6 +1,6 @@
-// Any bytes as a players file: reading never goes past what is there, what is read is
-// written back sorted, one record of 541 bytes each, and what is written reads back
-// whole, without damage.
+// Any bytes as a players file: reading never goes past what is there, a load that is not
+// damaged has read every byte, what is read is written back sorted, one record of 541 bytes each,
+// and what is written reads back whole, without damage.
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
@@ -15,8 +15,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (bool checkSignature : {true, false}) {
         MemoryDevice file(bytes);
         StoredPlayers stored = readStoredPlayers(file, checkSignature);
-        if (!stored.signatureOk)
+        if (stored.obsolete)
             continue;
+        // Bytes left unread are damage: a save would drop them.
+        if (!stored.damaged && stored.readTo < size)
+            std::abort();
         std::vector<std::unique_ptr<PlayerRecord>> copies;
         for (const auto& record : stored.records)
             copies.push_back(std::make_unique<PlayerRecord>(*record));

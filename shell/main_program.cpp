@@ -8,6 +8,7 @@
 #include "core/settings_keys.h"
 #include "core/user_port.h"
 #include "core/week_prompt.h"
+#include "core/windows_1252.h"
 #include "dialogs/help_request.h"
 #include "shell/commands.h"
 #include "shell/players_file_commands.h"
@@ -28,7 +29,8 @@ MainProgram::MainProgram(std::string settingsPath, std::string schedulePath)
 bool MainProgram::startUp(UserPort& port) {
     // Before any file is read or made: two copies on one pool would each save over the
     // other's changes.
-    if (!locks_.lockPool(".", port) || !locks_.lockPlayersFolder(pool_.PlayersFilePath, port)) {
+    if (!locks_.lockPool(".", port, {pool_.SchedulePath, pool_.PlayersFilePath}) ||
+        !locks_.lockPlayersFolder(pool_.PlayersFilePath, port)) {
         turnedAway_ = true;
         return false;
     }
@@ -75,8 +77,8 @@ void MainProgram::shutDown(UserPort& port) {
     if (pool_.schedule.ScheduleDirty && !SaveScheduleFile(pool_.schedule, pool_.SchedulePath))
         port.say(ScheduleNotSavedText, MessageIcon::Stop, MessageButtons::Ok, true);
     if (pool_.PlayersDirty && pool_.players && !SavePlayersFile(pool_))
-        port.say(pool_.PlayersFilePath + PlayersNotSavedText, MessageIcon::Stop, MessageButtons::Ok,
-                 true);
+        port.say(pathText(pool_.PlayersFilePath) + PlayersNotSavedText, MessageIcon::Stop,
+                 MessageButtons::Ok, true);
     if (helpUsed_)
         port.closeHelp();
     writeExitSettings(settings_, pool_.config,

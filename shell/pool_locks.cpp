@@ -8,9 +8,10 @@ namespace varno::shell {
 namespace {
 
 // Only a copy holding the lock turns this one away; a folder where no lock can be made
-// at all (read-only, or on a medium without one) does not.
-bool taken(FolderLock& lock, UserPort& port) {
-    switch (lock.acquire()) {
+// at all (read-only, or on a medium without one) is held by locking its data files, and
+// one where those cannot be locked either turns nobody away.
+bool taken(FolderLock& lock, UserPort& port, const std::vector<std::string>& dataFiles) {
+    switch (lock.acquire(dataFiles)) {
     case FolderLockResult::Taken:
     case FolderLockResult::Unlockable:
         return true;
@@ -24,10 +25,11 @@ bool taken(FolderLock& lock, UserPort& port) {
 
 } // namespace
 
-bool PoolLocks::lockPool(const std::string& folder, UserPort& port) {
+bool PoolLocks::lockPool(const std::string& folder, UserPort& port,
+                         const std::vector<std::string>& dataFiles) {
     if (!pool_ || pool_->folder() != canonicalFolder(folder))
         pool_ = std::make_unique<FolderLock>(folder);
-    return taken(*pool_, port);
+    return taken(*pool_, port, dataFiles);
 }
 
 bool PoolLocks::lockPlayersFolder(const std::string& path, UserPort& port) {
@@ -36,9 +38,9 @@ bool PoolLocks::lockPlayersFolder(const std::string& path, UserPort& port) {
         return true;
     for (const auto& lock : players_)
         if (lock->folder() == folder)
-            return taken(*lock, port);
+            return taken(*lock, port, {path});
     auto lock = std::make_unique<FolderLock>(folder);
-    if (!taken(*lock, port))
+    if (!taken(*lock, port, {path}))
         return false;
     players_.push_back(std::move(lock));
     return true;

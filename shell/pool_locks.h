@@ -17,10 +17,13 @@ namespace varno::shell {
 
 class PoolLocks {
 public:
-    // False, after telling the user, when another copy uses the pool folder.
-    bool lockPool(const std::string& folder, UserPort& port);
-    // Takes the lock of the folder the players file at `path` lives in, unless that is the
-    // pool folder or one held already. False, after telling the user, when another copy
+    // False, after telling the user, when another copy uses the pool folder. Where the
+    // folder can hold no lock file, `dataFiles` (the pool's files) are locked instead.
+    bool lockPool(const std::string& folder, UserPort& port,
+                  const std::vector<std::string>& dataFiles = {});
+    // Takes the lock of the folder the players file at `path` lives in (the file itself
+    // where the folder can hold no lock file), unless that is the pool folder or one held
+    // already. False, after telling the user, when another copy
     // uses that folder: the file must not be used then.
     bool lockPlayersFolder(const std::string& path, UserPort& port);
     // `path` is now the players file in use: the other players folders are let go.

@@ -4,6 +4,7 @@
 
 #include "core/save_target.h"
 #include "core/season_csv.h"
+#include "core/windows_1252.h"
 
 namespace varno::shell {
 
@@ -38,7 +39,8 @@ FileDialog exportSeasonFileDialog(const Pool& pool) {
 }
 
 std::string exportFailedText(const std::string& path, const std::string& reason) {
-    return path + " could not be saved" + (reason.empty() ? "" : " (" + reason + ")") + ".";
+    return pathText(path) + " could not be saved" + (reason.empty() ? "" : " (" + reason + ")") +
+           ".";
 }
 
 bool exportSeason(const Pool& pool, UserPort& port) {

@@ -2,18 +2,25 @@
 // words, and that a folder which cannot hold a lock turns nobody away.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 #include "core/folder_lock.h"
 #include "core/format_text.h"
+#include "core/tests/child_process.h"
+#include "core/tests/running_process.h"
 #include "core/tests/scratch_dir.h"
+#include "core/this_host.h"
 
 namespace varno {
 namespace {
@@ -29,8 +36,10 @@ pid_t deadProcess() {
     return pid;
 }
 
-std::string lockText(long pid, const std::string& host) {
-    return std::to_string(pid) + "\n" + host + "\n" + "VARNOW\n";
+// A lock file's text; by default naming this program, as this process's locks do.
+std::string lockText(long pid, const std::string& host,
+                     const std::string& program = thisProgramName("VARNOW")) {
+    return std::to_string(pid) + "\n" + host + "\n" + program + "\n";
 }
 
 class FolderLockTest : public ::testing::Test {
@@ -50,6 +59,8 @@ protected:
 };
 
 TEST_F(FolderLockTest, WhatTheLockFileFoundThereDecides) {
+    const testing::RunningProcess copy(true);
+    const testing::RunningProcess other(false);
     struct Case {
         const char* name;
         // Puts what was found in the folder; the lock file's text to expect after acquire.
@@ -70,12 +81,24 @@ TEST_F(FolderLockTest, WhatTheLockFileFoundThereDecides) {
              return mine();
          },
          FolderLockResult::Taken},
-        {"held by a running process here",
-         [this] {
-             writeLock(lockText(1, thisHostName()));
-             return lockText(1, thisHostName());
+        {"held by a running copy here",
+         [this, &copy] {
+             writeLock(lockText(copy.pid(), thisHostName()));
+             return lockText(copy.pid(), thisHostName());
          },
          FolderLockResult::InUse},
+        {"left here by a process whose number another program now has",
+         [this, &other] {
+             writeLock(lockText(other.pid(), thisHostName()));
+             return mine();
+         },
+         FolderLockResult::Taken},
+        {"naming VARNOW, whose number another program now has",
+         [this, &other] {
+             writeLock(lockText(other.pid(), thisHostName(), "VARNOW"));
+             return mine();
+         },
+         FolderLockResult::Taken},
         // Whether that process runs can only be seen over there.
         {"held on another computer by a number that is free here",
          [this] {
@@ -113,12 +136,17 @@ TEST_F(FolderLockTest, WhatTheLockFileFoundThereDecides) {
     }
 }
 
-TEST_F(FolderLockTest, RefusalsNameTheFolderAndForAnotherComputerTheLockFile) {
+TEST_F(FolderLockTest, RefusalsNameTheFolderAndTheLockFileToRemove) {
     const std::string canonical = fs::canonical(dir_.path()).string();
-    writeLock(lockText(1, thisHostName()));
+    const testing::RunningProcess copy(true);
+    writeLock(lockText(copy.pid(), thisHostName()));
     FolderLock here(folder() + "/.");
     ASSERT_EQ(here.acquire(), FolderLockResult::InUse);
-    EXPECT_EQ(here.refusalText(), "Another copy of VARNO is using the pool in " + canonical + ".");
+    EXPECT_EQ(here.refusalText(), "Another copy of VARNO is using the pool in " + canonical +
+                                      ". If VARNO is not running, remove " + canonical +
+                                      "/VARNOW.LCK and try again.");
+    EXPECT_EQ(here.removalText(),
+              "If VARNO is not running, remove " + canonical + "/VARNOW.LCK and try again.");
 
     writeLock(lockText(4242, "OFFICE-PC"));
     FolderLock elsewhere(folder());
@@ -127,6 +155,8 @@ TEST_F(FolderLockTest, RefusalsNameTheFolderAndForAnotherComputerTheLockFile) {
               "Another copy of VARNO is using the pool in " + canonical +
                   ", on OFFICE-PC. If VARNO is not running there, remove " + canonical +
                   "/VARNOW.LCK and try again.");
+    EXPECT_EQ(elsewhere.removalText(), "If VARNO is not running on OFFICE-PC, remove " + canonical +
+                                           "/VARNOW.LCK and try again.");
 
     writeLock("VARNOW\n");
     FolderLock unknown(folder());
@@ -196,6 +226,54 @@ TEST_F(FolderLockTest, FoldersThatCannotHoldALockTurnNobodyAway) {
         EXPECT_FALSE(lock.held());
         EXPECT_EQ(lock.refusalText(), "");
     }
+}
+
+// No lock file can be made in a read-only folder: the data files themselves are held, so
+// that a second copy is still turned away, and let go with the lock.
+TEST_F(FolderLockTest, AFolderThatCannotHoldALockIsHeldThroughItsDataFiles) {
+    const fs::path pool = dir_.path() / "pool";
+    fs::create_directory(pool);
+    const std::vector<std::string> files = {(pool / "PLAYERS.DTW").string(),
+                                            (pool / "NFLSCHED.DTW").string(),
+                                            (pool / "MISSING.DTW").string()};
+    for (const std::string& file : {files[0], files[1]}) {
+        std::ofstream(file) << "data";
+        fs::permissions(file, fs::perms(0666));
+    }
+    fs::permissions(dir_.path(), fs::perms(0755));
+    fs::permissions(pool, fs::perms(0555));
+    const std::string refusal =
+        "Another copy of VARNO is using the pool in " + fs::canonical(pool).string() + ".";
+    // Root writes any folder: the lock file would be made after all.
+    const std::optional<uid_t> user =
+        getuid() == 0 ? std::optional<uid_t>(testing::NobodyId) : std::nullopt;
+    const int result = testing::runInChild(
+        [&] {
+            FolderLock first(pool.string());
+            if (first.acquire(files) != FolderLockResult::Taken || !first.held())
+                return 1;
+            if (fs::exists(pool / FolderLockFileName))
+                return 2;
+            // Another copy: this process or another one alike, each with its own opening.
+            FolderLock second(pool.string());
+            if (second.acquire(files) != FolderLockResult::InUse || second.held())
+                return 3;
+            if (second.refusalText() != refusal)
+                return 4;
+            if (testing::runInChild([&] {
+                    FolderLock other(pool.string());
+                    return other.acquire({files[1]}) == FolderLockResult::InUse ? 0 : 1;
+                }) != 0)
+                return 5;
+            first.release();
+            if (second.acquire(files) != FolderLockResult::Taken)
+                return 6;
+            // Without data files to hold, nobody is turned away.
+            FolderLock third(pool.string());
+            return third.acquire() == FolderLockResult::Unlockable ? 0 : 7;
+        },
+        user);
+    EXPECT_EQ(result, 0);
 }
 
 // Opening a pipe for reading would wait for a writer that never comes.

@@ -51,8 +51,18 @@ TEST(LegacyPlayers, ReadsRecordsInStoredOrderSkippingOtherItems) {
 TEST(LegacyPlayers, NothingWhenTheFileHoldsNoOldList) {
     PlayerList current;
     current.insert(std::make_unique<PlayerRecord>("AL", true));
+    LegacyPlayerList old;
+    old.insert(oldRecord("AL", 1));
+    old.insert(oldRecord("BOB", 1));
+    const Bytes whole = tagged(old);
+    // The type id alone, or a list that runs short, is no obsolete file but a damaged one.
+    const Bytes cutShort(whole.begin(), whole.end() - 100);
+    const Bytes typeIdOnly(whole.begin(), whole.begin() + 2);
+    Bytes foreignItem = whole;
+    foreignItem[2 + 6 + 523] = 0x77;
     const Bytes inputs[] = {
-        {}, {0x34, 0x12}, {0x00, 0x00}, tagged(current), tagged(*oldRecord("AL", 1))};
+        {},       {0x34, 0x12}, {0x00, 0x00}, tagged(current), tagged(*oldRecord("AL", 1)),
+        cutShort, typeIdOnly,   foreignItem};
     for (const Bytes& bytes : inputs) {
         MemoryDevice device(bytes);
         EXPECT_FALSE(readLegacyPlayers(device)) << bytes.size() << " bytes";

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "core/atomic_file.h"
 #include "core/players_format.h"
@@ -81,13 +82,48 @@ TEST_F(PlayersFile, LoadKeepsActivePlayersAndSaveWritesDeletedOnesBackInOrder) {
     EXPECT_EQ(pool.players->find("BOB")->tiebreaker(2), 41);
 }
 
-TEST_F(PlayersFile, DeletedRecordNamedLikeAnActivePlayerIsDroppedAtTheNextSave) {
-    putFile(PlayersFileName, playersFile({{"BOB", false}, {"BOB", true}, {"CONS", true}}));
-    ScriptedPort port;
-    ASSERT_EQ(LoadPlayersFile(pool, port), PlayersFileLoad::Loaded);
-    ASSERT_TRUE(SavePlayersFile(pool));
-    EXPECT_EQ(stored(PlayersFileName),
-              (std::vector<std::pair<std::string, int>>{{"BOB", 1}, {"CONS", 1}}));
+TEST_F(PlayersFile, RepeatedPoolNamesAreDamageAndBothRecordsAreKeptUnderFreeNames) {
+    using Stored = std::vector<std::pair<std::string, int>>;
+    struct Case {
+        const char* what;
+        Bytes file;
+        std::vector<std::string> active;
+        const char* told;
+        Stored saved;
+    } cases[] = {
+        {"two active players",
+         playersFile({{"P1", true}, {"CONS", true}, {"P1", true}}),
+         {"CONS", "P1", "P12"},
+         "PLAYERS.DTW holds two players named P1: one of them is kept as P12.",
+         {{"CONS", 1}, {"P1", 1}, {"P12", 1}}},
+        {"a player beside the consensus player",
+         playersFile({{"CONS", true}, {"CONS", true}}),
+         {"CONS", "CONS2"},
+         "PLAYERS.DTW holds two players named CONS: one of them is kept as CONS2.",
+         {{"CONS", 1}, {"CONS2", 1}}},
+        {"a deleted player named like an active one",
+         playersFile({{"BOB", false}, {"BOB", true}, {"CONS", true}}),
+         {"BOB", "CONS"},
+         "PLAYERS.DTW holds two players named BOB: one of them is kept as BOB2.",
+         {{"BOB", 1}, {"BOB2", 0}, {"CONS", 1}}},
+        {"a full-length name whose first free name is taken",
+         playersFile({{"ABCDE", true}, {"ABCD2", true}, {"ABCDE", true}, {"ABCDE", true}}),
+         {"ABCD2", "ABCD3", "ABCD4", "ABCDE"},
+         "PLAYERS.DTW holds two players named ABCDE: one of them is kept as ABCD3. "
+         "PLAYERS.DTW holds two players named ABCDE: one of them is kept as ABCD4.",
+         {{"ABCD2", 1}, {"ABCD3", 1}, {"ABCD4", 1}, {"ABCDE", 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Pool loaded;
+        loadKeepingDamage(loaded, c.file, std::string(c.told));
+        EXPECT_EQ(names(*loaded.players), c.active);
+        ASSERT_TRUE(SavePlayersFile(loaded));
+        EXPECT_EQ(stored(PlayersFileName), c.saved);
+        // Saved under distinct names, the file now loads without a word.
+        ScriptedPort nextStart;
+        ASSERT_EQ(LoadPlayersFile(loaded, nextStart), PlayersFileLoad::Loaded);
+    }
 }
 
 TEST_F(PlayersFile, FailedSaveLeavesThePreviousFileWhole) {

@@ -8,14 +8,17 @@
 #include <initializer_list>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/players_file.h"
 #include "core/players_format.h"
+#include "core/players_load.h"
 #include "core/pool.h"
 #include "core/tests/scratch_dir.h"
+#include "testing/scripted_port.h"
 
 namespace varno::testing {
 
@@ -88,6 +91,23 @@ protected:
                                    {"DAN", false},
                                    {"ZED", true},
                                    {"cons", false}}));
+    }
+
+    // Loads `file` as PLAYERS.DTW, with no copy of earlier damage beside it, into
+    // `loaded`; the notice that opens with `told` and names the copy is expected when given.
+    void loadKeepingDamage(Pool& loaded, const Bytes& file,
+                           const std::optional<std::string>& told) {
+        std::filesystem::remove("PLAYERS.BAD");
+        putFile(PlayersFileName, file);
+        ScriptedPort port;
+        if (told)
+            port.expectMessage(*told + " A copy of the file as found is kept as PLAYERS.BAD.",
+                               MessageIcon::Exclamation);
+        ASSERT_EQ(LoadPlayersFile(loaded, port), PlayersFileLoad::Loaded);
+        EXPECT_EQ(std::filesystem::exists("PLAYERS.BAD"), told.has_value());
+        if (told) {
+            EXPECT_EQ(fileBytes("PLAYERS.BAD"), file);
+        }
     }
 
     const ScratchDir dir_{"players"};

@@ -14,6 +14,7 @@ namespace varno {
 namespace {
 
 using testing::Bytes;
+using testing::fileBytes;
 using testing::names;
 using testing::player;
 using testing::playersFile;
@@ -32,6 +33,14 @@ TEST_F(PlayersFormat, DamagedFileLoadsWhatPrecedesTheDamage) {
     Bytes countTooHigh = good;
     countTooHigh[9] = 0xFF;
     countTooHigh[10] = 0x7F;
+    auto firstByte = [&](std::uint8_t value) {
+        Bytes file = good;
+        file[0] = value;
+        return file;
+    };
+    Bytes absentList(good.begin(), good.begin() + 7);
+    absentList.insert(absentList.end(), {0x00, 0x00});
+    absentList.insert(absentList.end(), good.begin() + 9, good.end());
     std::vector<std::unique_ptr<Streamable>> mixed;
     mixed.push_back(player("AL", true));
     mixed.push_back(std::make_unique<GameRecord>());
@@ -49,22 +58,28 @@ TEST_F(PlayersFormat, DamagedFileLoadsWhatPrecedesTheDamage) {
         {"count above what is there", countTooHigh, {"AL", "BOB", "CAL"}, 3},
         {"foreign and absent items", playersFile(std::move(mixed)), {"AL", "CAL"}, 2},
         {"signature only", Bytes(good.begin(), good.begin() + 7), {}, -1},
+        // A signature that is not exactly the seven bytes written: the list is still read
+        // from where it always is.
+        {"signature length 0x15", firstByte(0x15), {"AL", "BOB", "CAL"}, 3},
+        {"signature length 0x66", firstByte(0x66), {"AL", "BOB", "CAL"}, 3},
+        {"signature length 0xFF", firstByte(0xFF), {"AL", "BOB", "CAL"}, 3},
+        {"signature length 0", firstByte(0x00), {"AL", "BOB", "CAL"}, 3},
+        {"signature length 4", firstByte(0x04), {"AL", "BOB", "CAL"}, 3},
+        {"absent list before the records", absentList, {}, 0},
+        {"no players file at all", Bytes{'n', 'o', 't', ' ', 'a', ' ', 'l', 'i', 's', 't'}, {}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::filesystem::remove("PLAYERS.BAD");
-        putFile(PlayersFileName, c.file);
         Pool loaded;
-        ScriptedPort port;
-        if (c.told >= 0)
-            port.expectMessage("PLAYERS.DTW is damaged: " + std::to_string(c.told) +
-                                   " players could be read. A copy of the file as found is "
-                                   "kept as PLAYERS.BAD.",
-                               MessageIcon::Exclamation);
-        ASSERT_EQ(LoadPlayersFile(loaded, port), PlayersFileLoad::Loaded);
+        loadKeepingDamage(loaded, c.file,
+                          c.told < 0 ? std::nullopt
+                                     : std::optional<std::string>(
+                                           "PLAYERS.DTW is damaged: " + std::to_string(c.told) +
+                                           " players could be read."));
         EXPECT_EQ(names(*loaded.players), c.loaded);
     }
     // The weeks of the record cut short read as zeros.
+    std::filesystem::remove("PLAYERS.BAD");
     putFile(PlayersFileName, cutInWeeks);
     ScriptedPort port;
     port.expectMessage("PLAYERS.DTW is damaged: 3 players could be read. A copy of the file as "

@@ -188,27 +188,28 @@ TEST_F(PlayersLoad, ConvertsAnObsoleteFileKeepingTheOldOneAsPlayersOld) {
 TEST_F(PlayersLoad, ObsoleteFileThatIsNotConvertedStaysAsItWas) {
     struct Case {
         const char* what;
-        Bytes file;
         Answer reply;
+        bool oldCopyBlocked; // a folder stands where PLAYERS.OLD would go
         const char* lastMessage;
         MessageIcon icon;
-        bool copied;
     } cases[] = {
-        {"refused", obsoleteFile(), Answer::No,
-         "PLAYERS.DTW required for VARNO operation. Aborting.", MessageIcon::Stop, false},
-        {"decodes to nothing", Bytes{'n', 'o', 't', ' ', 'a', ' ', 'l', 'i', 's', 't'}, Answer::Yes,
-         "OldPlayers not created", MessageIcon::None, true},
+        {"refused", Answer::No, false, "PLAYERS.DTW required for VARNO operation. Aborting.",
+         MessageIcon::Stop},
+        {"no copy can be kept", Answer::Yes, true, "OldPlayers not created", MessageIcon::None},
     };
+    const Bytes old = obsoleteFile();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        fs::remove(ObsoletePlayersCopyName);
-        putFile(PlayersFileName, c.file);
+        fs::remove_all(ObsoletePlayersCopyName);
+        if (c.oldCopyBlocked)
+            fs::create_directory(ObsoletePlayersCopyName);
+        putFile(PlayersFileName, old);
         ScriptedPort port;
         port.expectMessage(ObsoleteQuestion, MessageIcon::Question, MessageButtons::YesNo, c.reply)
             .expectMessage(c.lastMessage, c.icon);
         EXPECT_EQ(LoadPlayersFile(pool, port), PlayersFileLoad::Stop);
-        EXPECT_EQ(fileBytes(PlayersFileName), c.file);
-        EXPECT_EQ(fs::exists(ObsoletePlayersCopyName), c.copied);
+        EXPECT_EQ(fileBytes(PlayersFileName), old);
+        EXPECT_EQ(fs::is_regular_file(ObsoletePlayersCopyName), false);
     }
 }
 

@@ -123,7 +123,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{Header + "1,0,CAR,ATL\n1,1,ABCDEFGHIJKLMNOPQRSTUVWXYZ\n", 3,
                 "expected 4 fields, found 3"},
         BadLine{Header + "1,0,CAR,ABCDEFGHIJKLMNOPQRSTUVWXYZ\n", 2,
-                "unknown team ABCDEFGHIJKLMNOPQRST..."}));
+                "unknown team ABCDEFGHIJKLMNOPQRST..."},
+        BadLine{Header + std::string("1,0,CAR,MIN\0\n", 13), 2, "a NUL byte in the line"},
+        BadLine{Header + std::string("1,0,MIN\0X,CAR\n", 14), 2, "a NUL byte in the line"}));
 
 INSTANTIATE_TEST_SUITE_P(
     ResultsAndSpreads, ScheduleCsvRefuses,
@@ -155,7 +157,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "spread 3.7 is not in whole or half points"},
         BadLine{LongHeader + "1,0,CAR,ATL,,,,ATL,-3\n", 2, "bad spread -3"},
         BadLine{LongHeader + "1,0,CAR,ATL,,,,ATL,.5\n", 2, "bad spread .5"},
-        BadLine{LongHeader + "1,0,CAR,ATL,,,,ATL,3.5.0\n", 2, "bad spread 3.5.0"}));
+        BadLine{LongHeader + "1,0,CAR,ATL,,,,ATL,3.5.0\n", 2, "bad spread 3.5.0"},
+        BadLine{LongHeader + std::string("1,0,CAR,ATL,ATL\0,21,20,,\n", 25), 2,
+                "a NUL byte in the line"}));
 
 // One reading names every refused line, so a file is put right in one go; the lines
 // after a wrong header are read in the form of its number of fields.

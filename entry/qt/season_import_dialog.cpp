@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QStyledItemDelegate>
 
+#include "core/windows_1252.h"
 #include "ui/colors.h"
 
 namespace varno::entry {
@@ -39,7 +40,7 @@ SeasonImportDialog::SeasonImportDialog(QWidget* parent, SeasonImportSession& ses
 void SeasonImportDialog::setupDialog() {
     centerOnScreen();
     setText(import_ids::Heading, session_.heading());
-    setText(import_ids::FileName, "File: " + session_.path());
+    setText(import_ids::FileName, "File: " + pathText(session_.path()));
     for (const std::string& line : session_.lines())
         addItem(import_ids::Lines, line);
     // A refused file leaves nothing to decide: OK alone closes the list, in the place of

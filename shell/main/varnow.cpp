@@ -7,7 +7,7 @@
 #include "core/user_port.h"
 #include "shell/main_program.h"
 #include "shell/qt/main_window.h"
-#include "shell/qt/single_instance.h"
+#include "shell/single_instance.h"
 #include "ui/print_service.h"
 #include "ui/program_icon.h"
 #include "ui/program_look.h"
@@ -39,9 +39,9 @@ int main(int argc, char** argv) {
     QDir().mkpath(settingsDir);
 
     ui::QtUserPort port;
-    shell::SingleInstance instance(settingsDir);
+    shell::SingleInstance instance(settingsDir.toStdString());
     if (!instance.acquire()) {
-        port.say(shell::SecondInstanceText, MessageIcon::Stop, MessageButtons::Ok, true);
+        port.say(instance.refusalText(), MessageIcon::Stop, MessageButtons::Ok, true);
         return 1;
     }
 

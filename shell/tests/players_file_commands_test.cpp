@@ -11,6 +11,7 @@
 #include "core/format_text.h"
 #include "core/players_file.h"
 #include "core/players_load.h"
+#include "core/tests/running_process.h"
 #include "shell/players_file_commands.h"
 #include "shell/tests/pool_folder.h"
 #include "testing/scripted_port.h"
@@ -148,15 +149,19 @@ protected:
         std::ifstream in(otherLock(), std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
-    // Another running copy's lock; the process that made it is this computer's first.
+    // Another running copy's lock.
     std::string holdOtherFolder() const {
-        const std::string text = "1\n" + thisHostName() + "\nVARNOW\n";
+        const std::string text = testing::lockTextOf(anotherCopy_);
         std::ofstream(otherLock(), std::ios::binary) << text;
         return text;
     }
     std::string refusal() const {
-        return formatText(FolderInUseText, canonicalFolder(inOther("")).c_str());
+        return formatText(FolderInUseText, canonicalFolder(inOther("")).c_str(),
+                          (canonicalFolder(inOther("")) + "/" + FolderLockFileName).c_str());
     }
+
+private:
+    const testing::RunningProcess anotherCopy_{true};
 };
 
 TEST_F(PlayersFolderLock, AFolderAnotherCopyUsesIsRefusedAndThePreviousFileKept) {

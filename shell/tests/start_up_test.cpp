@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,9 +14,12 @@
 #include "core/players_load.h"
 #include "core/save_target.h"
 #include "core/settings.h"
+#include "core/tests/child_process.h"
+#include "core/tests/running_process.h"
 #include "shell/main_program.h"
 #include "shell/tests/pool_folder.h"
 #include "testing/scripted_port.h"
+#include "testing/silent_port.h"
 
 namespace varno::shell {
 namespace {
@@ -210,7 +214,9 @@ TEST_F(StartUp, ASecondCopyOnThePoolFolderIsTurnedAway) {
         ASSERT_TRUE(first.startUp(port));
         MainProgram second(secondIni);
         port.expectBeep().expectMessage(
-            formatText(FolderInUseText, fs::canonical(folder.path()).c_str()), MessageIcon::Stop);
+            formatText(FolderInUseText, fs::canonical(folder.path()).c_str(),
+                       (fs::canonical(folder.path()) / FolderLockFileName).c_str()),
+            MessageIcon::Stop);
         EXPECT_FALSE(second.startUp(port));
         EXPECT_TRUE(second.turnedAway());
         second.shutDown(port);
@@ -221,6 +227,32 @@ TEST_F(StartUp, ASecondCopyOnThePoolFolderIsTurnedAway) {
     EXPECT_FALSE(folder.exists(FolderLockFileName));
     MainProgram later(secondIni);
     EXPECT_TRUE(later.startUp(port));
+}
+
+// A read-only pool folder holds no lock file: the second copy is turned away all the same,
+// by the locks on the pool's data files.
+TEST_F(StartUp, ASecondCopyOnAReadOnlyPoolFolderIsTurnedAway) {
+    namespace fs = std::filesystem;
+    folder.writePlayers({"BOB"});
+    folder.writeSchedule();
+    for (const char* file : {"PLAYERS.DTW", "NFLSCHED.DTW"})
+        fs::permissions(folder.path() / file, fs::perms(0666));
+    fs::permissions(folder.path(), fs::perms(0555));
+    // Root writes any folder: the lock file would be made after all.
+    const std::optional<uid_t> user =
+        getuid() == 0 ? std::optional<uid_t>(testing::NobodyId) : std::nullopt;
+    const int result = testing::runInChild(
+        [&] {
+            testing::SilentPort quiet;
+            MainProgram first(folder.settingsPath());
+            if (!first.startUp(quiet) || folder.exists(FolderLockFileName))
+                return 1;
+            MainProgram second(folder.settingsPath());
+            return !second.startUp(quiet) && second.turnedAway() ? 0 : 2;
+        },
+        user);
+    fs::permissions(folder.path(), fs::perms::owner_all, fs::perm_options::add);
+    EXPECT_EQ(result, 0);
 }
 
 // Saves killed on the way left their temporary files; once the pool is locked, the start
@@ -258,15 +290,17 @@ TEST_F(StartUp, APlayersFileChosenAtStartUpLocksItsFolder) {
     Pool other;
     other.PlayersFilePath = chosen;
     ASSERT_TRUE(CreatePlayersFile(other));
+    const testing::RunningProcess anotherCopy(true);
     for (bool heldByAnotherCopy : {false, true}) {
         SCOPED_TRACE(heldByAnotherCopy ? "held" : "free");
         if (heldByAnotherCopy)
-            std::ofstream(otherLock) << "1\n" << thisHostName() << "\nVARNOW\n";
+            std::ofstream(otherLock) << testing::lockTextOf(anotherCopy);
         port.expectChoice("PLAYERS_Q", PlayersQuestionBrowse)
             .expectFile("Find Players File", chosen);
         if (heldByAnotherCopy)
             port.expectBeep().expectMessage(
-                formatText(FolderInUseText, fs::canonical(otherLock.parent_path()).c_str()),
+                formatText(FolderInUseText, fs::canonical(otherLock.parent_path()).c_str(),
+                           (fs::canonical(otherLock.parent_path()) / FolderLockFileName).c_str()),
                 MessageIcon::Stop);
         {
             MainProgram program(folder.settingsPath());
