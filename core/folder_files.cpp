@@ -45,10 +45,6 @@ std::vector<std::string> textsOfFileName(std::string_view onDisk) {
     return texts;
 }
 
-std::string shownFileName(std::string_view onDisk) {
-    return text1252FromUtf8(onDisk, Unmapped::Question).value_or(std::string(onDisk));
-}
-
 std::optional<std::string> matchingText(std::string_view onDisk, std::string_view text) {
     for (std::string& read : textsOfFileName(onDisk))
         if (equalIgnoringCase(read, text))

@@ -25,9 +25,6 @@ std::string fileNameOf(std::string_view text);
 // Windows-1252 byte, and its bytes taken as they are, as older versions wrote them (one
 // text when the two agree, as for a name of plain ASCII).
 std::vector<std::string> textsOfFileName(std::string_view onDisk);
-// A folder's name as text to show the user: read as UTF-8, a character without a
-// Windows-1252 byte as '?'; its bytes as they are when it is no UTF-8.
-std::string shownFileName(std::string_view onDisk);
 
 // The text a folder's name stands for that equals `text` ignoring case (equalIgnoringCase
 // on each of textsOfFileName), so that josé, JOSÉ and a JOSÉ written the old way all

@@ -15,6 +15,7 @@
 
 #include "core/folder_files.h"
 #include "core/picks_file.h"
+#include "core/windows_1252.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ void checkFolderName(std::string_view onDisk) {
     for (const std::string& text : texts)
         if (!varno::namesTextIgnoringCase(onDisk, text))
             std::abort();
-    varno::shownFileName(onDisk);
+    varno::pathText(onDisk);
 }
 
 } // namespace

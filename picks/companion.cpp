@@ -6,6 +6,7 @@
 
 #include "core/folder_files.h"
 #include "core/format_text.h"
+#include "core/windows_1252.h"
 #include "picks/companion_texts.h"
 #include "picks/player_picks_printout.h"
 #include "picks/week_files.h"
@@ -148,7 +149,7 @@ std::string Companion::shownFolder() const {
     // "/pool/." reads "/pool/": the folder is shown without the separator after it.
     if (!where.has_filename() && where != where.root_path())
         where = where.parent_path();
-    return shownFileName(where.string());
+    return pathText(where.string());
 }
 
 void Companion::review() {

@@ -8,6 +8,7 @@
 #include "core/picks_file.h"
 #include "core/text_case.h"
 #include "core/week_prompt.h"
+#include "core/windows_1252.h"
 #include "picks/companion_texts.h"
 
 namespace varno::picks {
@@ -69,7 +70,7 @@ std::vector<std::string> weekFilesIn(const std::string& folder, int week) {
 }
 
 std::optional<int> weekOfFileName(std::string_view path) {
-    const std::string name = shownFileName(std::filesystem::path(path).filename().string());
+    const std::string name = pathText(std::filesystem::path(path).filename().string());
     if (name.size() < 8)
         return std::nullopt;
     return weekInDigits(std::string_view(name).substr(6, 2));

@@ -13,6 +13,7 @@
 #include "core/tests/fixtures_devices.h"
 #include "core/tests/scratch_dir.h"
 #include "core/text_case.h"
+#include "core/windows_1252.h"
 
 namespace varno {
 namespace {
@@ -320,7 +321,7 @@ TEST(FolderNames, AreTextInUtf8OrTheirOldSingleBytes) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(textsOfFileName(c.onDisk), c.texts) << c.what;
-        EXPECT_EQ(shownFileName(c.onDisk), c.shown) << c.what;
+        EXPECT_EQ(pathText(c.onDisk), c.shown) << c.what;
     }
     EXPECT_EQ(fileNameOf("JOS\xC9_W02.vtd"), "JOS\xC3\x89_W02.vtd");
     // The text a name matched by: the spelling it has in the folder, read as text.
