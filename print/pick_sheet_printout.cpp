@@ -1,6 +1,7 @@
 #include "print/pick_sheet_printout.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "core/format_text.h"
 #include "core/game_record.h"
@@ -52,19 +53,26 @@ std::vector<std::string> dueDateLines(const std::string& dueDate, int columns) {
     const std::size_t room = std::size_t(std::max(columns, 1));
     if (prefix.size() + dueDate.size() <= room)
         return {prefix + dueDate};
-    std::size_t cut = 0; // how much of the date stays on the first line
-    for (std::size_t space = dueDate.find(' '); space != std::string::npos;
-         space = dueDate.find(' ', space + 1)) {
-        if (prefix.size() + space > room)
-            break;
-        cut = space;
+    std::vector<std::string> lines;
+    std::string line = prefix.substr(0, prefix.size() - 1);
+    for (std::size_t at = dueDate.find_first_not_of(' '); at != std::string::npos;
+         at = dueDate.find_first_not_of(' ', at)) {
+        const std::size_t end = std::min(dueDate.find(' ', at), dueDate.size());
+        std::string_view word = std::string_view(dueDate).substr(at, end - at);
+        at = end;
+        if (line.size() + 1 + word.size() <= room) {
+            line += ' ';
+            line += word;
+            continue;
+        }
+        lines.push_back(line);
+        // A word longer than a whole line is broken where the line ends.
+        for (; word.size() > room; word.remove_prefix(room))
+            lines.emplace_back(word.substr(0, room));
+        line = std::string(word);
     }
-    std::string first = prefix + dueDate.substr(0, cut);
-    while (!first.empty() && first.back() == ' ')
-        first.pop_back();
-    const std::size_t restStart = dueDate.find_first_not_of(' ', cut);
-    std::string rest = restStart == std::string::npos ? "" : dueDate.substr(restStart, room);
-    return {first.substr(0, room), rest};
+    lines.push_back(line);
+    return lines;
 }
 
 PickSheetPrintout::PickSheetPrintout(Pool& pool, UserPort& port, const SheetRequest& request,
@@ -148,22 +156,27 @@ void PickSheetPrintout::printGamesPage(const Rect& area) {
     const int y0 = area.top + 5 * L();
     const int x = GameColumn * C();
     const std::vector<int> stops = {GameStops[0] * C(), GameStops[1] * C(), GameStops[2] * C()};
+    int dueLines = 1;
     for (int i = 1; i <= games; ++i) {
         const int lineY = y0 + 2 * (i - 1) * L();
+        int rightY = lineY;
         const GameRecord& game = pool_.schedule.game(week(), i - 1);
         out.drawTabbedText(x, lineY, pickSheetGameLine(game, i, spreadsOn), stops, x);
         std::string right;
         switch (i) {
         case 2: {
-            // A date too long for the column goes on in the free line below.
+            // A date too long for the column goes on in the free lines below.
             const auto due = dueDateLines(dueDate_, (area.right - RightColumn * C()) / C());
             right = due.front();
-            if (due.size() > 1)
-                out.drawText(RightColumn * C(), lineY + L(), due.back());
+            for (std::size_t line = 1; line < due.size(); ++line)
+                out.drawText(RightColumn * C(), lineY + int(line) * L(), due[line]);
+            dueLines = int(due.size());
             break;
         }
         case 3:
+            // The time keeps game 3's line unless the date has filled it.
             right = dueTime_;
+            rightY += std::max(0, dueLines - 2) * L();
             break;
         case 6:
             right = "TIEBREAKER:";
@@ -175,7 +188,7 @@ void PickSheetPrintout::printGamesPage(const Rect& area) {
             break;
         }
         if (!right.empty())
-            out.drawText(RightColumn * C(), lineY, right);
+            out.drawText(RightColumn * C(), rightY, right);
     }
     // A week without games has no Monday-night game to name.
     if (const GameRecord* monday = pool_.schedule.lastGame(week()); monday && games > 0) {
