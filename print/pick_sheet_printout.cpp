@@ -1,13 +1,13 @@
 #include "print/pick_sheet_printout.h"
 
 #include <algorithm>
-#include <string_view>
 
 #include "core/format_text.h"
 #include "core/game_record.h"
 #include "core/pool.h"
 #include "core/spread_text.h"
 #include "core/teams.h"
+#include "print/text_wrap.h"
 
 namespace varno::print {
 
@@ -49,30 +49,7 @@ std::string pickSheetGameLine(const GameRecord& game, int number, bool pointSpre
 }
 
 std::vector<std::string> dueDateLines(const std::string& dueDate, int columns) {
-    const std::string prefix = "PICKS ARE DUE BY ";
-    const std::size_t room = std::size_t(std::max(columns, 1));
-    if (prefix.size() + dueDate.size() <= room)
-        return {prefix + dueDate};
-    std::vector<std::string> lines;
-    std::string line = prefix.substr(0, prefix.size() - 1);
-    for (std::size_t at = dueDate.find_first_not_of(' '); at != std::string::npos;
-         at = dueDate.find_first_not_of(' ', at)) {
-        const std::size_t end = std::min(dueDate.find(' ', at), dueDate.size());
-        std::string_view word = std::string_view(dueDate).substr(at, end - at);
-        at = end;
-        if (line.size() + 1 + word.size() <= room) {
-            line += ' ';
-            line += word;
-            continue;
-        }
-        lines.push_back(line);
-        // A word longer than a whole line is broken where the line ends.
-        for (; word.size() > room; word.remove_prefix(room))
-            lines.emplace_back(word.substr(0, room));
-        line = std::string(word);
-    }
-    lines.push_back(line);
-    return lines;
+    return wrapAtBlanks("PICKS ARE DUE BY " + dueDate, columns);
 }
 
 PickSheetPrintout::PickSheetPrintout(Pool& pool, UserPort& port, const SheetRequest& request,
