@@ -7,6 +7,7 @@
 #include "core/pool.h"
 #include "core/spread_text.h"
 #include "core/teams.h"
+#include "print/text_wrap.h"
 
 namespace varno::print {
 
@@ -48,23 +49,7 @@ std::string pickSheetGameLine(const GameRecord& game, int number, bool pointSpre
 }
 
 std::vector<std::string> dueDateLines(const std::string& dueDate, int columns) {
-    const std::string prefix = "PICKS ARE DUE BY ";
-    const std::size_t room = std::size_t(std::max(columns, 1));
-    if (prefix.size() + dueDate.size() <= room)
-        return {prefix + dueDate};
-    std::size_t cut = 0; // how much of the date stays on the first line
-    for (std::size_t space = dueDate.find(' '); space != std::string::npos;
-         space = dueDate.find(' ', space + 1)) {
-        if (prefix.size() + space > room)
-            break;
-        cut = space;
-    }
-    std::string first = prefix + dueDate.substr(0, cut);
-    while (!first.empty() && first.back() == ' ')
-        first.pop_back();
-    const std::size_t restStart = dueDate.find_first_not_of(' ', cut);
-    std::string rest = restStart == std::string::npos ? "" : dueDate.substr(restStart, room);
-    return {first.substr(0, room), rest};
+    return wrapAtBlanks("PICKS ARE DUE BY " + dueDate, columns);
 }
 
 PickSheetPrintout::PickSheetPrintout(Pool& pool, UserPort& port, const SheetRequest& request,
@@ -148,22 +133,27 @@ void PickSheetPrintout::printGamesPage(const Rect& area) {
     const int y0 = area.top + 5 * L();
     const int x = GameColumn * C();
     const std::vector<int> stops = {GameStops[0] * C(), GameStops[1] * C(), GameStops[2] * C()};
+    int dueLines = 1;
     for (int i = 1; i <= games; ++i) {
         const int lineY = y0 + 2 * (i - 1) * L();
+        int rightY = lineY;
         const GameRecord& game = pool_.schedule.game(week(), i - 1);
         out.drawTabbedText(x, lineY, pickSheetGameLine(game, i, spreadsOn), stops, x);
         std::string right;
         switch (i) {
         case 2: {
-            // A date too long for the column goes on in the free line below.
+            // A date too long for the column goes on in the free lines below.
             const auto due = dueDateLines(dueDate_, (area.right - RightColumn * C()) / C());
             right = due.front();
-            if (due.size() > 1)
-                out.drawText(RightColumn * C(), lineY + L(), due.back());
+            for (std::size_t line = 1; line < due.size(); ++line)
+                out.drawText(RightColumn * C(), lineY + int(line) * L(), due[line]);
+            dueLines = int(due.size());
             break;
         }
         case 3:
+            // The time keeps game 3's line unless the date has filled it.
             right = dueTime_;
+            rightY += std::max(0, dueLines - 2) * L();
             break;
         case 6:
             right = "TIEBREAKER:";
@@ -175,7 +165,7 @@ void PickSheetPrintout::printGamesPage(const Rect& area) {
             break;
         }
         if (!right.empty())
-            out.drawText(RightColumn * C(), lineY, right);
+            out.drawText(RightColumn * C(), rightY, right);
     }
     // A week without games has no Monday-night game to name.
     if (const GameRecord* monday = pool_.schedule.lastGame(week()); monday && games > 0) {

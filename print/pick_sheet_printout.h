@@ -26,8 +26,9 @@ inline constexpr int PickSheetPageOneRecords = 45;
 std::string pickSheetGameLine(const GameRecord& game, int number, bool pointSpreadOn);
 
 // "PICKS ARE DUE BY " and the due date in at most `columns` characters a line: one line
-// when it fits, else broken after the last word that fits (or after "BY") and carried on
-// a second line, cut there if it must be. A long date would otherwise run off the paper.
+// when it fits, else broken between words (after "BY" at the latest) over as many lines
+// as it takes, a word longer than a line broken where the line ends. A long date would
+// otherwise run off the paper or lose its end.
 std::vector<std::string> dueDateLines(const std::string& dueDate, int columns);
 
 class PickSheetPrintout : public SheetPrintout {

@@ -1,5 +1,7 @@
 #include "print/sheet_printout.h"
 
+#include <algorithm>
+
 #include "core/format_text.h"
 
 namespace varno::print {
@@ -25,17 +27,58 @@ SheetPrintout::SheetPrintout(std::string title, int week, std::string message, b
         year_.resize(4);
 }
 
-void SheetPrintout::setPrintParams(PrintDevice& device, Size) {
+namespace {
+
+// The sheet's page at an inch of `lpy` pixels: its lowest line ten and a half inches down,
+// its right edge eight inches across.
+int pageBottom(int lpy) {
+    return lpy / 2 + 10 * lpy;
+}
+int pageRight(int lpx) {
+    return 8 * lpx;
+}
+
+} // namespace
+
+void SheetPrintout::setPrintParams(PrintDevice& device, Size printable) {
     device_ = &device;
-    font_ = SheetFont(device.pixelsPerInchX(), device.pixelsPerInchY());
-    const FontHandle sheetFont = device.createFont(font_);
-    const FontHandle previous = device.selectFont(sheetFont);
-    const FontMetrics metrics = device.fontMetrics();
+    const int lpx = device.pixelsPerInchX();
+    const int lpy = device.pixelsPerInchY();
+    int reach = measureAt(lpx, lpy);
+    // A printable area of the sheet's page or larger (Letter paper) prints the sheet as
+    // laid out; the banner row may hang its last character past an edge of exactly
+    // eight inches, as it always has. A smaller one (A4 paper, wide margins, landscape)
+    // would cut the right-hand column and the banner, or the bottom lines: the whole
+    // sheet, banner row included, is drawn smaller by the same fraction both ways.
+    if (printable.width < pageRight(lpx) || printable.height < pageBottom(lpy)) {
+        const double fraction =
+            std::min(double(printable.width) / reach, double(printable.height) / pageBottom(lpy));
+        int x = std::max(1, int(lpx * fraction));
+        for (;;) {
+            const int y = std::max(1, lpy * x / lpx);
+            reach = measureAt(x, y);
+            if ((reach <= printable.width && pageBottom(y) <= printable.height) || x == 1)
+                break;
+            x = std::max(1, std::min(x - 1, x * std::max(1, printable.width) / reach));
+        }
+    }
+    device.setTransparentBackground();
+}
+
+int SheetPrintout::measureAt(int inchX, int inchY) {
+    inchX_ = inchX;
+    inchY_ = inchY;
+    font_ = SheetFont(inchX, inchY);
+    const FontHandle sheetFont = device_->createFont(font_);
+    const FontHandle previous = device_->selectFont(sheetFont);
+    const FontMetrics metrics = device_->fontMetrics();
     L_ = metrics.height + metrics.externalLeading;
     C_ = metrics.averageCharWidth;
-    device.selectFont(previous);
-    device.deleteFont(sheetFont);
-    device.setTransparentBackground();
+    const int right = pageRight(inchX);
+    const int reach = std::max(right, 2 * C_ + device_->textWidth(bannerRow(right - 2 * C_)));
+    device_->selectFont(previous);
+    device_->deleteFont(sheetFont);
+    return reach;
 }
 
 void SheetPrintout::printPage(int page, const Rect& pageRect) {
@@ -50,19 +93,15 @@ bool SheetPrintout::hasNextPage(int) {
 }
 
 Rect SheetPrintout::pageArea(int bottom) const {
-    const int lpx = device_->pixelsPerInchX();
-    const int lpy = device_->pixelsPerInchY();
-    return {2 * C_, lpy / 2, 8 * lpx, bottom};
+    return {2 * C_, inchY_ / 2, pageRight(inchX_), bottom};
 }
 
 Rect SheetPrintout::pickSheetArea() const {
-    const int lpy = device_->pixelsPerInchY();
-    return pageArea(lpy / 4 + 10 * lpy);
+    return pageArea(inchY_ / 4 + 10 * inchY_);
 }
 
 Rect SheetPrintout::tallySheetArea() const {
-    const int lpy = device_->pixelsPerInchY();
-    return pageArea(lpy / 2 + 10 * lpy);
+    return pageArea(pageBottom(inchY_));
 }
 
 std::string SheetPrintout::bannerRow(int width) const {
@@ -93,11 +132,20 @@ void SheetPrintout::SheetBottomMessage(const Rect& area) {
     font_.width = 2 * C_;
     font_.weight = 700;
     font_.underline = false;
-    const FontHandle large = device_->createFont(font_);
-    const FontHandle previous = device_->selectFont(large);
+    const FontSpec large = font_;
+    const FontHandle previous = device_->selectFont(device_->createFont(font_));
+    // Forty characters of the large font are wider than the area: clipped to it, the
+    // message would lose both its ends. A message too long is drawn narrower and lower,
+    // in proportion, until it fits.
+    for (int width = device_->textWidth(message_); width > area.width() && font_.width > 1;
+         width = device_->textWidth(message_)) {
+        font_.width =
+            std::max(1, std::min(font_.width - 1, font_.width * std::max(0, area.width()) / width));
+        font_.height = std::max(1, large.height * font_.width / large.width);
+        reselectFont();
+    }
     device_->drawTextInRect(area, message_, {HAlign::Center, VAlign::Bottom});
-    device_->selectFont(previous);
-    device_->deleteFont(large);
+    device_->deleteFont(device_->selectFont(previous));
     font_ = normal;
 }
 

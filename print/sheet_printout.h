@@ -1,7 +1,9 @@
 #pragma once
 // The base of the weekly sheets: a fixed-pitch font chosen by the sheet, everything
 // measured in its columns (C) and lines (L), a boxed banner at the top of each page and
-// an optional bold message at the bottom of page 1.
+// an optional bold message at the bottom of page 1. The sheet is laid out on a page of
+// eight inches by ten and a half; a printer whose printable area is smaller (A4 paper,
+// wide margins, landscape) gets the whole sheet drawn smaller in proportion.
 #include <cstdint>
 #include <string>
 
@@ -30,7 +32,8 @@ public:
     SheetPrintout(std::string title, int week, std::string message, bool noStandings,
                   std::string year);
 
-    // Creates SheetFont once to learn L and C from its metrics.
+    // Chooses the sheet's inch (the printer's, or smaller where the sheet would not fit
+    // the printable area) and creates SheetFont for it to learn L and C from its metrics.
     void setPrintParams(PrintDevice& device, Size printable) override;
     // Selects the sheet font as currently described, lets the sheet draw, then restores
     // the device's font and deletes whatever font is selected at that point.
@@ -42,6 +45,10 @@ public:
     bool noStandings() const { return noStandings_; }
     int L() const { return L_; }
     int C() const { return C_; }
+    // The sheet's pixels per inch: the printer's own where the sheet fits its printable
+    // area, else as many as let it fit (the same fraction of both).
+    int inchX() const { return inchX_; }
+    int inchY() const { return inchY_; }
     const FontSpec& font() const { return font_; }
 
 protected:
@@ -77,6 +84,9 @@ protected:
     int y = 0; // current print line, pixels
 
 private:
+    // Sets the sheet's inch, SheetFont for it, L and C, and answers how far right the
+    // sheet then reaches: its page's right edge, or the banner row hanging past it.
+    int measureAt(int inchX, int inchY);
     // Creates a font from the current description, selects it and deletes the one it
     // replaces.
     void reselectFont();
@@ -88,6 +98,8 @@ private:
     FontSpec font_;
     int L_ = 0;
     int C_ = 0;
+    int inchX_ = 0;
+    int inchY_ = 0;
     int page_ = 0;
     FontHandle pageStartFont_ = DefaultFont;
 };

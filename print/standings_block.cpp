@@ -6,6 +6,7 @@
 #include "core/pool_standings.h"
 #include "core/standings_text.h"
 #include "print/sheet_printout.h"
+#include "print/text_wrap.h"
 
 namespace varno::print {
 
@@ -15,6 +16,8 @@ constexpr std::size_t WinnerSecondLineLimit = 85;
 constexpr std::size_t BrokenConsensusLimit = 86;
 constexpr std::size_t ConsensusLimit = 85;
 constexpr const char* ConsensusPrefix = "Consensus ";
+// The block's lines start at column 2 of a page 80 columns wide.
+constexpr int BlockLineColumns = 78;
 
 // The three newspaper columns: where each line starts and its tab stops.
 struct BlockColumn {
@@ -68,7 +71,11 @@ StandingsBlockText standingsBlockText(Pool& pool, UserPort& port, int sheetWeek,
     if (variant == StandingsVariant::Weekly) {
         const auto standings = standingsOf<WeeklyStandings>(pool, week, port);
         block.lines = sortedLines(standings.lines);
-        block.winnerLines = winnerBlockLines(standings.winnerMessage);
+        // A tie's list of names can be longer than the page is wide: it goes on in the
+        // lines below instead of running off the paper.
+        for (const std::string& line : winnerBlockLines(standings.winnerMessage))
+            for (std::string& piece : wrapAtBlanks(line, BlockLineColumns))
+                block.winnerLines.push_back(std::move(piece));
         block.consensusLine = weeklyConsensusLine(standings.consensusMessage);
     } else {
         const auto standings = standingsOf<SeasonStandings>(pool, week, port);

@@ -26,9 +26,11 @@ enum class StandingsVariant { Weekly, Season };
 // The texts of one block, built afresh from the standings for each sheet.
 struct StandingsBlockText {
     std::string title;
-    std::vector<std::string> lines;       // the display lines, sorted by their bytes
-    std::vector<std::string> winnerLines; // weekly: one, or two for a broken message
-    std::string consensusLine;            // starts with "Consensus "
+    std::vector<std::string> lines; // the display lines, sorted by their bytes
+    // Weekly: one, or two for a broken message, each broken again where it is longer
+    // than the page is wide.
+    std::vector<std::string> winnerLines;
+    std::string consensusLine; // starts with "Consensus "
     // Lines of the block after its ranked lines: the winner lines and the consensus line.
     int trailerLines() const { return int(winnerLines.size()) + 1; }
 };

@@ -163,7 +163,7 @@ TallySheetPrintout::PageLayout TallySheetPrintout::pageLayout(int page) const {
 
 Rect TallySheetPrintout::bottomMessageArea() const {
     const Rect area = tallySheetArea();
-    return {area.left, area.bottom - device_->pixelsPerInchY() / 2, area.right, area.bottom};
+    return {area.left, area.bottom - inchY() / 2, area.right, area.bottom};
 }
 
 Rect TallySheetPrintout::sectionArea(const PageLayout& layout) const {

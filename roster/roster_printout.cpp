@@ -15,9 +15,15 @@ std::string_view withoutTrailingSpaces(std::string_view text) {
 // Breaks one line into printed lines between left and right on the device.
 class LineBreaker {
 public:
+    // Where a column begins and where its heading field, padded, ends.
+    struct Column {
+        int x = 0;
+        int right = 0;
+    };
+
     LineBreaker(const print::PrintDevice& device, int left, int right,
-                const std::vector<int>& columnX)
-        : device_(device), left_(left), right_(right), columnX_(columnX) {}
+                const std::vector<Column>& columns)
+        : device_(device), left_(left), right_(right), columns_(columns) {}
 
     void breakLine(const std::string& text, const std::vector<std::size_t>& starts,
                    std::vector<print::PrintedLine>& out) const {
@@ -37,7 +43,7 @@ public:
             pos = all.find_first_not_of(' ', end);
             if (pos == std::string_view::npos)
                 break;
-            x = continuationX(all, starts, pos);
+            x = continuationX(starts, pos);
         }
     }
 
@@ -82,20 +88,25 @@ private:
         return last;
     }
 
-    // A continuation stands under the column of its field when the rest of that field
-    // fits there; otherwise (a long word, or a font too large for the columns) it starts
-    // again at the left margin.
-    int continuationX(std::string_view text, const std::vector<std::size_t>& starts,
-                      std::size_t pos) const {
-        const std::size_t field = fieldAt(starts, pos);
-        const int x = field < columnX_.size() ? columnX_[field] : left_;
-        return fits(text.substr(pos, fieldEnd(text, starts, field) - pos), x) ? x : left_;
+    // A continuation stands under the column of the field it continues, where that field
+    // breaks between words if it must. A column whose heading field does not fit before
+    // the margin (a font too large for the columns) gives way to the nearest one left of
+    // it that does, down to the name column: only a line's first field (the player
+    // number, or a line of one field) goes on at the left margin.
+    int continuationX(const std::vector<std::size_t>& starts, std::size_t pos) const {
+        const int field = static_cast<int>(fieldAt(starts, pos));
+        for (int column = std::min(field, static_cast<int>(columns_.size()) - 1); column >= 1;
+             --column) {
+            if (columns_[std::size_t(column)].right <= right_)
+                return columns_[std::size_t(column)].x;
+        }
+        return left_;
     }
 
     const print::PrintDevice& device_;
     int left_;
     int right_;
-    const std::vector<int>& columnX_;
+    const std::vector<Column>& columns_;
 };
 
 } // namespace
@@ -105,13 +116,19 @@ RosterPrintout::RosterPrintout(const RosterListing& listing)
 
 std::vector<print::PrintedLine> RosterPrintout::layOut(const print::PrintDevice& device, int left,
                                                        int right) const {
-    std::vector<int> columnX;
+    std::vector<LineBreaker::Column> columns;
     if (RosterHeadingLine < listing_.lines.size()) {
-        const std::string& heading = listing_.lines[RosterHeadingLine];
-        for (const std::size_t start : listing_.fieldStarts[RosterHeadingLine])
-            columnX.push_back(left + device.textWidth(std::string_view(heading).substr(0, start)));
+        const std::string_view heading = listing_.lines[RosterHeadingLine];
+        const std::vector<std::size_t>& starts = listing_.fieldStarts[RosterHeadingLine];
+        for (std::size_t field = 0; field < starts.size(); ++field) {
+            // A field ends before the space that separates it from the next one.
+            const std::size_t end =
+                field + 1 < starts.size() ? starts[field + 1] - 1 : heading.size();
+            columns.push_back({left + device.textWidth(heading.substr(0, starts[field])),
+                               left + device.textWidth(heading.substr(0, end))});
+        }
     }
-    const LineBreaker breaker(device, left, right, columnX);
+    const LineBreaker breaker(device, left, right, columns);
     std::vector<print::PrintedLine> printed;
     for (std::size_t i = 0; i < listing_.lines.size(); ++i)
         breaker.breakLine(listing_.lines[i], listing_.fieldStarts[i], printed);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/game_record.h"
 #include "print/tests/sheet_pool_fixture.h"
 #include "testing/scripted_port.h"
@@ -56,7 +58,7 @@ TEST(PickSheetGameLine, FavouriteInCapitalsUnderdogInSmallLetters) {
     }
 }
 
-TEST(DueDateLines, ALongDateGoesOnInTheLineBelowBrokenBetweenWords) {
+TEST(DueDateLines, ALongDateGoesOnInTheLinesBelowBrokenBetweenWords) {
     const struct {
         const char* date;
         std::vector<std::string> lines;
@@ -66,7 +68,12 @@ TEST(DueDateLines, ALongDateGoesOnInTheLineBelowBrokenBetweenWords) {
         {"SUNDAY, NOV. 5", {"PICKS ARE DUE BY SUNDAY,", "NOV. 5"}},
         {"WEDNESDAYTHURSDAY", {"PICKS ARE DUE BY", "WEDNESDAYTHURSDAY"}},
         {"THE FRIDAY BEFORE THE GAMES AT THE OFFICE",
-         {"PICKS ARE DUE BY THE FRIDAY", "BEFORE THE GAMES AT THE OFFI"}},
+         {"PICKS ARE DUE BY THE FRIDAY", "BEFORE THE GAMES AT THE", "OFFICE"}},
+        {"SATURDAY NOVEMBER 4TH 1995 BY 11:30 A.M.",
+         {"PICKS ARE DUE BY SATURDAY", "NOVEMBER 4TH 1995 BY 11:30", "A.M."}},
+        {"SATURDAY,NOVEMBER-4TH-1995-BY-11:30AM",
+         {"PICKS ARE DUE BY", "SATURDAY,NOVEMBER-4TH-1995-B", "Y-11:30AM"}},
+        {"FRIDAY  6PM", {"PICKS ARE DUE BY FRIDAY  6PM"}}, // fits: kept as typed
     };
     for (const auto& c : cases)
         EXPECT_EQ(dueDateLines(c.date, 28), c.lines) << c.date;
@@ -130,6 +137,35 @@ TEST(PickSheetPrintout, GamesStandDoubleSpacedAtTheirColumns) {
     EXPECT_EQ(name->box.vertical, VAlign::Bottom);
     EXPECT_EQ(name->rect.right, 2400);
     EXPECT_EQ(name->rect.bottom, Bottom - 2 * L);
+}
+
+TEST(PickSheetPrintout, ALongDueDateTakesTheFreeLinesBelowAndTheTimeFollowsIt) {
+    using Lines = std::vector<std::pair<int, std::string>>; // y and text in column 52
+    const struct {
+        const char* date;
+        Lines lines; // from game 2's line down to the line above "TIEBREAKER:"
+    } cases[] = {
+        {"FRIDAY", {{Y0 + 2 * L, "PICKS ARE DUE BY FRIDAY"}, {Y0 + 4 * L, "NOON"}}},
+        {"SUNDAY, NOV. 5",
+         {{Y0 + 2 * L, "PICKS ARE DUE BY SUNDAY,"}, {Y0 + 3 * L, "NOV. 5"}, {Y0 + 4 * L, "NOON"}}},
+        // The forty characters the dialog takes fill game 3's line too: the time follows.
+        {"SATURDAY NOVEMBER 4TH 1995 BY 11:30 A.M.",
+         {{Y0 + 2 * L, "PICKS ARE DUE BY SATURDAY"},
+          {Y0 + 3 * L, "NOVEMBER 4TH 1995 BY 11:30"},
+          {Y0 + 4 * L, "A.M."},
+          {Y0 + 5 * L, "NOON"}}},
+    };
+    for (const auto& c : cases) {
+        PickSheet p(3, 14, 5);
+        p.dueDate = c.date;
+        const auto printed = p.print(3);
+        Lines right;
+        for (const auto& d : printed.device.drawnOnPage(1))
+            if (d.op == RecordingDevice::Op::Text && d.x == 52 * C && d.y < Y0 + 10 * L)
+                right.emplace_back(d.y, d.text);
+        std::sort(right.begin(), right.end());
+        EXPECT_EQ(right, c.lines) << c.date;
+    }
 }
 
 TEST(PickSheetPrintout, DoubleRuleIsOneLineBelowALongWeekAndTwoBelowAShortOne) {

@@ -80,7 +80,9 @@ struct PrintedSheet {
     print::DialogInfo info;
     print::PrintError result = print::PrintError::None;
 
-    explicit PrintedSheet(print::Printout& printout) {
+    // On the recording device's own 8 by 10.5 inches, or on the given printer.
+    explicit PrintedSheet(print::Printout& printout, print::RecordingDevice printer = {})
+        : device(std::move(printer)) {
         info = print::preparePrintout(printout, device);
         result = print::printPages(printout, device, {});
     }

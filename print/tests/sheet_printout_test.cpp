@@ -131,6 +131,28 @@ TEST(SheetPrintout, BottomMessageOnPageOneOnlyAndTheFontComesBack) {
     EXPECT_EQ(p.device.currentFont(), DefaultFont);
 }
 
+TEST(SheetPrintout, AMessageTooWideForThePageIsDrawnSmallerInProportion) {
+    // The area is 2340 wide: 39 characters of the large font (60 wide) fill it exactly.
+    const struct {
+        std::size_t length;
+        int width;
+        int height;
+    } cases[] = {{39, 60, 75}, {40, 58, 72}};
+    for (const auto& c : cases) {
+        const std::string message(c.length, 'M');
+        Printed p(message);
+        const auto* drawn = p.find(1, message);
+        ASSERT_NE(drawn, nullptr) << c.length;
+        EXPECT_EQ(drawn->font.width, c.width) << c.length;
+        EXPECT_EQ(drawn->font.height, c.height) << c.length;
+        EXPECT_EQ(drawn->font.weight, 700) << c.length;
+        EXPECT_LE(int(c.length) * c.width, drawn->rect.width()) << c.length;
+        EXPECT_EQ(p.device.liveFonts(), 0);
+        EXPECT_FALSE(p.device.misusedFont());
+        EXPECT_EQ(p.find(2, "body")->font, SheetFont(300, 300));
+    }
+}
+
 TEST(SheetPrintout, EmptyMessagePrintsNoBottomLine) {
     Printed p("");
     for (const auto& d : p.device.drawn())

@@ -193,6 +193,37 @@ TEST(StandingsBlockText, ComesFromLastWeeksStandingsSortedByText) {
     EXPECT_EQ(season.consensusLine.rfind("Consensus season record: ", 0), 0u);
 }
 
+TEST(StandingsBlockText, ALongTieGoesOnInTheLinesBelowWithinThePage) {
+    // Fourteen players tie on the week's picks and on the tiebreaker (the Monday total
+    // of 30): the names run past the 78 columns the block has.
+    testing::SheetPool sp;
+    sp.fillWeek(1, 14);
+    sp.fillWeek(2, 14, false);
+    sp.addPlayers(14);
+    for (int i = 1; i <= 14; ++i) {
+        WeekPicks& week = sp.player(formatText("P%03d", i)).week(1);
+        for (int slot = 0; slot < 14; ++slot)
+            week.picks[slot] = testing::SheetPool::visitorOf(slot);
+        week.tiebreaker = 30;
+    }
+    testing::ScriptedPort port;
+    const StandingsBlockText block = standingsBlockText(sp.pool, port, 2, StandingsVariant::Weekly);
+    std::string names;
+    for (int i = 1; i <= 14; ++i)
+        names += formatText(i == 1 ? "P%03d" : i == 14 ? " and P%03d" : ", P%03d", i);
+    const std::string whole = (names + " tie on the tiebreaker!").substr(0, 85);
+    ASSERT_EQ(block.winnerLines.size(), 3u);
+    EXPECT_EQ(block.winnerLines[0], "There is a 14-way tie for the week.");
+    EXPECT_EQ(block.winnerLines[1] + " " + block.winnerLines[2], whole);
+    for (const std::string& line : block.winnerLines)
+        EXPECT_LE(line.size(), 78u) << line;
+    // The consensus line follows the last of them.
+    BlockSheet sheet(block, {{0, 14, true}});
+    testing::PrintedSheet printed(sheet);
+    EXPECT_EQ(printed.find(1, block.winnerLines[2])->y, Top + 11 * L);
+    EXPECT_EQ(printed.find(1, block.consensusLine)->y, Top + 12 * L);
+}
+
 // Every line once, in order, each piece within its area; the trailer on the last piece.
 void expectSoundSplit(const StandingsBlockText& block, const std::vector<BlockPiece>& pieces,
                       int firstLines, int moreLines) {

@@ -114,11 +114,15 @@ TEST_P(RosterLineWrap, ContinuesUnderItsColumns) {
 }
 
 // Columns of the default font (25 wide): name at 150 + 11 * 25, address at 150 + 37 * 25,
-// phone at 150 + 63 * 25; 84 characters fit between the margins.
+// phone at 150 + 63 * 25; 84 characters fit between the margins. In a font of 50 the name
+// column stands at 150 + 11 * 50 and 42 characters fit.
 const std::string LongName = "Bartholomew Alexander Fitzgerald-Smithson"; // 41
 const std::string VeryLongName =
     "Anna Maria Theresia Walburga Amalia Christina von Habsburg-Lothringen zu Este"; // 77
 const std::string OneWordAddress = "www.example.com/offices/north-building/floor-12/room-1234";
+const std::string FullLineName =
+    "Alexandra Bartholomea Constantina Dorothea Evangelina Fitzgerald-Smythes"; // 72
+const std::string LongAddress = "Apartment 12B, 1455 Market Street, Springfield, Illinois";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RosterLineWrap,
@@ -138,31 +142,40 @@ INSTANTIATE_TEST_SUITE_P(
                  {"BART", LongName, "Apartment 12B, 1455 Market Street", "555-1234"},
                  {{Left, "  1. BART  " + LongName},
                   {1075, "Apartment 12B, 1455 Market Street 555-1234"}}},
-        WrapCase{"ANameTooLongForItsColumnStartsAtTheLeftMarginTheAddressUnderItsOwn",
+        WrapCase{"ANameTooLongForItsColumnBreaksUnderIt",
                  25,
                  {"ANNA", VeryLongName, "1 Main St", "555-1234"},
                  {{Left, "  1. ANNA"},
-                  {Left, VeryLongName},
-                  {1075, "1 Main St                 555-1234"}}},
+                  {425, VeryLongName.substr(0, 72)},
+                  {425, "Este 1 Main St                 555-1234"}}},
+        WrapCase{"AnAddressTooLongForItsColumnBreaksUnderIt",
+                 25,
+                 {"ALICE", FullLineName, LongAddress, "(555) 123-4567"},
+                 {{Left, "  1. ALICE " + FullLineName},
+                  {1075, "Apartment 12B, 1455 Market Street, Springfield,"},
+                  {1075, "Illinois (555) 123-4567"}}},
         // 50 wide: 42 characters a line, and the address and phone columns stand at or
         // past the margin.
-        WrapCase{"InALargeFontColumnsPastTheMarginStartAtTheLeft",
+        WrapCase{"InALargeFontColumnsPastTheMarginGiveWayToTheNameColumn",
                  50,
                  {"ABC", "Ann Smith", "1 Main St", "555-1234"},
-                 {{Left, "  1. ABC   Ann Smith"}, {Left, "1 Main St                 555-1234"}}},
+                 {{Left, "  1. ABC   Ann Smith"}, {700, "1 Main St"}, {700, "555-1234"}}},
         WrapCase{"AFieldLongerThanTheLineBreaksAtAWord",
                  50,
                  {"ANNA", VeryLongName, "1 Main St", "555-1234"},
                  {{Left, "  1. ANNA"},
-                  {Left, "Anna Maria Theresia Walburga Amalia"},
-                  {Left, "Christina von Habsburg-Lothringen zu Este"},
-                  {Left, "1 Main St                 555-1234"}}},
+                  {700, "Anna Maria Theresia Walburga"},
+                  {700, "Amalia Christina von"},
+                  {700, "Habsburg-Lothringen zu Este"},
+                  {700, "1 Main St"},
+                  {700, "555-1234"}}},
         WrapCase{"AWordLongerThanTheLineBreaksAtACharacter",
                  50,
                  {"ABC", "Ann Smith", OneWordAddress, "555-1234"},
                  {{Left, "  1. ABC   Ann Smith"},
-                  {Left, OneWordAddress.substr(0, 42)},
-                  {Left, OneWordAddress.substr(42) + " 555-1234"}}}),
+                  {700, OneWordAddress.substr(0, 31)},
+                  {700, OneWordAddress.substr(31)},
+                  {700, "555-1234"}}}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(RosterLineWrap, InALargeFontTheHeadingContinuesToo) {
@@ -177,7 +190,7 @@ TEST(RosterLineWrap, InALargeFontTheHeadingContinuesToo) {
                                           {Left, "ROSTER ***"},
                                           {Left, " "},
                                           {Left, "  Player   Name"},
-                                          {Left, "Address/Location          Phone"},
+                                          {700, "Address/Location          Phone"},
                                           {Left, " "}};
     EXPECT_EQ(printed, expected);
     expectWithinThePaper(listing, drawn, device);
