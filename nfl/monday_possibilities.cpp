@@ -7,6 +7,7 @@
 #include "core/spread_text.h"
 #include "nfl/game_credits.h"
 #include "nfl/tiebreaker_ranges.h"
+#include "print/text_wrap.h"
 
 namespace varno::nfl {
 
@@ -23,6 +24,9 @@ constexpr const char* OpenGameText = "%s at %s has no result yet: nobody is cred
 constexpr const char* PrintTitleLine = "MONDAY POSSIBILITIES FOR WEEK %d";
 constexpr const char* PrintBlankLine = "  ";
 constexpr const char* PrintRow = "%-40s%-40s";
+// A printed line's room: a half of the 80 columns, or the whole line, one column short of
+// it so that a full left half still stands apart from the right.
+constexpr int PrintHalfWidth = 39, PrintLineWidth = 79;
 
 // The section of the Monday result, if any, that credits every player.
 std::optional<MondayOutcome> everybodyOutcome(const GameRecord& monday, const ScoringRules& rules) {
@@ -72,6 +76,25 @@ void appendColumn(std::vector<std::string>& lines, const MondayOutcome& outcome)
     if (!outcome.condition.empty())
         lines.push_back(outcome.condition);
     lines.insert(lines.end(), outcome.lines.begin(), outcome.lines.end());
+}
+
+// A names line holds up to 248 characters, far more than a printed half: one too long
+// goes on in lines of its own under its first names, so the right half keeps its place
+// and nothing runs off the paper. The window's lists keep their lines whole.
+std::vector<std::string> fittedLines(const std::vector<std::string>& lines, int width) {
+    std::vector<std::string> fitted;
+    fitted.reserve(lines.size());
+    for (const std::string& line : lines) {
+        if (int(line.size()) <= width) {
+            fitted.push_back(line);
+            continue;
+        }
+        const std::size_t indent = std::min(line.find_first_not_of(' '), line.size());
+        for (const std::string& piece :
+             print::wrapAtBlanks(line.substr(indent), width - int(indent)))
+            fitted.push_back(std::string(indent, ' ') + piece);
+    }
+    return fitted;
 }
 
 } // namespace
@@ -144,14 +167,17 @@ std::vector<std::string> MondayPossibilities::printLines() const {
         lines.push_back(PrintBlankLine);
     }
     lines.push_back(formatText(PrintRow, visitor.heading.c_str(), home.heading.c_str()));
-    const std::vector<std::string> left = columnLines(visitor), right = columnLines(home);
+    const std::vector<std::string> left = fittedLines(columnLines(visitor), PrintHalfWidth),
+                                   right = fittedLines(columnLines(home), PrintHalfWidth);
     for (std::size_t i = 0; i < std::max(left.size(), right.size()); ++i)
         lines.push_back(formatText(PrintRow, i < left.size() ? left[i].c_str() : "",
                                    i < right.size() ? right[i].c_str() : ""));
     if (everybody) {
         lines.push_back(PrintBlankLine);
         lines.push_back(everybody->heading);
-        appendColumn(lines, *everybody);
+        const std::vector<std::string> section =
+            fittedLines(columnLines(*everybody), PrintLineWidth);
+        lines.insert(lines.end(), section.begin(), section.end());
     }
     return lines;
 }

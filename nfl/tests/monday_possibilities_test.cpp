@@ -278,6 +278,56 @@ TEST_F(MondayPool, PrintedLines) {
     EXPECT_EQ(lines, expected);
 }
 
+// A names line may hold far more names than a printed half has room for: on paper it
+// goes on under its first names, within its half, and keeps every name.
+TEST_F(MondayPool, PrintedNamesLinesKeepToTheirHalf) {
+    const char* names[] = {"ALICE", "BARTH", "CHRIS", "DELIA", "EDGAR", "FRANK", "GRETA", "HANKS"};
+    for (const char* name : names)
+        player(name, 14, Dal, 30);
+    player("ZORRO", 14, Nyg, 50);
+    pool.schedule.game(1, Monday).setSpread(3.0);
+    rules = {true, SpreadMethod::Both};
+    const MondayPossibilities found = project();
+    const std::vector<std::string> lines = found.printLines();
+
+    const std::size_t heading = 2;
+    ASSERT_EQ(lines[heading].substr(0, 3), "IF ");
+    std::string left, right;
+    bool inColumns = true;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(lines[i]);
+        EXPECT_LE(lines[i].size(), 80u);
+        if (lines[i] == "  " && i > heading)
+            inColumns = false; // the every-player section, across the page
+        if (!inColumns || i <= heading)
+            continue;
+        ASSERT_EQ(lines[i].size(), 80u);
+        EXPECT_EQ(lines[i][39], ' ');
+        left += lines[i].substr(0, 40);
+        right += lines[i].substr(40);
+    }
+    // Every name of the window's lists is on paper, in its own half.
+    const auto words = [](const std::string& text) {
+        std::vector<std::string> list;
+        for (std::size_t at = text.find_first_not_of(' '); at != std::string::npos;
+             at = text.find_first_not_of(' ', at)) {
+            const std::size_t end = std::min(text.find(' ', at), text.size());
+            list.push_back(text.substr(at, end - at));
+            at = end;
+        }
+        return list;
+    };
+    const auto joined = [](const std::vector<std::string>& column) {
+        std::string text;
+        for (const std::string& line : column)
+            text += line + " ";
+        return text;
+    };
+    EXPECT_EQ(words(left), words(joined(columnLines(found.visitor))));
+    EXPECT_EQ(words(right), words(joined(columnLines(found.home))));
+    EXPECT_TRUE(found.everybody); // and its section too stayed within the 80 columns
+}
+
 // The promise: play out every Monday result there is, score the week as the weekly
 // standings do, and the column of the team the result credits must have named exactly
 // the week's winners at that total.
