@@ -38,9 +38,9 @@ TEST_F(PlayersFormat, DamagedFileLoadsWhatPrecedesTheDamage) {
         file[0] = value;
         return file;
     };
-    Bytes absentList(good.begin(), good.begin() + 7);
-    absentList.insert(absentList.end(), {0x00, 0x00});
-    absentList.insert(absentList.end(), good.begin() + 9, good.end());
+    Bytes absentList = good; // the list's type id 0: no list, and its records after it
+    absentList[7] = 0x00;
+    absentList[8] = 0x00;
     std::vector<std::unique_ptr<Streamable>> mixed;
     mixed.push_back(player("AL", true));
     mixed.push_back(std::make_unique<GameRecord>());
