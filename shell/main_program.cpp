@@ -56,8 +56,9 @@ bool MainProgram::startUp(UserPort& port) {
     pool_.config.year = readYear(settings_);
     pool_.CurrentWeek = readCurrentWeek(settings_);
     weekRead_ = true;
-    // With the feature off item 301 is left as the menu defines it, underlined letter
-    // and all; only switching it (or starting with it on) gives it the plain text.
+    // With the feature off cmd::PointSpreadSwitch is left as the menu defines it,
+    // underlined letter and all; only switching it (or starting with it on) gives it the
+    // plain text.
     if (pool_.config.pointSpreadOn) {
         menus_.showPointSpread(true);
     } else {
