@@ -189,10 +189,22 @@ std::unique_ptr<ByteDevice> adoptFileDescriptor(int fd) {
 }
 
 std::vector<std::uint8_t> readAll(ByteDevice& device) {
+    // Read straight into room for what the device says it holds, in chunks large enough
+    // to take a players file in a few calls and small enough that a read error keeps
+    // most of what came before it.
+    constexpr std::size_t Chunk = 64 * 1024;
+    const std::uint64_t size = device.size(), position = device.position();
     std::vector<std::uint8_t> bytes;
-    std::uint8_t chunk[4096];
-    while (std::size_t got = device.read(chunk, sizeof chunk))
-        bytes.insert(bytes.end(), chunk, chunk + got);
+    bytes.reserve(size > position ? std::size_t(size - position) : 0);
+    std::size_t have = 0;
+    while (true) {
+        bytes.resize(have + Chunk);
+        const std::size_t got = device.read(bytes.data() + have, Chunk);
+        have += got;
+        if (got == 0)
+            break;
+    }
+    bytes.resize(have);
     return bytes;
 }
 

@@ -156,15 +156,16 @@ PlayersFileLoad LoadPlayersFile(Pool& pool, UserPort& port) {
             port.say(NoFileAbort, MessageIcon::Information);
             return PlayersFileLoad::Stop;
         }
-        MemoryDevice file(*bytes);
+        // The device takes the bytes over; they are the file as found if it is damaged.
+        MemoryDevice file(std::move(*bytes));
         StoredPlayers stored = readStoredPlayers(file, true);
         if (stored.signatureOk) {
-            notePlayersFileDamage(pool, stored, *bytes);
+            notePlayersFileDamage(pool, stored, file.bytes());
             installPlayers(pool, std::move(stored.records));
             pool.damagedFiles.tell(port);
             return PlayersFileLoad::Loaded;
         }
-        if (convertObsoleteFile(pool, port, *bytes) == Conversion::Stop)
+        if (convertObsoleteFile(pool, port, file.bytes()) == Conversion::Stop)
             return PlayersFileLoad::Stop;
         bytes = readWholeFile(pool.PlayersFilePath);
         if (!bytes) {
