@@ -2,10 +2,12 @@
 // Looking files up in a folder by name without regard to case: the companion program
 // and the main program spell the same picks file's extension differently, and a file
 // copied from another system may have changed case on the way.
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace varno {
@@ -19,5 +21,32 @@ std::vector<std::string> fileNamesIn(const std::string& folder,
 // (equalIgnoringCase). An exact match wins over others; among several that differ only
 // in case, the first in sorted order. Nothing when there is none.
 std::optional<std::string> findFileIgnoringCase(const std::string& folder, std::string_view name);
+// The same choice among `names`, a folder's entries sorted by name.
+std::optional<std::string> matchFileIgnoringCase(const std::vector<std::string>& names,
+                                                 std::string_view name);
+
+// A folder's entries listed once for many lookups (AutoRead, player after player). It is
+// listed again when the folder's modification time has moved since (an entry was added,
+// removed or renamed), when the entry found is no longer there, and before a name is
+// said not to be there, so a lookup answers as a fresh listing would.
+class FolderListing {
+public:
+    explicit FolderListing(std::string folder) : folder_(std::move(folder)) {}
+
+    const std::string& folder() const { return folder_; }
+    // As findFileIgnoringCase.
+    std::optional<std::string> findIgnoringCase(std::string_view name);
+
+private:
+    void list();
+    std::optional<std::string> match(std::string_view name) const;
+
+    std::string folder_;
+    std::vector<std::string> names_;
+    // The positions in names_ of the names sharing each asciiKey, in sorted order.
+    std::unordered_map<std::string, std::vector<std::size_t>> byKey_;
+    bool listed_ = false;
+    std::int64_t listedAt_ = 0; // the folder's modification time then, in its clock's ticks
+};
 
 } // namespace varno
