@@ -21,6 +21,13 @@ std::size_t MemoryDevice::read(void* data, std::size_t n) {
 std::size_t MemoryDevice::write(const void* data, std::size_t n) {
     if (n == 0)
         return 0;
+    // Appending, as a writer does from start to end: no room zeroed first.
+    if (pos_ == bytes_.size()) {
+        const auto* in = static_cast<const std::uint8_t*>(data);
+        bytes_.insert(bytes_.end(), in, in + n);
+        pos_ += n;
+        return n;
+    }
     if (pos_ + n > bytes_.size())
         bytes_.resize(std::size_t(pos_ + n));
     std::memcpy(bytes_.data() + pos_, data, n);
