@@ -15,8 +15,11 @@ namespace varno {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> fileNamesIn(const std::string& folder,
-                                     const std::function<bool(std::string_view)>& wanted) {
+namespace {
+
+// fileNamesIn before the names are sorted.
+std::vector<std::string> unsortedFileNamesIn(const std::string& folder,
+                                             const std::function<bool(std::string_view)>& wanted) {
     std::vector<std::string> names;
     // The system's own listing: its entries tell their type, so only a link (or an entry
     // of a file system that does not say) costs a look at what it names. A folder that
@@ -41,6 +44,14 @@ std::vector<std::string> fileNamesIn(const std::string& folder,
             names.emplace_back(name);
     }
     ::closedir(listing);
+    return names;
+}
+
+} // namespace
+
+std::vector<std::string> fileNamesIn(const std::string& folder,
+                                     const std::function<bool(std::string_view)>& wanted) {
+    std::vector<std::string> names = unsortedFileNamesIn(folder, wanted);
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -51,6 +62,16 @@ std::optional<std::string> findFileIgnoringCase(const std::string& folder, std::
                                                  return equalIgnoringCase(candidate, name);
                                              }),
                                  name);
+}
+
+std::string pathInFolder(const std::string& folder, std::string_view name) {
+    if (folder.empty())
+        return std::string(name);
+    std::string path = folder;
+    if (path.back() != '/')
+        path += '/';
+    path += name;
+    return path;
 }
 
 std::optional<std::string> matchFileIgnoringCase(const std::vector<std::string>& names,
@@ -98,7 +119,8 @@ std::optional<std::int64_t> modificationTime(const std::string& folder) {
 
 void FolderListing::list() {
     const std::optional<std::int64_t> before = modificationTime(folder_);
-    names_ = fileNamesIn(folder_, [](std::string_view) { return true; });
+    // Unsorted: only the few names a lookup compares are put in order.
+    names_ = unsortedFileNamesIn(folder_, [](std::string_view) { return true; });
     byKey_.clear();
     for (std::size_t i = 0; i < names_.size(); ++i)
         byKey_[asciiKey(names_[i])].push_back(i);
@@ -118,8 +140,8 @@ std::optional<std::string> FolderListing::findIgnoringCase(std::string_view name
     // the same step as the listing leaves it as it was. So the listing must show the
     // file and the file must still be there.
     std::error_code error;
-    if (!found ||
-        fs::symlink_status(fs::path(folder_) / *found, error).type() == fs::file_type::not_found) {
+    if (!found || fs::symlink_status(pathInFolder(folder_, *found), error).type() ==
+                      fs::file_type::not_found) {
         list();
         found = match(name);
     }
@@ -133,6 +155,7 @@ std::optional<std::string> FolderListing::match(std::string_view name) const {
     std::vector<std::string> candidates;
     for (const std::size_t i : sharing->second)
         candidates.push_back(names_[i]);
+    std::sort(candidates.begin(), candidates.end());
     return matchFileIgnoringCase(candidates, name);
 }
 

@@ -21,6 +21,10 @@ std::vector<std::string> fileNamesIn(const std::string& folder,
 // (equalIgnoringCase). An exact match wins over others; among several that differ only
 // in case, the first in sorted order. Nothing when there is none.
 std::optional<std::string> findFileIgnoringCase(const std::string& folder, std::string_view name);
+// The path of the entry `name` of `folder` ("" is the working directory), put together
+// as text: what `folder / name` gives for a name without a slash.
+std::string pathInFolder(const std::string& folder, std::string_view name);
+
 // The same choice among `names`, a folder's entries sorted by name.
 std::optional<std::string> matchFileIgnoringCase(const std::vector<std::string>& names,
                                                  std::string_view name);
@@ -43,7 +47,7 @@ private:
 
     std::string folder_;
     std::vector<std::string> names_;
-    // The positions in names_ of the names sharing each asciiKey, in sorted order.
+    // The positions in names_ (as listed, unsorted) of the names sharing each asciiKey.
     std::unordered_map<std::string, std::vector<std::size_t>> byKey_;
     bool listed_ = false;
     std::int64_t listedAt_ = 0; // the folder's modification time then, in its clock's ticks

@@ -1,6 +1,5 @@
 #include "entry/auto_read.h"
 
-#include <filesystem>
 #include <optional>
 
 #include "core/folder_files.h"
@@ -91,8 +90,7 @@ bool AutoRead(PicksTexts& texts, std::string_view poolName, int week, const Pool
     const std::optional<std::string> name = findPicksFile(poolName, week, folder, port);
     if (!name)
         return false;
-    const PicksFileRead read =
-        readPicksFile((std::filesystem::path(folder.folder()) / *name).string());
+    const PicksFileRead read = readPicksFile(pathInFolder(folder.folder(), *name));
     if (read.openStatus != stream_status::Ok) {
         beepAndSay(port, formatText(PicksFileUnreadableText, read.openStatus), MessageIcon::None);
         return false;

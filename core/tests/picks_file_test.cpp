@@ -326,6 +326,23 @@ TEST_F(PicksFileOnDisk, AKeptListingSeesTheFolderAsItIsNow) {
     }
 }
 
+TEST(PathInFolder, JoinsAsTheFileSystemPathWould) {
+    const struct {
+        const char* folder;
+        const char* path;
+    } cases[] = {{"", "BOB__W03.vtd"},
+                 {".", "./BOB__W03.vtd"},
+                 {"pool", "pool/BOB__W03.vtd"},
+                 {"pool/", "pool/BOB__W03.vtd"},
+                 {"/", "/BOB__W03.vtd"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(pathInFolder(c.folder, "BOB__W03.vtd"), c.path) << c.folder;
+        EXPECT_EQ(pathInFolder(c.folder, "BOB__W03.vtd"),
+                  (std::filesystem::path(c.folder) / "BOB__W03.vtd").string())
+            << c.folder;
+    }
+}
+
 TEST(TextCase, Windows1252LettersMatchTheirCapitals) {
     EXPECT_TRUE(equalIgnoringCase("bob", "BOB"));
     EXPECT_TRUE(equalIgnoringCase("\xE0\xFE\x9A\x9C\x9E\xFF", "\xC0\xDE\x8A\x8C\x8E\x9F"));
