@@ -21,22 +21,16 @@
 #include "core/players_file.h"
 #include "core/players_load.h"
 #include "core/pool.h"
+#include "testing/bench_timing.h"
 #include "testing/silent_port.h"
 
 namespace varno {
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
-
-double secondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-double median(std::vector<double> times) {
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
+using Clock = testing::BenchClock;
+using testing::median;
+using testing::secondsSince;
 
 // A folder of its own, removed at the end.
 class ScratchFolder {

@@ -17,25 +17,19 @@
 #include "core/picks_file.h"
 #include "core/schedule.h"
 #include "entry/auto_read.h"
+#include "testing/bench_timing.h"
 #include "testing/silent_port.h"
 
 namespace varno::entry {
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
+using Clock = testing::BenchClock;
+using testing::median;
+using testing::secondsSince;
 
 constexpr int Week = 9;
 constexpr int Weeks = 17;
-
-double secondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-double median(std::vector<double> times) {
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
 
 std::string poolNameOf(int player) {
     return "P" + std::to_string(10000 + player).substr(1);

@@ -12,6 +12,7 @@
 
 #include "nfl/bench/open_week_pool.h"
 #include "nfl/who_can_win.h"
+#include "testing/bench_timing.h"
 
 namespace varno::nfl {
 namespace {
@@ -19,14 +20,11 @@ namespace {
 using bench::OpenWeek;
 using bench::openWeekPool;
 
+using testing::median;
+
 constexpr int Players = 150;
 constexpr int LargePool = 10 * Players;
 constexpr ScoringRules SpreadsOn{true, SpreadMethod::Favorite};
-
-double median(std::vector<double> times) {
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
 
 void BM_WhoCanWin(benchmark::State& state) {
     const std::unique_ptr<Pool> pool = openWeekPool(int(state.range(0)), Players);

@@ -12,24 +12,18 @@
 
 #include "nfl/bench/open_week_pool.h"
 #include "nfl/qt/who_can_win_window.h"
+#include "testing/bench_timing.h"
 #include "testing/silent_port.h"
 
 namespace varno::nfl {
 namespace {
 
 using bench::OpenWeek;
-using Clock = std::chrono::steady_clock;
+using Clock = testing::BenchClock;
+using testing::median;
+using testing::secondsSince;
 
 constexpr int Missing = 60;
-
-double secondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-double median(std::vector<double> times) {
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
 
 void BM_WhoCanWinWindowOverSearch(benchmark::State& state) {
     const std::unique_ptr<Pool> pool = bench::openWeekPool(Missing, int(state.range(0)));

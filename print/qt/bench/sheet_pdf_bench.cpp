@@ -20,6 +20,7 @@
 #include "print/print_job.h"
 #include "print/tally_sheet_printout.h"
 #include "print/tests/sheet_pool_fixture.h"
+#include "testing/bench_timing.h"
 #include "testing/silent_port.h"
 #include "ui/print_qt_device.h"
 
@@ -29,16 +30,9 @@ namespace {
 constexpr int Week = 10;
 
 using testing::SilentPort;
-using Clock = std::chrono::steady_clock;
-
-double secondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-double median(std::vector<double> times) {
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
+using Clock = testing::BenchClock;
+using testing::median;
+using testing::secondsSince;
 
 // One call a painter made, in the state it was made in.
 struct Draw {
