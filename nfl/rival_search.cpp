@@ -1,6 +1,7 @@
 #include "nfl/rival_search.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <numeric>
 #include <utility>
@@ -114,18 +115,37 @@ private:
     int passing_;           // rivals still able to pass
 };
 
+// A row of up to 16 games of fewer than 16 options each fits one word, four bits a game
+// (NotCredited as 0), which orders rows as their bytes do not but keeps alike rows alike.
+bool keyed(const std::vector<int>& options) {
+    return options.size() <= 16 &&
+           std::all_of(options.begin(), options.end(), [](int n) { return n < 16; });
+}
+
+std::uint64_t rowKey(const std::int8_t* credits, std::size_t games) {
+    std::uint64_t key = 0;
+    for (std::size_t game = 0; game < games; ++game)
+        key = key << 4 | std::uint64_t(credits[game] + 1);
+    return key;
+}
+
 } // namespace
 
 RivalLimits::RivalLimits(std::vector<int> options) : options_(std::move(options)) {}
 
 void RivalLimits::addRival(int allowance, const std::int8_t* credits) {
+    const std::size_t games = options_.size();
+    addRival(allowance, credits,
+             int(std::count_if(credits, credits + games,
+                               [](std::int8_t option) { return option != NotCredited; })));
+}
+
+void RivalLimits::addRival(int allowance, const std::int8_t* credits, int creditable) {
     if (allowance < 0) {
         hopeless_ = true;
         return;
     }
     const std::size_t games = options_.size();
-    const int creditable = int(std::count_if(
-        credits, credits + games, [](std::int8_t option) { return option != NotCredited; }));
     if (allowance >= creditable)
         return;
     credits_.insert(credits_.end(), credits, credits + games);
@@ -140,13 +160,33 @@ std::optional<std::vector<int>> RivalLimits::choose() const {
     std::vector<std::size_t> order(allowances_.size());
     std::iota(order.begin(), order.end(), std::size_t(0));
     const auto row = [this, games](std::size_t rival) { return &credits_[rival * games]; };
-    std::sort(order.begin(), order.end(),
-              [&](std::size_t a, std::size_t b) { return std::memcmp(row(a), row(b), games) < 0; });
+    // Alike rows are found by sorting their words where they fit one; others are compared
+    // byte by byte.
+    const bool packed = keyed(options_);
+    std::vector<std::uint64_t> keys;
+    if (packed) {
+        keys.resize(order.size());
+        std::vector<std::pair<std::uint64_t, std::size_t>> sorted(order.size());
+        for (std::size_t rival = 0; rival < order.size(); ++rival) {
+            keys[rival] = rowKey(row(rival), games);
+            sorted[rival] = {keys[rival], rival};
+        }
+        std::sort(sorted.begin(), sorted.end());
+        for (std::size_t i = 0; i < sorted.size(); ++i)
+            order[i] = sorted[i].second;
+    } else {
+        std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            return std::memcmp(row(a), row(b), games) < 0;
+        });
+    }
+    const auto alike = [&](std::size_t a, std::size_t b) {
+        return packed ? keys[a] == keys[b] : std::memcmp(row(a), row(b), games) == 0;
+    };
     std::vector<std::int8_t> rows;
     std::vector<int> allowances;
     for (std::size_t i = 0; i < order.size(); ++i) {
         const std::size_t rival = order[i];
-        if (i > 0 && std::memcmp(row(rival), row(order[i - 1]), games) == 0) {
+        if (i > 0 && alike(rival, order[i - 1])) {
             allowances.back() = std::min(allowances.back(), allowances_[rival]);
             continue;
         }

@@ -27,6 +27,7 @@ struct Contender {
     // none does).
     std::vector<std::uint16_t> creditedIn;
     std::array<std::int8_t, SlotsPerWeek> creditingOption{};
+    std::uint16_t creditable = 0; // the open games some option of which credits his pick
 };
 
 // A result of the Monday game as the search tries it: its credit, and either the
@@ -45,6 +46,18 @@ struct Week {
     std::vector<MondayResult> monday;
     int mondaySlot = 0;
 };
+
+// Bits set in a set of open games; a table, since the machine need not count them itself
+// and this runs for every pair of players.
+int bitsSet(std::uint16_t games) {
+    static constexpr auto ByteBits = [] {
+        std::array<std::uint8_t, 256> bits{};
+        for (std::size_t byte = 0; byte < bits.size(); ++byte)
+            bits[byte] = std::uint8_t(std::popcount(byte));
+        return bits;
+    }();
+    return ByteBits[games & 0xFF] + ByteBits[games >> 8];
+}
 
 // The totals worth trying for a player: the nearest his guess on either side. Moving a
 // total away from his guess only brings rivals nearer than him, never fewer.
@@ -112,6 +125,9 @@ std::vector<Found> search(const Week& week, std::size_t p, WinChance chance) {
             options.push_back(int(week.open[g].credits.size()));
         }
 
+    std::uint16_t freeGames = 0;
+    for (const std::size_t g : free)
+        freeGames |= std::uint16_t(1u << g);
     // The games decided by the best credits, by the option taken.
     std::vector<std::uint16_t> taking(player.creditedIn.size(), 0);
     for (std::size_t g = 0; g < best.size(); ++g)
@@ -120,7 +136,7 @@ std::vector<Found> search(const Week& week, std::size_t p, WinChance chance) {
     const auto gained = [&taking](const Contender& contender) {
         int correct = contender.decided;
         for (std::size_t option = 0; option < taking.size(); ++option)
-            correct += std::popcount(unsigned(contender.creditedIn[option] & taking[option]));
+            correct += bitsSet(contender.creditedIn[option] & taking[option]);
         return correct;
     };
 
@@ -129,33 +145,35 @@ std::vector<Found> search(const Week& week, std::size_t p, WinChance chance) {
     // neither the free games nor the Monday game can bring him level is left out of the
     // weighing below: that is most of them in a large pool.
     const int own = gained(player);
-    std::vector<std::size_t> rivals;
     std::vector<int> lead;
+    std::vector<int> creditables; // free games that can credit him at all
+    // Kept beside the rows: the loops over the Monday results and totals read nothing else.
+    std::vector<TeamId> mondayPicks;
+    std::vector<int> guesses;
     std::vector<std::int8_t> rows;
     for (std::size_t q = 0; q < count; ++q) {
         const Contender& rival = week.contenders[q];
         const int ahead = own - gained(rival);
-        int creditable = 0;
-        for (const std::size_t g : free)
-            creditable += rival.creditingOption[g] != RivalLimits::NotCredited;
+        const int creditable = bitsSet(rival.creditable & freeGames);
         // The Monday game and the tiebreaker take at most two from his lead.
         if (q == p || ahead - 2 >= creditable)
             continue;
-        rivals.push_back(q);
         lead.push_back(ahead);
+        creditables.push_back(creditable);
+        mondayPicks.push_back(rival.picks[std::size_t(week.mondaySlot)]);
+        guesses.push_back(rival.guess);
         for (const std::size_t g : free)
             rows.push_back(rival.creditingOption[g]);
     }
-
     const std::size_t monday = std::size_t(week.mondaySlot);
-    std::vector<int> mondayLead(rivals.size());
+    std::vector<int> mondayLead(lead.size());
     std::vector<Found> ways;
     for (std::size_t m = 0; m < week.monday.size(); ++m) {
         const TeamId credited = week.monday[m].credited;
         bool behind = false;
-        for (std::size_t r = 0; r < rivals.size(); ++r) {
+        for (std::size_t r = 0; r < lead.size(); ++r) {
             mondayLead[r] = lead[r] + pickIsCorrect(credited, player.picks[monday]) -
-                            pickIsCorrect(credited, week.contenders[rivals[r]].picks[monday]);
+                            pickIsCorrect(credited, mondayPicks[r]);
             behind = behind || mondayLead[r] < 0;
         }
         if (behind)
@@ -163,15 +181,14 @@ std::vector<Found> search(const Week& week, std::size_t p, WinChance chance) {
         for (const int total : nearestTotals(week.monday[m], player.guess)) {
             const int distance = tiebreakerDistance(total, player.guess);
             RivalLimits limits(options);
-            for (std::size_t r = 0; r < rivals.size(); ++r) {
+            for (std::size_t r = 0; r < lead.size(); ++r) {
                 // A rival level on points must lose the tiebreaker to him: outright, be
                 // farther from the total; to share, be no nearer.
-                const int rivalDistance =
-                    tiebreakerDistance(total, week.contenders[rivals[r]].guess);
+                const int rivalDistance = tiebreakerDistance(total, guesses[r]);
                 const bool level = chance == WinChance::Outright ? rivalDistance > distance
                                                                  : rivalDistance >= distance;
                 limits.addRival(mondayLead[r] - (level ? 0 : 1),
-                                free.empty() ? nullptr : &rows[r * free.size()]);
+                                free.empty() ? nullptr : &rows[r * free.size()], creditables[r]);
             }
             const std::optional<std::vector<int>> chosen = limits.choose();
             if (!chosen)
@@ -276,6 +293,7 @@ WhoCanWin WhoCanWin::find(const PoolSchedule& schedule, const PlayerList& player
                 if (pickIsCorrect(credits[option].credited, pick)) {
                     contender.creditedIn[option] |= std::uint16_t(1u << g);
                     contender.creditingOption[g] = std::int8_t(option);
+                    contender.creditable |= std::uint16_t(1u << g);
                 }
         }
         state.contenders.push_back(std::move(contender));

@@ -24,8 +24,9 @@ std::unique_ptr<Pool> openWeekPool(int missing, int players) {
     pool->players = std::make_unique<PlayerList>();
     pool->players->insert(std::make_unique<PlayerRecord>(ConsensusPoolName, true));
     for (int i = 0; i < players; ++i) {
+        // P0000, P0001, ...: a pool name has at most five characters.
         auto player =
-            std::make_unique<PlayerRecord>("P" + std::to_string(100000 + i).substr(1), true);
+            std::make_unique<PlayerRecord>("P" + std::to_string(10000 + i).substr(1), true);
         WeekPicks& picks = player->week(OpenWeek);
         for (int slot = 0; slot < SlotsPerWeek; ++slot) {
             const GameRecord& game = pool->schedule.game(OpenWeek, slot);

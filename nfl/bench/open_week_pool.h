@@ -10,7 +10,8 @@ namespace varno::nfl::bench {
 
 inline constexpr int OpenWeek = 9;
 
-// `missing`: the percentage of picks left out; the consensus player besides `players`.
+// `missing`: the percentage of picks left out; the consensus player besides `players`
+// (at most 10,000).
 std::unique_ptr<Pool> openWeekPool(int missing, int players);
 
 } // namespace varno::nfl::bench
