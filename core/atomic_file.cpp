@@ -78,7 +78,13 @@ Replacement replaceThroughTemporary(const std::string& target, const struct stat
     bool ok = false;
     {
         std::unique_ptr<ByteDevice> device = adoptFileDescriptor(fd);
-        ok = runWriter(write, *device) && !device->error() && device->flush();
+        // The content is made in memory and goes to the disk in one write, not in the
+        // writer's many small pieces; a short write is a full disk.
+        MemoryDevice content;
+        ok = runWriter(write, content) &&
+             device->write(content.bytes().data(), content.bytes().size()) ==
+                 content.bytes().size() &&
+             !device->error() && device->flush();
     }
     if (ok && ::rename(tempPath.c_str(), target.c_str()) == 0) {
         syncDirectory(target);

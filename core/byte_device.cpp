@@ -21,6 +21,13 @@ std::size_t MemoryDevice::read(void* data, std::size_t n) {
 std::size_t MemoryDevice::write(const void* data, std::size_t n) {
     if (n == 0)
         return 0;
+    // Appending, as a writer does from start to end: no room zeroed first.
+    if (pos_ == bytes_.size()) {
+        const auto* in = static_cast<const std::uint8_t*>(data);
+        bytes_.insert(bytes_.end(), in, in + n);
+        pos_ += n;
+        return n;
+    }
     if (pos_ + n > bytes_.size())
         bytes_.resize(std::size_t(pos_ + n));
     std::memcpy(bytes_.data() + pos_, data, n);
@@ -189,10 +196,22 @@ std::unique_ptr<ByteDevice> adoptFileDescriptor(int fd) {
 }
 
 std::vector<std::uint8_t> readAll(ByteDevice& device) {
+    // Read straight into room for what the device says it holds, in chunks large enough
+    // to take a players file in a few calls and small enough that a read error keeps
+    // most of what came before it.
+    constexpr std::size_t Chunk = 64 * 1024;
+    const std::uint64_t size = device.size(), position = device.position();
     std::vector<std::uint8_t> bytes;
-    std::uint8_t chunk[4096];
-    while (std::size_t got = device.read(chunk, sizeof chunk))
-        bytes.insert(bytes.end(), chunk, chunk + got);
+    bytes.reserve(size > position ? std::size_t(size - position) : 0);
+    std::size_t have = 0;
+    while (true) {
+        bytes.resize(have + Chunk);
+        const std::size_t got = device.read(bytes.data() + have, Chunk);
+        have += got;
+        if (got == 0)
+            break;
+    }
+    bytes.resize(have);
     return bytes;
 }
 

@@ -42,6 +42,11 @@ public:
     bool error() const override { return false; }
 
     const std::vector<std::uint8_t>& bytes() const { return bytes_; }
+    // Hands the bytes over, leaving the device empty.
+    std::vector<std::uint8_t> takeBytes() {
+        pos_ = 0;
+        return std::move(bytes_);
+    }
 
 private:
     std::vector<std::uint8_t> bytes_;

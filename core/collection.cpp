@@ -131,7 +131,7 @@ bool SortedCollection::search(std::string_view key, std::size_t& index) const {
     std::size_t high = items_.size();
     while (low < high) {
         std::size_t mid = low + (high - low) / 2;
-        std::string midKey = items_[mid] ? keyOf(*items_[mid]) : std::string();
+        const std::string_view midKey = items_[mid] ? keyOf(*items_[mid]) : std::string_view();
         if (compareKeys(midKey, key) < 0)
             low = mid + 1;
         else
@@ -140,7 +140,7 @@ bool SortedCollection::search(std::string_view key, std::size_t& index) const {
     index = low;
     if (low >= items_.size())
         return false;
-    std::string foundKey = items_[low] ? keyOf(*items_[low]) : std::string();
+    const std::string_view foundKey = items_[low] ? keyOf(*items_[low]) : std::string_view();
     return compareKeys(foundKey, key) == 0;
 }
 
@@ -148,7 +148,11 @@ bool SortedCollection::insert(std::unique_ptr<Streamable> item) {
     if (!item)
         return false;
     std::size_t index = 0;
-    if (search(keyOf(*item), index) && !duplicates_)
+    const std::string_view key = keyOf(*item);
+    // A list read back in its stored order comes sorted: each item goes after the last.
+    if (!items_.empty() && items_.back() && compareKeys(keyOf(*items_.back()), key) < 0)
+        index = items_.size();
+    else if (search(key, index) && !duplicates_)
         return false;
     insertAt(index, std::move(item));
     return true;
@@ -162,7 +166,7 @@ void StringItem::readFields(ObjectStream& in) {
     text = in.readString().value_or(std::string());
 }
 
-std::string StringCollection::keyOf(const Streamable& item) const {
+std::string_view StringCollection::keyOf(const Streamable& item) const {
     return static_cast<const StringItem&>(item).text;
 }
 

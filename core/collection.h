@@ -64,7 +64,8 @@ public:
     bool duplicates() const { return duplicates_; }
     // Byte-wise unsigned, case-sensitive; a prefix sorts first.
     static int compareKeys(std::string_view a, std::string_view b);
-    virtual std::string keyOf(const Streamable& item) const = 0;
+    // A view into the item, so that a bisection copies no text.
+    virtual std::string_view keyOf(const Streamable& item) const = 0;
 
     // Bisection: true when found; index is the position of the first equal key, or
     // where the key would go.
@@ -91,7 +92,7 @@ class StringCollection final : public SortedCollection {
 public:
     using SortedCollection::SortedCollection;
     std::uint16_t typeId() const override { return type_id::StringCollection; }
-    std::string keyOf(const Streamable& item) const override;
+    std::string_view keyOf(const Streamable& item) const override;
     const std::string& text(std::size_t index) const;
 
 protected:

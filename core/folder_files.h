@@ -6,10 +6,12 @@
 // The names sought are the programs' Windows-1252 text; the folder spells names in the
 // file system's UTF-8. Older versions wrote a name's accented letters as single
 // Windows-1252 bytes, and such a file is still found under its text.
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace varno {
@@ -40,5 +42,32 @@ std::optional<std::string> pickNameIgnoringCase(const std::vector<std::string>& 
 // The name, as the folder spells it, of the entry standing for `text` ignoring case
 // (pickNameIgnoringCase over the folder's names).
 std::optional<std::string> findFileIgnoringCase(const std::string& folder, std::string_view text);
+// The path of the entry `name` of `folder` ("" is the working directory), put together
+// as text: what `folder / name` gives for a name without a slash.
+std::string pathInFolder(const std::string& folder, std::string_view name);
+
+// A folder's entries listed once for many lookups (AutoRead, player after player). It is
+// listed again when the folder's modification time has moved since (an entry was added,
+// removed or renamed), when the entry found is no longer there, and before a name is
+// said not to be there, so a lookup answers as a fresh listing would.
+class FolderListing {
+public:
+    explicit FolderListing(std::string folder) : folder_(std::move(folder)) {}
+
+    const std::string& folder() const { return folder_; }
+    // As findFileIgnoringCase.
+    std::optional<std::string> findIgnoringCase(std::string_view text);
+
+private:
+    void list();
+    std::optional<std::string> match(std::string_view text) const;
+
+    std::string folder_;
+    std::vector<std::string> names_;
+    // The positions in names_ (as listed, unsorted) of the names sharing each asciiKey.
+    std::unordered_map<std::string, std::vector<std::size_t>> byKey_;
+    bool listed_ = false;
+    std::int64_t listedAt_ = 0; // the folder's modification time then, in its clock's ticks
+};
 
 } // namespace varno

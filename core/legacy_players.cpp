@@ -14,9 +14,9 @@ void LegacyPlayerRecord::readFields(ObjectStream& in) {
     in.readBytes(oldWeeks_.data(), oldWeeks_.size());
 }
 
-std::string LegacyPlayerList::keyOf(const Streamable& item) const {
+std::string_view LegacyPlayerList::keyOf(const Streamable& item) const {
     const auto* player = dynamic_cast<const LegacyPlayerRecord*>(&item);
-    return player ? player->poolName() : std::string();
+    return player ? player->poolNameView() : std::string_view();
 }
 
 std::optional<std::vector<std::unique_ptr<LegacyPlayerRecord>>>

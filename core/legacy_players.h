@@ -31,6 +31,9 @@ public:
         return PlayerRecord::fieldText(text_, field);
     }
     std::string poolName() const { return text(PlayerRecord::PoolName); }
+    std::string_view poolNameView() const {
+        return PlayerRecord::fieldView(text_, PlayerRecord::PoolName);
+    }
 
     // For building test files.
     void setActiveByte(std::uint8_t value) { active_ = value; }
@@ -49,7 +52,7 @@ public:
     LegacyPlayerList(std::int16_t limit = 30, std::int16_t delta = 30)
         : SortedCollection(limit, delta, false) {}
     std::uint16_t typeId() const override { return type_id::LegacyPlayerList; }
-    std::string keyOf(const Streamable& item) const override;
+    std::string_view keyOf(const Streamable& item) const override;
 };
 
 // The records of an obsolete players file, read as one tagged object from byte 0, in

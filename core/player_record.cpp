@@ -50,9 +50,13 @@ void PlayerRecord::readFields(ObjectStream& in) {
 }
 
 std::string PlayerRecord::fieldText(const TextArea& area, Field field) {
+    return std::string(fieldView(area, field));
+}
+
+std::string_view PlayerRecord::fieldView(const TextArea& area, Field field) {
     const auto* begin = reinterpret_cast<const char*>(area.data() + field.offset);
     const auto* end = begin + field.width;
-    return std::string(begin, std::find(begin, end, '\0'));
+    return std::string_view(begin, std::size_t(std::find(begin, end, '\0') - begin));
 }
 
 void PlayerRecord::setText(Field field, std::string_view value) {
@@ -82,9 +86,9 @@ std::unique_ptr<PlayerRecord> makeConsensusPlayer() {
     return player;
 }
 
-std::string PlayerList::keyOf(const Streamable& item) const {
+std::string_view PlayerList::keyOf(const Streamable& item) const {
     const auto* player = dynamic_cast<const PlayerRecord*>(&item);
-    return player ? player->poolName() : std::string();
+    return player ? player->poolNameView() : std::string_view();
 }
 
 PlayerRecord* PlayerList::record(std::size_t index) const {

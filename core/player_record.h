@@ -69,6 +69,7 @@ public:
     std::string phone() const { return text(Phone); }
     std::string fax() const { return text(Fax); }
     std::string poolName() const { return text(PoolName); }
+    std::string_view poolNameView() const { return fieldView(text_, PoolName); }
     void setIdentity(std::string_view fullName, std::string_view address, std::string_view phone,
                      std::string_view fax);
     void setPoolName(std::string_view name) { setText(PoolName, name); }
@@ -84,6 +85,8 @@ public:
     // The text of one field of a text area: up to its first zero byte, or the whole
     // field when it holds none.
     static std::string fieldText(const TextArea& area, Field field);
+    // The same as a view into the area.
+    static std::string_view fieldView(const TextArea& area, Field field);
 
 private:
     std::uint8_t active_ = 0;
@@ -101,7 +104,7 @@ public:
         : SortedCollection(limit, delta, false) {}
 
     std::uint16_t typeId() const override { return type_id::PlayerList; }
-    std::string keyOf(const Streamable& item) const override;
+    std::string_view keyOf(const Streamable& item) const override;
 
     // For lists built by insert, which hold PlayerRecords only. A list read straight
     // from a stream may hold anything (or nothing) in a slot: use record() on those.

@@ -102,12 +102,18 @@ bool SavePlayersFile(Pool& pool, std::string& whyNot) {
     if (auto device = openFileDevice(path, OpenMode::ReadWrite)) {
         const std::vector<std::uint8_t> bytes = readAll(*device);
         device.reset();
-        // Damaged since it was loaded: copied before this save replaces it.
-        StoredPlayers stored = readListNotingDamage(pool, bytes);
-        limit = stored.limit;
-        delta = stored.delta;
-        if (!stored.records.empty() && !pool.deleted)
-            adoptDeletedPlayers(pool, std::move(stored.records));
+        if (pool.deleted && bytes == pool.lastPlayersWrite.bytes) {
+            // As this session wrote it: nothing to judge, and the deleted list is here.
+            limit = pool.lastPlayersWrite.limit;
+            delta = pool.lastPlayersWrite.delta;
+        } else {
+            // Damaged since it was loaded: copied before this save replaces it.
+            StoredPlayers stored = readListNotingDamage(pool, bytes);
+            limit = stored.limit;
+            delta = stored.delta;
+            if (!stored.records.empty() && !pool.deleted)
+                adoptDeletedPlayers(pool, std::move(stored.records));
+        }
     } else if (openFileDevice(path, OpenMode::Read)) {
         // There, but not writable: it stays as it is.
         whyNot = ReadOnlyFileReason;
@@ -119,8 +125,19 @@ bool SavePlayersFile(Pool& pool, std::string& whyNot) {
     }
     std::unique_ptr<PlayerList> out =
         mergedPlayers(*pool.players, pool.deleted.get(), limit, delta);
-    return saveFileAtomically(
-        path, [&](ByteDevice& device) { return writePlayersFile(device, *out); }, whyNot);
+    MemoryDevice content;
+    const bool written = saveFileAtomically(
+        path,
+        [&](ByteDevice& device) {
+            content = MemoryDevice();
+            return writePlayersFile(content, *out) &&
+                   device.write(content.bytes().data(), content.bytes().size()) ==
+                       content.bytes().size();
+        },
+        whyNot);
+    pool.lastPlayersWrite = {written ? content.takeBytes() : std::vector<std::uint8_t>(), limit,
+                             delta};
+    return written;
 }
 
 bool CreatePlayersFile(Pool& pool) {

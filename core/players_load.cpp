@@ -155,17 +155,18 @@ PlayersFileLoad LoadPlayersFile(Pool& pool, UserPort& port) {
             port.say(NoFileAbort, MessageIcon::Information);
             return PlayersFileLoad::Stop;
         }
-        MemoryDevice file(*bytes);
+        // The device takes the bytes over; they are the file as found if it is damaged.
+        MemoryDevice file(std::move(*bytes));
         StoredPlayers stored = readStoredPlayers(file, true);
         if (!stored.obsolete) {
-            notePlayersFileDamage(pool, stored, *bytes);
+            notePlayersFileDamage(pool, stored, file.bytes());
             installPlayers(pool, std::move(stored.records));
             pool.damagedFiles.tell(port);
             return PlayersFileLoad::Loaded;
         }
         // The whole old list that made the file obsolete.
         auto legacy = readLegacyPlayers(file);
-        if (!legacy || convertObsoleteFile(pool, port, *bytes, *legacy) == Conversion::Stop)
+        if (!legacy || convertObsoleteFile(pool, port, file.bytes(), *legacy) == Conversion::Stop)
             return PlayersFileLoad::Stop;
         bytes = readWholeFile(pool.PlayersFilePath);
         if (!bytes) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/damaged_file.h"
 #include "core/failed_saves.h"
@@ -44,6 +45,16 @@ private:
     std::function<void(int)> changed_;
 };
 
+// The bytes a save of this session last wrote to a players file, with the stored list's
+// growth parameters in them. A later save that finds the file holding exactly these bytes
+// knows what reading them back would give (the list as written, no damage) and decodes
+// nothing; any other content is read and judged in full.
+struct WrittenPlayersFile {
+    std::vector<std::uint8_t> bytes;
+    std::int16_t limit = 30;
+    std::int16_t delta = 30;
+};
+
 struct Pool {
     PoolSchedule schedule;
     // The schedule file every save of the schedule writes.
@@ -58,6 +69,7 @@ struct Pool {
     std::string DeletedListPath;
     std::string PlayersFilePath = "PLAYERS.DTW";
     bool PlayersDirty = false;
+    WrittenPlayersFile lastPlayersWrite;
     // The players files found damaged in this session, whichever read found them: the
     // load, the deleted list or a save. (The schedule keeps its own, as its load and
     // saves are handed the schedule alone.)

@@ -1,6 +1,5 @@
 #include "entry/auto_read.h"
 
-#include <filesystem>
 #include <optional>
 
 #include "core/folder_files.h"
@@ -24,13 +23,13 @@ void beepAndSay(UserPort& port, const std::string& text, MessageIcon icon) {
 
 // The step that finds the file: its name in `folder` as spelt there, or nothing once
 // the user has been told it is not there.
-std::optional<std::string> findPicksFile(std::string_view poolName, int week,
-                                         const std::string& folder, UserPort& port) {
+std::optional<std::string> findPicksFile(std::string_view poolName, int week, FolderListing& folder,
+                                         UserPort& port) {
     const std::string name = picksFileName(poolName, week, MainPicksExtension);
     // A pool name that could lead out of the folder names no file in it.
     std::optional<std::string> found;
     if (poolNameFitsFileName(poolName))
-        found = findFileIgnoringCase(folder, name);
+        found = folder.findIgnoringCase(name);
     if (!found) {
         Message notFound;
         notFound.text = name + PicksFileNotFoundText;
@@ -82,10 +81,16 @@ PlacedPicks placePicks(const std::array<TeamId, SlotsPerWeek>& filePicks,
 
 bool AutoRead(PicksTexts& texts, std::string_view poolName, int week, const PoolSchedule& schedule,
               const std::string& folder, UserPort& port, const std::function<void()>& placed) {
+    FolderListing listing(folder);
+    return AutoRead(texts, poolName, week, schedule, listing, port, placed);
+}
+
+bool AutoRead(PicksTexts& texts, std::string_view poolName, int week, const PoolSchedule& schedule,
+              FolderListing& folder, UserPort& port, const std::function<void()>& placed) {
     const std::optional<std::string> name = findPicksFile(poolName, week, folder, port);
     if (!name)
         return false;
-    const PicksFileRead read = readPicksFile((std::filesystem::path(folder) / *name).string());
+    const PicksFileRead read = readPicksFile(pathInFolder(folder.folder(), *name));
     if (read.openStatus != stream_status::Ok) {
         beepAndSay(port, formatText(PicksFileUnreadableText, read.openStatus), MessageIcon::None);
         return false;

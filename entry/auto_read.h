@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/folder_files.h"
 #include "core/schedule.h"
 #include "core/teams.h"
 #include "core/user_port.h"
@@ -55,5 +56,8 @@ PlacedPicks placePicks(const std::array<TeamId, SlotsPerWeek>& filePicks,
 // and leaves `texts` as it was.
 bool AutoRead(PicksTexts& texts, std::string_view poolName, int week, const PoolSchedule& schedule,
               const std::string& folder, UserPort& port, const std::function<void()>& placed = {});
+// The same with the folder's listing kept by the caller for the next players' files.
+bool AutoRead(PicksTexts& texts, std::string_view poolName, int week, const PoolSchedule& schedule,
+              FolderListing& folder, UserPort& port, const std::function<void()>& placed = {});
 
 } // namespace varno::entry

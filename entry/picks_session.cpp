@@ -165,8 +165,10 @@ bool PicksSession::clearPicks() {
 }
 
 bool PicksSession::autoRead(const std::string& folder, const std::function<void()>& shown) {
-    return AutoRead(editState_, chooser_.selectedName(), week_, pool_.schedule, folder, port_,
-                    [this, &shown] {
+    if (!picksFolder_ || picksFolder_->folder() != folder)
+        picksFolder_.emplace(folder);
+    return AutoRead(editState_, chooser_.selectedName(), week_, pool_.schedule, *picksFolder_,
+                    port_, [this, &shown] {
                         boxes_ = editState_;
                         if (shown)
                             shown();

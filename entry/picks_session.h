@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/folder_files.h"
 #include "core/pool.h"
 #include "entry/picks_chooser.h"
 #include "entry/picks_controls.h"
@@ -119,6 +120,8 @@ private:
     PicksTexts editState_;
     PicksTexts boxes_;
     std::optional<int> weekMoveRefused_;
+    // The picks folder as AutoRead last listed it, for the next player's file.
+    std::optional<FolderListing> picksFolder_;
 };
 
 } // namespace varno::entry

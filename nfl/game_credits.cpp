@@ -79,7 +79,11 @@ std::string spreadCondition(const GameRecord& game, const ScoringRules& rules, T
 }
 
 EverybodyResult everybodyResult(const GameRecord& game, const ScoringRules& rules) {
-    const std::vector<ResultCredit> credits = resultCredits(game, rules);
+    return everybodyResult(game, rules, resultCredits(game, rules));
+}
+
+EverybodyResult everybodyResult(const GameRecord& game, const ScoringRules& rules,
+                                const std::vector<ResultCredit>& credits) {
     if (std::none_of(credits.begin(), credits.end(),
                      [](const ResultCredit& c) { return c.credited == TieTeam; }))
         return EverybodyResult::None;

@@ -36,5 +36,8 @@ std::string spreadCondition(const GameRecord& game, const ScoringRules& rules, T
 // spread where the method credits both teams.
 enum class EverybodyResult { None, Tie, Push };
 EverybodyResult everybodyResult(const GameRecord& game, const ScoringRules& rules);
+// The same from the game's resultCredits, already worked out.
+EverybodyResult everybodyResult(const GameRecord& game, const ScoringRules& rules,
+                                const std::vector<ResultCredit>& credits);
 
 } // namespace varno::nfl

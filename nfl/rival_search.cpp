@@ -1,6 +1,7 @@
 #include "nfl/rival_search.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <numeric>
 #include <utility>
@@ -26,6 +27,8 @@ public:
           allowance_(std::move(allowances)), left_(allowance_.size(), 0),
           passing_(int(allowance_.size())) {
         const std::size_t games = options.size();
+        for (std::vector<Touch>& touches : touches_)
+            touches.reserve(allowance_.size());
         for (std::size_t rival = 0; rival < allowance_.size(); ++rival)
             for (std::size_t game = 0; game < games; ++game)
                 if (const int option = rows[rival * games + game];
@@ -42,7 +45,7 @@ public:
         for (std::size_t g = 0; g < touches_.size(); ++g) {
             if (choice_[g] >= 0)
                 continue;
-            const int count = passingAmong(touches_[g], -1);
+            const int count = passingIn(touches_[g]);
             if (count > most) {
                 most = count;
                 game = int(g);
@@ -52,19 +55,32 @@ public:
             return false;
         // Options crediting the fewest rivals able to pass first; one that credits none
         // of them is as good as any other.
-        std::vector<std::pair<int, int>> order;
+        // Each node of the search takes its options' order from the pool kept per depth,
+        // since it runs many times for each player.
+        if (orders_.size() <= depth_)
+            orders_.emplace_back();
+        std::vector<std::pair<int, int>>& order = orders_[depth_];
+        order.clear();
         for (int option = 0; option < options_[std::size_t(game)]; ++option)
-            order.emplace_back(passingAmong(touches_[std::size_t(game)], option), option);
+            order.emplace_back(0, option);
+        // The rivals able to pass whom each option credits, in one pass.
+        for (const Touch& touch : touches_[std::size_t(game)])
+            order[std::size_t(touch.option)].first += canPass(touch.rival);
         std::sort(order.begin(), order.end());
         if (order.front().first == 0)
             order.resize(1);
-        for (const auto& [count, option] : order) {
+        ++depth_;
+        for (std::size_t next = 0; next < orders_[depth_ - 1].size(); ++next) {
+            const int option = orders_[depth_ - 1][next].second;
             choice_[std::size_t(game)] = option;
             const bool within = apply(game, option, +1);
-            if (within && run())
+            if (within && run()) {
+                --depth_;
                 return true;
+            }
             apply(game, option, -1);
         }
+        --depth_;
         choice_[std::size_t(game)] = -1;
         return false;
     }
@@ -82,11 +98,11 @@ private:
         return allowance_[std::size_t(rival)] < left_[std::size_t(rival)];
     }
 
-    // The rivals able to pass among `touches`, those `option` credits only (-1: all).
-    int passingAmong(const std::vector<Touch>& touches, int option) const {
+    // The rivals able to pass among `touches`.
+    int passingIn(const std::vector<Touch>& touches) const {
         int count = 0;
         for (const Touch& touch : touches)
-            count += canPass(touch.rival) && (option < 0 || touch.option == option);
+            count += canPass(touch.rival);
         return count;
     }
 
@@ -111,21 +127,42 @@ private:
     std::vector<int> choice_;
     std::vector<int> allowance_;
     std::vector<int> left_; // games still open that could credit the rival
-    int passing_;           // rivals still able to pass
+    std::vector<std::vector<std::pair<int, int>>> orders_; // per depth: its options in order
+    std::size_t depth_ = 0;
+    int passing_; // rivals still able to pass
 };
+
+// A row of up to 16 games of fewer than 16 options each fits one word, four bits a game
+// (NotCredited as 0), which orders rows as their bytes do not but keeps alike rows alike.
+bool keyed(const std::vector<int>& options) {
+    return options.size() <= 16 &&
+           std::all_of(options.begin(), options.end(), [](int n) { return n < 16; });
+}
+
+std::uint64_t rowKey(const std::int8_t* credits, std::size_t games) {
+    std::uint64_t key = 0;
+    for (std::size_t game = 0; game < games; ++game)
+        key = key << 4 | std::uint64_t(credits[game] + 1);
+    return key;
+}
 
 } // namespace
 
 RivalLimits::RivalLimits(std::vector<int> options) : options_(std::move(options)) {}
 
 void RivalLimits::addRival(int allowance, const std::int8_t* credits) {
+    const std::size_t games = options_.size();
+    addRival(allowance, credits,
+             int(std::count_if(credits, credits + games,
+                               [](std::int8_t option) { return option != NotCredited; })));
+}
+
+void RivalLimits::addRival(int allowance, const std::int8_t* credits, int creditable) {
     if (allowance < 0) {
         hopeless_ = true;
         return;
     }
     const std::size_t games = options_.size();
-    const int creditable = int(std::count_if(
-        credits, credits + games, [](std::int8_t option) { return option != NotCredited; }));
     if (allowance >= creditable)
         return;
     credits_.insert(credits_.end(), credits, credits + games);
@@ -137,21 +174,37 @@ std::optional<std::vector<int>> RivalLimits::choose() const {
         return std::nullopt;
     const std::size_t games = options_.size();
     // Rivals alike in every game are one rival with the smallest allowance among them.
-    std::vector<std::size_t> order(allowances_.size());
-    std::iota(order.begin(), order.end(), std::size_t(0));
+    const std::size_t rivals = allowances_.size();
     const auto row = [this, games](std::size_t rival) { return &credits_[rival * games]; };
-    std::sort(order.begin(), order.end(),
-              [&](std::size_t a, std::size_t b) { return std::memcmp(row(a), row(b), games) < 0; });
     std::vector<std::int8_t> rows;
     std::vector<int> allowances;
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        const std::size_t rival = order[i];
-        if (i > 0 && std::memcmp(row(rival), row(order[i - 1]), games) == 0) {
+    rows.reserve(credits_.size());
+    allowances.reserve(allowances_.size());
+    const auto take = [&](std::size_t rival, bool alikeTheLast) {
+        if (alikeTheLast) {
             allowances.back() = std::min(allowances.back(), allowances_[rival]);
-            continue;
+            return;
         }
         rows.insert(rows.end(), row(rival), row(rival) + games);
         allowances.push_back(allowances_[rival]);
+    };
+    // Alike rows are found by sorting their words where they fit one; others are compared
+    // byte by byte.
+    if (keyed(options_)) {
+        std::vector<std::pair<std::uint64_t, std::size_t>> sorted(rivals);
+        for (std::size_t rival = 0; rival < rivals; ++rival)
+            sorted[rival] = {rowKey(row(rival), games), rival};
+        std::sort(sorted.begin(), sorted.end());
+        for (std::size_t i = 0; i < sorted.size(); ++i)
+            take(sorted[i].second, i > 0 && sorted[i].first == sorted[i - 1].first);
+    } else {
+        std::vector<std::size_t> order(rivals);
+        std::iota(order.begin(), order.end(), std::size_t(0));
+        std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            return std::memcmp(row(a), row(b), games) < 0;
+        });
+        for (std::size_t i = 0; i < order.size(); ++i)
+            take(order[i], i > 0 && std::memcmp(row(order[i]), row(order[i - 1]), games) == 0);
     }
     Search search(options_, rows, std::move(allowances));
     if (!search.run())

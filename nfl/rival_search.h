@@ -19,6 +19,9 @@ public:
     // A rival whom option credits[g] of game g credits (NotCredited: none does) and who
     // may be credited with at most `allowance` of the games.
     void addRival(int allowance, const std::int8_t* credits);
+    // The same for a caller that adds the rival again and again and has counted the games
+    // that can credit him at all (credits other than NotCredited).
+    void addRival(int allowance, const std::int8_t* credits, int creditable);
 
     // An option for every game that keeps each rival within its allowance, or nothing
     // when no choice does.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <tuple>
 
 #include "core/format_text.h"
@@ -19,6 +21,13 @@ struct Contender {
     std::array<TeamId, SlotsPerWeek> picks{};
     int guess = -1;
     int decided = 0; // correct picks in the games before Monday that have their result
+    // Worked out once per player, since every other player's search weighs him: per
+    // option index, the open games (bits in the order of Week::open) whose option credits
+    // his pick; per open game, the last option crediting it (RivalLimits::NotCredited:
+    // none does).
+    std::vector<std::uint16_t> creditedIn;
+    std::array<std::int8_t, SlotsPerWeek> creditingOption{};
+    std::uint16_t creditable = 0; // the open games some option of which credits his pick
 };
 
 // A result of the Monday game as the search tries it: its credit, and either the
@@ -37,6 +46,18 @@ struct Week {
     std::vector<MondayResult> monday;
     int mondaySlot = 0;
 };
+
+// Bits set in a set of open games; a table, since the machine need not count them itself
+// and this runs for every pair of players.
+int bitsSet(std::uint16_t games) {
+    static constexpr auto ByteBits = [] {
+        std::array<std::uint8_t, 256> bits{};
+        for (std::size_t byte = 0; byte < bits.size(); ++byte)
+            bits[byte] = std::uint8_t(std::popcount(byte));
+        return bits;
+    }();
+    return ByteBits[games & 0xFF] + ByteBits[games >> 8];
+}
 
 // The totals worth trying for a player: the nearest his guess on either side. Moving a
 // total away from his guess only brings rivals nearer than him, never fewer.
@@ -104,56 +125,70 @@ std::vector<Found> search(const Week& week, std::size_t p, WinChance chance) {
             options.push_back(int(week.open[g].credits.size()));
         }
 
+    std::uint16_t freeGames = 0;
+    for (const std::size_t g : free)
+        freeGames |= std::uint16_t(1u << g);
+    // The games decided by the best credits, by the option taken.
+    std::vector<std::uint16_t> taking(player.creditedIn.size(), 0);
+    for (std::size_t g = 0; g < best.size(); ++g)
+        if (best[g] >= 0)
+            taking[std::size_t(best[g])] |= std::uint16_t(1u << g);
+    const auto gained = [&taking](const Contender& contender) {
+        int correct = contender.decided;
+        for (std::size_t option = 0; option < taking.size(); ++option)
+            correct += bitsSet(contender.creditedIn[option] & taking[option]);
+        return correct;
+    };
+
     // What each rival scores less than the player before the free games and the Monday
-    // game, and which option of each free game credits him.
-    std::vector<int> lead(count);
-    std::vector<std::int8_t> rows(count * free.size(), RivalLimits::NotCredited);
+    // game, and which option of each free game credits him. A rival so far behind that
+    // neither the free games nor the Monday game can bring him level is left out of the
+    // weighing below: that is most of them in a large pool.
+    const int own = gained(player);
+    std::vector<int> lead;
+    std::vector<int> creditables; // free games that can credit him at all
+    // Kept beside the rows: the loops over the Monday results and totals read nothing else.
+    std::vector<TeamId> mondayPicks;
+    std::vector<int> guesses;
+    std::vector<std::int8_t> rows;
     for (std::size_t q = 0; q < count; ++q) {
         const Contender& rival = week.contenders[q];
-        lead[q] = player.decided - rival.decided;
-        for (std::size_t g = 0; g < best.size(); ++g) {
-            const std::size_t slot = std::size_t(week.open[g].slot);
-            if (best[g] >= 0) {
-                const TeamId credited = week.open[g].credits[std::size_t(best[g])].credited;
-                lead[q] += pickIsCorrect(credited, player.picks[slot]) -
-                           pickIsCorrect(credited, rival.picks[slot]);
-            }
-        }
-        for (std::size_t f = 0; f < free.size(); ++f) {
-            const OpenGame& game = week.open[free[f]];
-            const TeamId pick = rival.picks[std::size_t(game.slot)];
-            for (std::size_t option = 0; option < game.credits.size(); ++option)
-                if (pickIsCorrect(game.credits[option].credited, pick))
-                    rows[q * free.size() + f] = std::int8_t(option);
-        }
+        const int ahead = own - gained(rival);
+        const int creditable = bitsSet(rival.creditable & freeGames);
+        // The Monday game and the tiebreaker take at most two from his lead.
+        if (q == p || ahead - 2 >= creditable)
+            continue;
+        lead.push_back(ahead);
+        creditables.push_back(creditable);
+        mondayPicks.push_back(rival.picks[std::size_t(week.mondaySlot)]);
+        guesses.push_back(rival.guess);
+        for (const std::size_t g : free)
+            rows.push_back(rival.creditingOption[g]);
     }
-
     const std::size_t monday = std::size_t(week.mondaySlot);
-    std::vector<int> mondayLead(count);
+    std::vector<int> mondayLead(lead.size());
     std::vector<Found> ways;
     for (std::size_t m = 0; m < week.monday.size(); ++m) {
         const TeamId credited = week.monday[m].credited;
         bool behind = false;
-        for (std::size_t q = 0; q < count; ++q) {
-            mondayLead[q] = lead[q] + pickIsCorrect(credited, player.picks[monday]) -
-                            pickIsCorrect(credited, week.contenders[q].picks[monday]);
-            behind = behind || (q != p && mondayLead[q] < 0);
+        for (std::size_t r = 0; r < lead.size(); ++r) {
+            mondayLead[r] = lead[r] + pickIsCorrect(credited, player.picks[monday]) -
+                            pickIsCorrect(credited, mondayPicks[r]);
+            behind = behind || mondayLead[r] < 0;
         }
         if (behind)
             continue;
         for (const int total : nearestTotals(week.monday[m], player.guess)) {
             const int distance = tiebreakerDistance(total, player.guess);
             RivalLimits limits(options);
-            for (std::size_t q = 0; q < count; ++q) {
-                if (q == p)
-                    continue;
+            for (std::size_t r = 0; r < lead.size(); ++r) {
                 // A rival level on points must lose the tiebreaker to him: outright, be
                 // farther from the total; to share, be no nearer.
-                const int rivalDistance = tiebreakerDistance(total, week.contenders[q].guess);
+                const int rivalDistance = tiebreakerDistance(total, guesses[r]);
                 const bool level = chance == WinChance::Outright ? rivalDistance > distance
                                                                  : rivalDistance >= distance;
-                limits.addRival(mondayLead[q] - (level ? 0 : 1),
-                                free.empty() ? nullptr : &rows[q * free.size()]);
+                limits.addRival(mondayLead[r] - (level ? 0 : 1),
+                                free.empty() ? nullptr : &rows[r * free.size()], creditables[r]);
             }
             const std::optional<std::vector<int>> chosen = limits.choose();
             if (!chosen)
@@ -235,6 +270,9 @@ WhoCanWin WhoCanWin::find(const PoolSchedule& schedule, const PlayerList& player
         state.monday.push_back({winners[std::size_t(games - 1)], {}, schedule.MondayTotal(week)});
     }
 
+    std::size_t options = 0;
+    for (const OpenGame& open : state.open)
+        options = std::max(options, open.credits.size());
     for (std::size_t i = 0; i < players.count(); ++i) {
         const PlayerRecord* record = players.record(i);
         if (record == nullptr || record->isConsensus())
@@ -246,6 +284,18 @@ WhoCanWin WhoCanWin::find(const PoolSchedule& schedule, const PlayerList& player
         contender.guess = picks.tiebreaker;
         for (int slot = 0; slot < games - 1; ++slot)
             contender.decided += pickIsCorrect(winners[std::size_t(slot)], picks.picks[slot]);
+        contender.creditedIn.assign(options, 0);
+        contender.creditingOption.fill(RivalLimits::NotCredited);
+        for (std::size_t g = 0; g < state.open.size(); ++g) {
+            const std::vector<ResultCredit>& credits = state.open[g].credits;
+            const TeamId pick = contender.picks[std::size_t(state.open[g].slot)];
+            for (std::size_t option = 0; option < credits.size(); ++option)
+                if (pickIsCorrect(credits[option].credited, pick)) {
+                    contender.creditedIn[option] |= std::uint16_t(1u << g);
+                    contender.creditingOption[g] = std::int8_t(option);
+                    contender.creditable |= std::uint16_t(1u << g);
+                }
+        }
         state.contenders.push_back(std::move(contender));
     }
 

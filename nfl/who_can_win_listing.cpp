@@ -61,7 +61,8 @@ std::string runText(int lo, int hi, int step) {
 std::string creditText(const WhoCanWin& found, const OpenGame& open, TeamId credited) {
     if (credited == TieTeam) {
         const char* result =
-            everybodyResult(open.game, found.rules) == EverybodyResult::Push ? "push" : "tie";
+            everybodyResult(open.game, found.rules, open.credits) == EverybodyResult::Push ? "push"
+                                                                                           : "tie";
         return teamName(open.game.visitor()) + "-" + teamName(open.game.home()) + " " + result;
     }
     if (credited == NoTeam)
@@ -73,7 +74,7 @@ std::string creditText(const WhoCanWin& found, const OpenGame& open, TeamId cred
 std::string mondayText(const WhoCanWin& found, TeamId credited) {
     const GameRecord& monday = found.monday;
     if (credited == TieTeam) {
-        if (everybodyResult(monday, found.rules) != EverybodyResult::Push)
+        if (everybodyResult(monday, found.rules, found.mondayCredits) != EverybodyResult::Push)
             return "a tie";
         const SpreadSides sides = spreadSides(monday);
         return formatText("%s wins by exactly %s", teamName(sides.favourite).c_str(),

@@ -144,8 +144,10 @@ print::FontHandle QtPrintDevice::selectFont(print::FontHandle font) {
 }
 
 void QtPrintDevice::deleteFont(print::FontHandle font) {
-    if (font != current_)
+    if (font != current_) {
         fonts_.erase(font);
+        widths_.erase(font);
+    }
 }
 
 void QtPrintDevice::applyFont() {
@@ -159,8 +161,18 @@ print::FontMetrics QtPrintDevice::fontMetrics() const {
             metrics.ascent()};
 }
 
+int QtPrintDevice::measuredWidth(const QFontMetrics& metrics, std::string_view text) const {
+    std::unordered_map<std::string, int>& widths = widths_[current_];
+    const auto known = widths.find(std::string(text));
+    if (known != widths.end())
+        return known->second;
+    const int width = metrics.horizontalAdvance(toQString(text));
+    widths.emplace(std::string(text), width);
+    return width;
+}
+
 int QtPrintDevice::textWidth(std::string_view text) const {
-    return QFontMetrics(currentQFont(), &target_).horizontalAdvance(toQString(text));
+    return measuredWidth(QFontMetrics(currentQFont(), &target_), text);
 }
 
 void QtPrintDevice::drawText(int x, int y, std::string_view text) {
@@ -174,8 +186,8 @@ void QtPrintDevice::drawTabbedText(int x, int y, std::string_view text,
     const TextInk ink(painter_);
     const QFontMetrics metrics(currentQFont(), &target_);
     const int step = 8 * metrics.averageCharWidth();
-    const auto widthOf = [&metrics](std::string_view piece) {
-        return metrics.horizontalAdvance(toQString(piece));
+    const auto widthOf = [this, &metrics](std::string_view piece) {
+        return measuredWidth(metrics, piece);
     };
     for (const print::TabbedPiece& piece :
          print::tabbedPieces(text, x, stops, tabOrigin, step, widthOf))

@@ -5,8 +5,11 @@
 // show what its printout prints. Coordinates are the device's pixels with the origin at
 // the top left of the printable area (of the painter's device).
 #include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 #include <map>
+#include <string>
+#include <unordered_map>
 
 #include "print/print_device.h"
 
@@ -63,6 +66,10 @@ public:
 private:
     // The resolution fonts are sized for: the printer's own, else the device's.
     int resolution() const;
+    // The width of a text in the current font. A sheet measures the same few texts
+    // (cells, names, numbers) again and again, and each measure shapes the text anew, so
+    // each font keeps the widths it has measured.
+    int measuredWidth(const QFontMetrics& metrics, std::string_view text) const;
     void applyFont();
     void applyPen();
 
@@ -72,6 +79,7 @@ private:
     QPainter& painter_;
     print::Pen pen_;
     std::map<print::FontHandle, QFont> fonts_;
+    mutable std::map<print::FontHandle, std::unordered_map<std::string, int>> widths_;
     QFont defaultFont_;
     print::FontHandle current_ = print::DefaultFont;
     print::FontHandle nextHandle_ = 1;

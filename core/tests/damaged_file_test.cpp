@@ -284,19 +284,23 @@ TEST_F(DamagedPlayersFile, WithoutACopyTheFileIsNeverSavedOver) {
     }
 }
 
-// Damage that appears while the program runs is found by whatever reads the file next.
+// Damage that appears while the program runs is found by whatever reads the file next,
+// also after this session saved the file itself.
 TEST_F(DamagedPlayersFile, DamageFoundAfterTheLoadIsCopiedBeforeTheSaveAndToldByTheNextRead) {
+    const auto saveThenReload = [](Pool& p, ScriptedPort& port) {
+        ASSERT_TRUE(SavePlayersFile(p));
+        EXPECT_TRUE(port.log().empty()) << "a save asks nothing";
+        EXPECT_EQ(LoadPlayersFile(p, port), PlayersFileLoad::Loaded);
+    };
     struct Case {
         const char* what;
+        bool savedBefore; // the session saved the file before it was damaged
         std::function<void(Pool&, ScriptedPort&)> read;
     } cases[] = {
-        {"a save, then the reload",
-         [](Pool& p, ScriptedPort& port) {
-             ASSERT_TRUE(SavePlayersFile(p));
-             EXPECT_TRUE(port.log().empty()) << "a save asks nothing";
-             EXPECT_EQ(LoadPlayersFile(p, port), PlayersFileLoad::Loaded);
-         }},
-        {"the deleted list", [](Pool& p, ScriptedPort& port) { ensureDeletedList(p, port); }},
+        {"a save, then the reload", false, saveThenReload},
+        {"a second save, then the reload", true, saveThenReload},
+        {"the deleted list", false,
+         [](Pool& p, ScriptedPort& port) { ensureDeletedList(p, port); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -305,6 +309,9 @@ TEST_F(DamagedPlayersFile, DamageFoundAfterTheLoadIsCopiedBeforeTheSaveAndToldBy
         Pool loaded;
         ScriptedPort startUp;
         ASSERT_EQ(LoadPlayersFile(loaded, startUp), PlayersFileLoad::Loaded);
+        if (c.savedBefore) {
+            ASSERT_TRUE(SavePlayersFile(loaded));
+        }
 
         const Bytes damaged = withUnknownRecordType();
         putFile(PlayersFileName, damaged);

@@ -5,6 +5,8 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "core/folder_files.h"
@@ -302,6 +304,55 @@ TEST_F(PicksFileOnDisk, LookupIgnoresCaseAndGivesTheNameAsSpeltInTheFolder) {
     for (const auto& c : cases)
         EXPECT_EQ(findFileIgnoringCase(scratch.path().string(), c.wanted), c.found) << c.wanted;
     EXPECT_EQ(findFileIgnoringCase(path("missing"), "BOB__W03.VTD"), std::nullopt);
+    // A listing kept for many lookups answers each alike.
+    FolderListing listing(scratch.path().string());
+    for (const auto& c : cases)
+        EXPECT_EQ(listing.findIgnoringCase(c.wanted), c.found) << c.wanted << " (listed once)";
+}
+
+// A listing kept between lookups still answers as the folder is now: a file added, taken
+// away or renamed after the last lookup is seen at the next.
+TEST_F(PicksFileOnDisk, AKeptListingSeesTheFolderAsItIsNow) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        const char* wanted;
+        std::optional<std::string> found;
+    } cases[] = {
+        {"added", [this] { putFile(path("NEW__W03.vtd"), WorkedExample); }, "NEW__W03.VTD",
+         "NEW__W03.vtd"},
+        {"taken away", [this] { fs::remove(path("bob__w03.vtd")); }, "BOB__W03.VTD", std::nullopt},
+        {"renamed", [this] { fs::rename(path("bob__w03.vtd"), path("BOB__W03.VTD")); },
+         "bob__w03.vtd", "BOB__W03.VTD"},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(scratch.path());
+        fs::create_directories(scratch.path());
+        putFile(path("bob__w03.vtd"), WorkedExample);
+        FolderListing listing(scratch.path().string());
+        EXPECT_EQ(listing.findIgnoringCase("AL___W03.VTD"), std::nullopt) << c.what;
+        EXPECT_EQ(listing.findIgnoringCase("BOB__W03.VTD"), "bob__w03.vtd") << c.what;
+        c.change();
+        EXPECT_EQ(listing.findIgnoringCase(c.wanted), c.found) << c.what;
+    }
+}
+
+TEST(PathInFolder, JoinsAsTheFileSystemPathWould) {
+    const struct {
+        const char* folder;
+        const char* path;
+    } cases[] = {{"", "BOB__W03.vtd"},
+                 {".", "./BOB__W03.vtd"},
+                 {"pool", "pool/BOB__W03.vtd"},
+                 {"pool/", "pool/BOB__W03.vtd"},
+                 {"/", "/BOB__W03.vtd"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(pathInFolder(c.folder, "BOB__W03.vtd"), c.path) << c.folder;
+        EXPECT_EQ(pathInFolder(c.folder, "BOB__W03.vtd"),
+                  (std::filesystem::path(c.folder) / "BOB__W03.vtd").string())
+            << c.folder;
+    }
 }
 
 TEST(FolderNames, AreTextInUtf8OrTheirOldSingleBytes) {

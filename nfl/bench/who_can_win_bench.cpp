@@ -5,62 +5,32 @@
 // whatever the result, and those are searched.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
-#include <random>
-#include <string>
+#include <vector>
 
-#include "core/player_record.h"
-#include "core/schedule.h"
+#include "nfl/bench/open_week_pool.h"
 #include "nfl/who_can_win.h"
+#include "testing/bench_timing.h"
 
 namespace varno::nfl {
 namespace {
 
-constexpr int Week = 9;
+using bench::OpenWeek;
+using bench::openWeekPool;
+
+using testing::median;
+
 constexpr int Players = 150;
-
-struct Pool {
-    PoolSchedule schedule;
-    PlayerList players;
-};
-
-// `missing`: the percentage of picks left out.
-std::unique_ptr<Pool> makePool(int missing) {
-    std::mt19937 random(7);
-    auto pool = std::make_unique<Pool>();
-    pool->schedule.setGamesPerWeek(Week, SlotsPerWeek);
-    for (int slot = 0; slot < SlotsPerWeek; ++slot) {
-        GameRecord& game = pool->schedule.game(Week, slot);
-        game.setVisitor(TeamId(2 * slot + 1));
-        game.setHome(TeamId(2 * slot + 2));
-        game.setWinner(NoTeam);
-        game.setWinPoints(-1);
-        game.setLosePoints(-1);
-        game.setSpread(slot % 2 ? 3.5 : 106.5);
-    }
-    pool->players.insert(std::make_unique<PlayerRecord>(ConsensusPoolName, true));
-    for (int i = 0; i < Players; ++i) {
-        auto player =
-            std::make_unique<PlayerRecord>("P" + std::to_string(10000 + i).substr(1), true);
-        WeekPicks& picks = player->week(Week);
-        for (int slot = 0; slot < SlotsPerWeek; ++slot) {
-            const GameRecord& game = pool->schedule.game(Week, slot);
-            picks.picks[std::size_t(slot)] = int(random() % 100) < missing ? NoTeam
-                                             : random() % 2                ? game.visitor()
-                                                                           : game.home();
-        }
-        picks.tiebreaker = std::int16_t(20 + random() % 40);
-        pool->players.insert(std::move(player));
-    }
-    return pool;
-}
+constexpr int LargePool = 10 * Players;
+constexpr ScoringRules SpreadsOn{true, SpreadMethod::Favorite};
 
 void BM_WhoCanWin(benchmark::State& state) {
-    const std::unique_ptr<Pool> pool = makePool(int(state.range(0)));
-    const ScoringRules rules{true, SpreadMethod::Favorite};
+    const std::unique_ptr<Pool> pool = openWeekPool(int(state.range(0)), Players);
     int alive = 0;
     for (auto _ : state) {
-        WhoCanWin found = WhoCanWin::find(pool->schedule, pool->players, Week, rules);
+        WhoCanWin found = WhoCanWin::find(pool->schedule, *pool->players, OpenWeek, SpreadsOn);
         alive = 0;
         for (const PlayerChance& chance : found.players)
             alive += chance.chance != WinChance::Out;
@@ -70,6 +40,32 @@ void BM_WhoCanWin(benchmark::State& state) {
 }
 // 0: every game picked; 30, 60 and 90: that share of the picks left out.
 BENCHMARK(BM_WhoCanWin)->Arg(0)->Arg(30)->Arg(60)->Arg(90)->Unit(benchmark::kMillisecond);
+
+double secondsToFind(const Pool& pool) {
+    const auto start = std::chrono::steady_clock::now();
+    WhoCanWin found = WhoCanWin::find(pool.schedule, *pool.players, OpenWeek, SpreadsOn);
+    benchmark::DoNotOptimize(found);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Ten times the players against the usual pool, both searched in turn in the same run
+// (medians): a search that weighed every player against every other would grow a
+// hundredfold.
+void BM_WhoCanWinTenfoldPool(benchmark::State& state) {
+    const std::unique_ptr<Pool> usual = openWeekPool(int(state.range(0)), Players);
+    const std::unique_ptr<Pool> large = openWeekPool(int(state.range(0)), LargePool);
+    std::vector<double> usualTimes, largeTimes;
+    for (auto _ : state) {
+        usualTimes.push_back(secondsToFind(*usual));
+        largeTimes.push_back(secondsToFind(*large));
+        state.SetIterationTime(largeTimes.back());
+    }
+    const double usualMedian = median(usualTimes), largeMedian = median(largeTimes);
+    state.counters["players_150_ms"] = 1000 * usualMedian;
+    state.counters["players_1500_ms"] = 1000 * largeMedian;
+    state.counters["ratio"] = largeMedian / usualMedian;
+}
+BENCHMARK(BM_WhoCanWinTenfoldPool)->Arg(60)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace varno::nfl

@@ -9,8 +9,7 @@ namespace varno::nfl {
 
 WhoCanWinWindow::WhoCanWinWindow(QWidget* parent, std::string_view caption, WhoCanWin found,
                                  UserPort& port)
-    : UtilityWindow(parent, caption, port, WhoCanWinHelpTopic), found_(std::move(found)),
-      printed_(WhoCanWinListing::printed(found_)) {
+    : UtilityWindow(parent, caption, port, WhoCanWinHelpTopic), found_(std::move(found)) {
     setObjectName(QStringLiteral("BlankWindow"));
     QListWidget* list = addList(who_can_win_ids::Listing);
     // The names and the ways to win stand in columns of a fixed-pitch font.
@@ -32,8 +31,10 @@ void WhoCanWinWindow::clientResized() {
         list->setGeometry(0, 0, client()->width(), client()->height());
 }
 
+// The printed lines are made when asked for: most openings never print.
 void WhoCanWinWindow::print() {
-    WhoCanWinPrintout printout(printed_);
+    const WhoCanWinListing printed = WhoCanWinListing::printed(found_);
+    WhoCanWinPrintout printout(printed);
     port_.print(printout);
 }
 

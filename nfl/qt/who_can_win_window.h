@@ -30,7 +30,6 @@ protected:
 
 private:
     WhoCanWin found_;
-    WhoCanWinListing printed_;
 };
 
 // Works the week out as it stands; a week without games is said (stop icon) and opens

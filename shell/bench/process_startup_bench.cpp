@@ -1,7 +1,8 @@
-// VARNOW against a bare Qt main window as whole processes: from the spawn to the first
-// exposed window, and on to the end of the process after the window is closed, with the
-// peak memory of each. Both run alike on a private X server in the same run, so the
-// ratios do not depend on the machine.
+// VARNOW against a bare Qt main window and against a plain Qt window showing the same
+// text (menus, buttons, status line, title) as whole processes: from the spawn to the
+// first exposed window, and on to the end of the process after the window is closed,
+// with the peak memory of each. All run alike on a private X server in turn in the same
+// run, so the ratios do not depend on the machine.
 //
 // ru_maxrss of a child counts the memory of the process it was spawned from as well, so
 // this harness links no Qt and checks that it stays smaller than what it measures.
@@ -138,25 +139,28 @@ void BM_ProcessStartUpAgainstBareWindow(benchmark::State& state) {
     const ScratchHome home;
     // Once each before timing: the first start reads the libraries from the disk, and
     // VARNOW's first start writes its settings file.
-    for (const char* program : {VARNOW_PATH, BARE_WINDOW_PATH})
+    for (const char* program : {VARNOW_PATH, BARE_WINDOW_PATH, TEXT_WINDOW_PATH})
         if (!startAndClose(*screen, home, program, error)) {
             state.SkipWithError(error.c_str());
             return;
         }
-    StartFigures varnow, bare;
+    StartFigures varnow, bare, text;
+    const auto add = [](StartFigures& sum, const StartFigures& one) {
+        sum.exposedSeconds += one.exposedSeconds;
+        sum.endedSeconds += one.endedSeconds;
+        sum.peakMb = std::max(sum.peakMb, one.peakMb);
+    };
     for (auto _ : state) {
         const auto v = startAndClose(*screen, home, VARNOW_PATH, error);
         const auto b = v ? startAndClose(*screen, home, BARE_WINDOW_PATH, error) : std::nullopt;
-        if (!b) {
+        const auto t = b ? startAndClose(*screen, home, TEXT_WINDOW_PATH, error) : std::nullopt;
+        if (!t) {
             state.SkipWithError(error.c_str());
             return;
         }
-        varnow.exposedSeconds += v->exposedSeconds;
-        varnow.endedSeconds += v->endedSeconds;
-        varnow.peakMb = std::max(varnow.peakMb, v->peakMb);
-        bare.exposedSeconds += b->exposedSeconds;
-        bare.endedSeconds += b->endedSeconds;
-        bare.peakMb = std::max(bare.peakMb, b->peakMb);
+        add(varnow, *v);
+        add(bare, *b);
+        add(text, *t);
         state.SetIterationTime(v->endedSeconds);
     }
     if (ownPeakMb() >= bare.peakMb) {
@@ -173,6 +177,12 @@ void BM_ProcessStartUpAgainstBareWindow(benchmark::State& state) {
     state.counters["exposed_ratio"] = varnow.exposedSeconds / bare.exposedSeconds;
     state.counters["wall_ratio"] = varnow.endedSeconds / bare.endedSeconds;
     state.counters["memory_ratio"] = varnow.peakMb / bare.peakMb;
+    state.counters["text_exposed_ms"] = 1000 * text.exposedSeconds / n;
+    state.counters["text_ended_ms"] = 1000 * text.endedSeconds / n;
+    state.counters["text_peak_mb"] = text.peakMb;
+    state.counters["text_exposed_ratio"] = varnow.exposedSeconds / text.exposedSeconds;
+    state.counters["text_wall_ratio"] = varnow.endedSeconds / text.endedSeconds;
+    state.counters["text_memory_ratio"] = varnow.peakMb / text.peakMb;
 }
 BENCHMARK(BM_ProcessStartUpAgainstBareWindow)
     ->UseManualTime()

@@ -157,6 +157,36 @@ TEST(QtPrintDevice, SheetFontMeasuresAboutWhatWasAskedFor) {
     device.deleteFont(font);
 }
 
+// Widths are remembered per font: the same text measures as its font makes it, whichever
+// font measured it before, and a font made after another is deleted measures anew.
+TEST(QtPrintDevice, EachTextMeasuresInTheFontSelected) {
+    PdfPrinter pdf;
+    QtPrintDevice device(pdf.printer);
+    const print::FontSpec small =
+        print::SheetFont(device.pixelsPerInchX(), device.pixelsPerInchY());
+    print::FontSpec large = small;
+    large.height *= 3;
+    large.width *= 3;
+    const auto widthIn = [&device](print::FontHandle font) {
+        device.selectFont(font);
+        return device.textWidth("MMMM");
+    };
+    const print::FontHandle first = device.createFont(small);
+    const int smallWidth = widthIn(first);
+    print::FontHandle other = device.createFont(large);
+    const int largeWidth = widthIn(other);
+    EXPECT_GT(largeWidth, 2 * smallWidth);
+    EXPECT_EQ(widthIn(first), smallWidth);
+    const int defaultWidth = widthIn(print::DefaultFont);
+    EXPECT_EQ(defaultWidth, QFontMetrics(device.currentQFont(), &pdf.printer)
+                                .horizontalAdvance(QStringLiteral("MMMM")));
+    device.deleteFont(other);
+    other = device.createFont(large);
+    EXPECT_EQ(widthIn(other), largeWidth);
+    device.selectFont(first);
+    EXPECT_EQ(device.textWidth("MMMM"), smallWidth);
+}
+
 TEST(PrintService, WritesAListingToPdf) {
     QTemporaryDir dir;
     testing::ScriptedPort port;

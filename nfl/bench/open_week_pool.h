@@ -1,0 +1,17 @@
+#pragma once
+// The pool the who-can-still-win benchmarks search: week 9 of 15 games with none played,
+// half-point spreads (no result credits everybody while they count), and players with
+// random picks and guesses, some of the picks left out.
+#include <memory>
+
+#include "core/pool.h"
+
+namespace varno::nfl::bench {
+
+inline constexpr int OpenWeek = 9;
+
+// `missing`: the percentage of picks left out; the consensus player besides `players`
+// (at most 10,000).
+std::unique_ptr<Pool> openWeekPool(int missing, int players);
+
+} // namespace varno::nfl::bench
