@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Warnings, library assertions and sanitizers for every target of the project.
 add_compile_options(-Wall -Wextra -Wnon-virtual-dtor $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local>)
 # g++ 12 at -O2/-O3 reports false -Wrestrict overlaps inside std::string's own

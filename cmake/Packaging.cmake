@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The standard install (cmake --install) and the Debian package made from it
 # (cpack -G DEB in a build directory).
 #

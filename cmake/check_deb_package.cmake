@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # cmake -DCPACK=... -DDPKG_DEB=... -DCONFIG=CPackConfig.cmake -DSCRATCH=dir
 #       -DFILES=a;b -DDEPENDS=x;y -P check_deb_package.cmake
 # Makes the Debian package of a build in SCRATCH (its own folder, so that it meets no

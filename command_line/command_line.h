@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What each program answers on its command line before it opens a window: --help and
 // --version print and end the program, anything it does not take ends it with the usage

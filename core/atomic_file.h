@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Every data and settings file is saved whole: the new contents go to a temporary file
 // beside the file, are flushed to disk and then renamed over it. Where a rename would

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Random-access bytes beneath an ObjectStream: a file on disk, a buffer in memory,
 // or a test double that fails on purpose.

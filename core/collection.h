@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Collections as the files store them: a count, the capacity when written (limit), the
 // growth step (delta), the items, and for sorted kinds a duplicates flag.

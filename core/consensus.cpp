@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/consensus.h"
 
 #include "core/pool_winners.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The consensus player's picks: the majority pick of the real players for each game and
 // their average tiebreaker guess.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/damaged_file.h"
 
 #include <filesystem>

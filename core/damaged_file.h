@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A data file found damaged on loading: what precedes the damage is all a save could
 // write back, so the file as found is copied beside itself before anything is saved

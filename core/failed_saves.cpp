@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/failed_saves.h"
 
 #include "core/save_target.h"

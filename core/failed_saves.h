@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Saves that fail where nobody asked for one (after a dialog, at a command's end) keep
 // their changes in memory and are tried again at every later save point. The user is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/folder_files.h"
 
 #include <dirent.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Looking files up in a folder by name without regard to case: the companion program
 // and the main program spell the same picks file's extension differently, and a file

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One running copy per folder: a lock file in the folder names the process that holds it,
 // its computer and its program. The file appears whole or not at all (written aside,

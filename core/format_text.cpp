@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/format_text.h"
 
 #include <cstdarg>

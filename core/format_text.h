@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // printf-style formatting into a std::string, for the program's numbered and quoted
 // texts ("%s could not be saved.", "WEEK NO. %d", ...). Free of any stream locale.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/game_record.h"
 
 #include "core/real48.h"

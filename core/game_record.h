@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One scheduled game: teams, result and point spread (stream type 1004).
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/in_place_rewrite.h"
 
 #include <algorithm>

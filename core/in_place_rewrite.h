@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The save for a file that cannot be replaced by another one (its owner could not be
 // kept, it has more than one name, or its folder takes no new file): its own bytes are

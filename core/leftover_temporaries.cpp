@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // removeLeftoverTemporaries (core/atomic_file.h).
 #include <dirent.h>
 #include <set>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/legacy_players.h"
 
 namespace varno {

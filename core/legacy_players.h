@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The players file of the older versions (types 101 and 102). Only ever read, to
 // convert it: the names and pool names carry over, the weekly data does not.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/object_stream.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The little-endian encoding shared by every data file: primitive values, counted
 // strings, objects tagged with a 16-bit type id, and a sticky status.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/picks_file.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A picks file: one player's picks for one week, made with the companion program and
 // read in by the main program. It holds one tagged record (stream type 1001) and no

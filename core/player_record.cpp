@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/player_record.h"
 
 #include <algorithm>

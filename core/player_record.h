@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A pool player (stream type 1003) and the sorted list of players (type 1002).
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/players_file.h"
 
 #include <filesystem>

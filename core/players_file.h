@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // PLAYERS.DTW on disk, no questions asked: saving with the deleted players kept,
 // creating a new file, and the deleted list that belongs to the current file (which

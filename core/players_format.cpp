@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/players_format.h"
 
 #include <algorithm>

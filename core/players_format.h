@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The players file's stored form on any device: the signature and a tagged list of
 // player records, what a load takes from it and the list a save writes back.

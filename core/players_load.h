@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // PLAYERS.DTW where the user may be asked: loading (with the start-up question and the
 // conversion of an obsolete file) and writing under a new name.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The program-wide pool data the main window owns for the whole run. Every dialog and
 // window reads and changes it in place.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The standings of the pool's own players under the pool's scoring settings, as every
 // window and sheet that shows them computes them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/pool_winners.h"
 
 #include <algorithm>

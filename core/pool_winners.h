@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Which team earns credit for each game of a week, with or without point spreads.
 #include <array>

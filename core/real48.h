@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The 6-byte real in which point spreads are stored.
 #include <array>

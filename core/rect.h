@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The one rectangle of window layouts and printouts: edges in pixels, the right and
 // bottom edges just outside, so width and height are plain differences.

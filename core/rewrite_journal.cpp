@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/rewrite_journal.h"
 
 #include <fcntl.h>

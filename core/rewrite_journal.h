@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The rollback journal of an in-place rewrite (core/in_place_rewrite.h). Before the first
 // byte of a file is overwritten, its whole old content goes to a journal, synced; once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/save_target.h"
 
 #include <climits>

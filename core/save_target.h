@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Where a save writes: the file a chain of symbolic links finally names, and the names
 // of the temporary files a save makes beside it.

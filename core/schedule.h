@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The season as the pool sees it: 18 weeks of 15 game slots, stored in NFLSCHED.DTW.
 #include <array>

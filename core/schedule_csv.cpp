@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/schedule_csv.h"
 
 #include <algorithm>

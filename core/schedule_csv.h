@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A season as a CSV table, one game a line, read into what the schedule stores. Two forms:
 // the games alone ("week,slot,visitor,home") and the games with their results and point

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/scoring.h"
 
 #include <algorithm>

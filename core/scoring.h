@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Counting correct picks: one week, and the season through a week. Each count is also
 // cached in the player's WeekPicks, which is the only scoring figure ever stored.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/season_csv.h"
 
 #include <algorithm>

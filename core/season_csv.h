@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A season's games, results and point spreads written as the long form of the CSV table
 // (core/schedule_csv.h), which reads them back as they were: weeks 1..17, each with the

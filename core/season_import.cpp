@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/season_import.h"
 
 #include <algorithm>

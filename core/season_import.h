@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What taking a season's CSV table (core/schedule_csv.h) into the pool's schedule
 // changes, and the change itself, worked out by the same rule so that the preview shows

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // VARNOW.INI: an ordinary sectioned settings file, and the pool settings kept in it.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Every key the main program keeps in VARNOW.INI, with its default, in one table, and
 // the few operations that read and write them.

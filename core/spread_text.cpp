@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/spread_text.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A point spread as the players read it: whole points, then "½" (Windows-1252 0xBD) for
 // a half point.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Weekly and season standings, computed afresh from the schedule, the players and the
 // scoring rules whenever a window opens or a sheet prints; nothing here is stored.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/standings_text.h"
 
 #include <algorithm>

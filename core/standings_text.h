@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The texts of the standings: ranked display lines, the weekly winner sentence and the
 // consensus records.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/teams.h"
 
 #include "core/collection.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Team numbers and their abbreviations.
 #include <cstdint>

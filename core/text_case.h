@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Case of single-byte Windows-1252 text, for the few comparisons the program makes
 // without regard to case (a picks file's pool name, file names in a folder).

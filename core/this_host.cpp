@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/this_host.h"
 
 #include <cerrno>

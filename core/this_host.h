@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Who is running: this computer's name and whether a process of it still runs. The
 // folder locks and the clean-up of leftover temporary files both judge by them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/collection.h"
 #include "core/game_record.h"
 #include "core/legacy_players.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Everything that waits for a person goes through this one interface: message boxes
 // and their beep, the file-open and colour dialogs, small choice dialogs, help and print

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/week_prompt.h"
 
 #include <array>

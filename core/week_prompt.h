@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Rules of the three small prompts shared by many commands: the week prompt with its
 // handling of the CurrentWeek, the one-line text prompt and the two-team choice.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Windows-1252, the code page of the programs' text, and UTF-8, the file system's own
 // encoding of names: the one table between the two, for the file names made of text and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The main window's command ids: its buttons and menu items. A feature's window layer
 // registers its dialog or window under its command's id, so the ids sit below every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Control and command ids that every dialog of the program shares.
 namespace varno::dialog_ids {

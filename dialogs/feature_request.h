@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What a command hands the dialog or window it opens once its checks have passed.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dialogs/help_request.h"
 
 namespace varno {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The Help buttons and items of every dialog and window: one numbered topic of a help
 // file, or a plain box saying there is none.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "entry/all_picks.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // PicksWind's lines and what the user does to them, apart from the window: every
 // player's stored picks of one week as one line each, the consensus player's on top,

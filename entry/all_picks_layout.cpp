@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "entry/all_picks_layout.h"
 
 #include <algorithm>

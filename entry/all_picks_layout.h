@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Where PicksWind puts its lines, in pixels of the fixed-pitch font: the tab stops, the
 // window's size, which line lies under the mouse and where the dragged line is drawn.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "entry/auto_read.h"
 
 #include <optional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // AutoRead: the picks file a player made with the companion program, placed into the
 // picks dialog's boxes by team rather than by slot, since the two programs may list a

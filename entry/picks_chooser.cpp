@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "entry/picks_chooser.h"
 
 namespace varno::entry {

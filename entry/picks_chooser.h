@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The picks dialog's player chooser: which players it offers, which one is selected and
 // where its arrows lead. The consensus player is never offered nor reached by the arrows.

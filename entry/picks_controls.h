@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // PICKS_DLG's control ids, caption and texts, shared by its rules and its controls.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The picks dialog's state and rules, apart from its controls: the player chooser, the
 // selected player's edit state and what the boxes show, storing into and loading from

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the picks dialog's boxes hold for the shown player: one pick text per game slot
 // (a team abbreviation or empty) and the tiebreaker text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "entry/results_session.h"
 
 #include "print/line_list_printout.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The results dialog's state and rules, apart from its controls: the prepared week, the
 // current game, the changed flag, Clear Entry, Enter Tie, the checks before OK, the

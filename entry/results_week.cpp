@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "entry/results_week.h"
 
 #include "core/format_text.h"

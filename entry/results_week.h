@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One week of results as the results dialog edits it: preparing the week from the
 // schedule (with its correction of stale winners), storing it, the checks before OK and

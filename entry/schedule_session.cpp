@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "entry/schedule_session.h"
 
 namespace varno::entry {

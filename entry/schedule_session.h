@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The schedule dialog's state and rules, apart from its controls: the working copy of
 // the shown week, the current field, the team buttons, the saved flag and the moves

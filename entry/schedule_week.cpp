@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "entry/schedule_week.h"
 
 namespace varno::entry {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One week of the schedule as the schedule dialog edits it: the 30 team boxes and the
 // checked number of games, with loading, storing and the checks on them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "entry/season_import_session.h"
 
 #include "core/format_text.h"

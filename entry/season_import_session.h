@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // File > Import Season... apart from its dialog: the season file chosen and read, then
 // either every line it refuses or what OK changes in the pool's schedule, week by week.

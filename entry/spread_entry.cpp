@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "entry/spread_entry.h"
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Point spreads of one week as the spread dialog edits them: a favourite choice and a
 // points text per game, the points picture, and the stored encoding (home favourites

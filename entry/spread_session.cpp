@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "entry/spread_session.h"
 
 #include "dialogs/help_request.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The spread dialog's state and rules, apart from its controls: the shown week's
 // favourites and points, the range check of a points box, and OK's store into the

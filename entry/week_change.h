@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Moving the schedule and results dialogs from one week to another with their arrows.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "entry/week_session.h"
 
 #include "entry/week_change.h"

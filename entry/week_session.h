@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the schedule and results sessions share: the week they show, and moving to
 // another week with the arrows. The pool's current week follows every arrow step at

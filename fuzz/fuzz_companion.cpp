@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any bytes as the picks program's built-in table followed by a picks file: every week
 // shows at most 15 games, each with the teams the table holds, and the dialog, the
 // review and the printout built from any record keep within the week's games.

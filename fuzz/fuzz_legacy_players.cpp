@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any bytes as an obsolete players file: the conversion takes what decodes and writes a
 // current file of it.
 #include <cstdint>

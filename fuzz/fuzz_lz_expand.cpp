@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any bytes as a file on the distribution medium: the expander either refuses it with one
 // of its codes or writes exactly the count it returns (the length its header gives for a
 // compressed file, the file itself for any other), and the compressor's output of the

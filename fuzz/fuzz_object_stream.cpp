@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any bytes read as a tagged object must neither crash nor read out of bounds, and an
 // object read whole must write back to bytes that read back to the same bytes again.
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any bytes offered as a picks file either do not decode or are a record of 26 to 30
 // bytes that writes back to exactly the bytes read, so nothing a reader accepts is
 // changed or lost by the companion saving it again.

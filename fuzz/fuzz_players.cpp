@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any bytes as a players file: reading never goes past what is there, a load that is not
 // damaged has read every byte, what is read is written back sorted, one record of 541 bytes each,
 // and what is written reads back whole, without damage.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any bytes offered as a schedule file either are refused or load into a schedule whose
 // every game can be read and which saves and reloads, without damage, to the same bytes.
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any bytes offered as a season's CSV table are refused, each refused line named by a
 // line of the input and the schedule left as it was; or they are accepted, and the table
 // written from the schedule they made reads back into the same schedule, changes nothing

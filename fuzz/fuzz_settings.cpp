@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any bytes as a settings file: every key reads as a value or its default, and writing
 // a key changes that key alone.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // varno_fuzz_seeds DIR: writes seeds as large as the files of a big pool into
 // DIR/<target>/, so that fuzzing starts from full files, large counts and all, rather
 // than the few records the checked-in corpus holds. scripts/fuzz runs it first.

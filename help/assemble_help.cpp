@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Build step: assembles a folder of help topic files into one help file.
 //   varno_help_assemble <folder> <output> [<copy> ...]
 #include <cstdio>

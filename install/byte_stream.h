@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The installer's own two-method byte streams. It links nothing of the pool programs, so
 // it does not use their byte devices; the file system gives file-backed ones and the tests

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "install/desktop_entries.h"
 
 #include "install/install_files.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The menu entries the installer writes for both programs in the folder it installed to.
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "install/error_codes.h"
 
 #include <cerrno>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The directory search's and directory creation's numeric codes, as the installer's
 // messages know them, and where each errno of this system goes.

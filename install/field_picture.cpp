@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "install/field_picture.h"
 
 namespace varno::install {

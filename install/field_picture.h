@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The main window's picture "FIELD": a football field seen from above, 200 × 100 pixels
 // in 16 colours.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the installer asks of the file system. Every copy is written beside its target and
 // renamed over it only once complete, so an interrupted installation never leaves half a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The distribution medium's files, in the order they are copied.
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "install/install_paths.h"
 
 #include <pwd.h>

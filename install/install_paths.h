@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Where the installer copies from and to, as paths of this system.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "install/install_texts.h"
 
 #include "install/error_codes.h"

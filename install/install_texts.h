@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Every caption, message, menu item and fixed text of the installer.
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The installation (Install › Start Installation) without its window: the steps in order,
 // the copies and the InstallFailed flag, which stays set for the rest of the run once a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "install/installer_layout.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Where the installer's windows and their contents go, in pixels.
 #include <string_view>

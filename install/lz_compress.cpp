@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "install/lz_compress.h"
 
 #include <algorithm>

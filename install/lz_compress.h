@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The compressor that makes the medium's compressed files (and the tests' fixtures).
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "install/lz_expand.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // CopyLZFile: copies a source to a target, expanding it when it is in the medium's
 // compressed format and copying it unchanged otherwise.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The single-file compressed format the distribution medium uses ("SZDD"): a 14-byte
 // header (8 magic bytes, the algorithm letter, the last character of the file's name that

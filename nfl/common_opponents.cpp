@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "nfl/common_opponents.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Two teams compared by their games against the opponents both have in the schedule:
 // each team's opponents, the common ones, and the listing of the games, opponent by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "nfl/division_standings.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The NFL division standings worked out from the results in the schedule: every team's
 // won-lost-tied record, winning percentage, points and record within its division, the

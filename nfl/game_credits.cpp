@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "nfl/game_credits.h"
 
 #include <algorithm>

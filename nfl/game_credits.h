@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What a game still without a result can credit once it is played: each team the scoring
 // can credit, or every player (a tie, or a push the method credits to both), with the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "nfl/monday_layout.h"
 
 #include <algorithm>

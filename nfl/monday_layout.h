@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Where the possible-winners window puts its parts: the two headings in a strip at the
 // top, the note about an open game under them, the two lists side by side below, and

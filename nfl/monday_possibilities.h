@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Who can still win the week before the Monday-night game has a result: for each team
 // the Monday game can credit, the players who would then lead the week and the Monday

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "nfl/rival_search.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The games a player gains nothing from whatever their result (he picked no team they
 // can credit, and no result credits every player) still decide whether his rivals pass

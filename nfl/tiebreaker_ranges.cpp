@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "nfl/tiebreaker_ranges.h"
 
 #include <algorithm>

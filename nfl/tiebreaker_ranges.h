@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The Monday totals that make each of the week's possible leaders win, as the lines of
 // the possible-winners lists: "Up to 34:", "35:", "36-43:", "44 and up:", each followed

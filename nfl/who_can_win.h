@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Who can still win the week while any of its games lack a result: for every player
 // whether some results make him win the week outright, whether sharing it is the best he

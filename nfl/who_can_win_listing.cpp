@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "nfl/who_can_win_listing.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the who-can-still-win window lists and prints: the open games, then the players
 // who can still win the week, those who can at best share it and those who are out,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "nfl/window_columns.h"
 
 #include "nfl/common_opponents.h"

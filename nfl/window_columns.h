@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Where the NFL utility windows put the columns of their tabbed text: a division pane's
 // heading and team lines, and the common-opponents heading over its list.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # installed_tree_test.sh BUILD_DIR: `cmake --install` of the build into a scratch prefix,
 # then what desktops, software centres and man read from it: every file there, the menu
 # entries and the metainfo valid, each manual page without a warning, each icon of its

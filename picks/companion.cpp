@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "picks/companion.h"
 
 #include <filesystem>

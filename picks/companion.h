@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The picks program without its windows: the current week, the picks in memory and the
 // saved flag, and what New, Open, Revise, Save, Review, Print and closing do with them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The picks program's main window: its client area, the five stacked buttons and the
 // menus, as data the window is built from.

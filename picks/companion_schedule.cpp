@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "picks/companion_schedule.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The season's games as the picks program carries them inside itself: 17 weeks of 15
 // slots, each slot two 16-bit little-endian numbers (visitor, home) of which only the low

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The picks program's own texts, captions and ids: its main window's commands, the
 // week question, the picks dialog and the review dialog.

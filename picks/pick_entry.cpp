@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "picks/pick_entry.h"
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // "PICKDLG" without its controls: what the dialog shows when it opens, and OK's checks in
 // their order with their questions. The picks in memory change only when OK gets through

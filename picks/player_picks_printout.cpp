@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "picks/player_picks_printout.h"
 
 #include <utility>

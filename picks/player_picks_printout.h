@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // "PLAYER PICKS": one page in the printer's default font. With h the font's line height
 // (character height and external leading) and a left margin of ten average characters:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What "REVDLG" shows and the one page "PLAYER PICKS" prints, from the picks in memory
 // and the current week's games.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Choosing the week and finding its picks files: the rules of the week question and of
 // the search Open and Revise make in the current folder.

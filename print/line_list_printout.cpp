@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "print/line_list_printout.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A title and a list of text lines printed top to bottom in the printer's default font,
 // half an inch from the left and starting one inch below the top.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The pick sheet: the week's games with their spreads (favourites in capitals), when
 // picks are due, the Monday-night tiebreaker box, the name line, and last week's pool

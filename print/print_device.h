@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What a printout may ask of a printer. Coordinates are device pixels with x = 0 at the
 // left edge and y = 0 at the top edge of the printable area. The Qt device paints on a

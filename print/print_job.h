@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The page loop of one print job, the pages and copies it prints, the texts of the boxes
 // around it and the messages of a failed job. The Qt print service wraps these in its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // "&Printer Setup" chooses what stays with the printer for every later job: which printer
 // (or a PDF file), its paper and its orientation. What belongs to one job (pages, copies,

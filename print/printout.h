@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The protocol between a printout and the printing service. For one job the service
 // calls setPrintParams once, then getDialogInfo, then for p = 1, 2, ...: printPage(p),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "print/recording_device.h"
 
 namespace varno::print {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A printer for tests: fixed resolution and font metrics, and a record of every drawing
 // call with the page it fell on and the font and pen that were current. Failures can be

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "print/sheet_dialog_rules.h"
 
 #include <memory>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the two sheet print dialogs show and decide besides their controls: the captions
 // and texts, the colours they keep whatever the program's dialog colours are, the pick

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "print/sheet_print_dialog.h"
 
 #include "dialogs/help_request.h"

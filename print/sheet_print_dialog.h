@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the two sheet print dialogs share: the week shown, an optional bottom message,
 // "Do not print standings", and OK printing the sheet with the dialog as parent. The Qt

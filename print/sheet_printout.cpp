@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "print/sheet_printout.h"
 
 #include <algorithm>

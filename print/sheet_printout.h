@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The base of the weekly sheets: a fixed-pitch font chosen by the sheet, everything
 // measured in its columns (C) and lines (L), a boxed banner at the top of each page and

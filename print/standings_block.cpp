@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "print/standings_block.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The pool standings of the previous week as both weekly sheets print them: a centred
 // title, two heading lines, the ranked lines in three newspaper columns, and (weekly)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "print/tab_stops.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Where a tab character moves the pen, shared by every device that expands tabs.
 #include <functional>

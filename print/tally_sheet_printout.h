@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The tally sheet: every player's picks of one week in a grid under the visiting teams,
 // the spreads and the home teams, then the consensus row and the season standings

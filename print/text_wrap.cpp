@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "print/text_wrap.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Breaking a text the sheets print in their fixed-pitch columns into lines of a given
 // number of characters.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "roster/delete_session.h"
 
 #include <algorithm>

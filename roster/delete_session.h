@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // DELETE_DLG without its controls: choose an active player, see his data, delete him.
 // Deleted players keep their records and picks in the deleted list.

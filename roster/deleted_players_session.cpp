@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "roster/deleted_players_session.h"
 
 #include "core/players_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // RESTORE_DLG and PURGE_DLG without their controls: the deleted players by pool name,
 // bringing one back with all his picks, or dropping one for good.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "roster/roster_editor.h"
 
 #include "core/picks_file.h"

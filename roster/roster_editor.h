@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // ROSTER_DLG without its controls: adding a player, or editing the one chosen from the
 // list. The Qt dialog shows what this holds and passes the user's actions on.

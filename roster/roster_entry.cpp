@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "roster/roster_entry.h"
 
 #include "core/players_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The five text fields of one player as the roster dialogs show them, the pool-name
 // lists of their list boxes, and the shared steps of the dialogs.

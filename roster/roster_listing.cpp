@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "roster/roster_listing.h"
 
 #include "core/format_text.h"

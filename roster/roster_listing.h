@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The roster as printed: a centred title, a column heading and one numbered line per
 // active player, the consensus player left out.

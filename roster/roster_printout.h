@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The roster on paper: a line list whose lines, where one would run past the right
 // margin, continue on the next line under the column of the field that no longer fits.

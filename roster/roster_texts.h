@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The roster's captions, labels and messages as the string table holds them.
 #include "core/picks_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "roster/roster_window_rules.h"
 
 #include "roster/roster_entry.h"

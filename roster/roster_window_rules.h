@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The RosterWindow without its widgets: its seven commands, the stacked-button layout
 // with the olive panel behind it, and what happens around each command.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // "ABOUT_DLG": the fixed lines, the four platform lines and the hidden window's text.
 #include "dialogs/dialog_ids.h"

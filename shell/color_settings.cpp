@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/color_settings.h"
 
 #include "core/user_port.h"

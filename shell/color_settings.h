@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // "COLOR_DLG": the dialog edits working copies of the six program colours; nothing
 // reaches the program until OK.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/command_actions.h"
 
 #include "core/format_text.h"

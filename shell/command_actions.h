@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The commands that need no window of their own, or ask something before their window
 // opens. Each returns whether it ran, so that what follows the command happens.

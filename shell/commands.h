@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The main window's commands, one entry each: its id, what it checks before it starts,
 // what it does and what follows it. The main program's dispatch only looks them up; the

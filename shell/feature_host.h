@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the window layer does for the main window once a command's checks have passed:
 // open the command's dialog or window, and the few things only a window can do.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/help_tracking_port.h"
 
 namespace varno::shell {

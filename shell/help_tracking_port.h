@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The port the main window hands to every dialog and window it opens. It passes each
 // request on unchanged and tells the main program when a help topic was shown, so that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Sizes and places of the main window: derived from the screen at start-up, and the
 // title, button column and frame laid out on every paint.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/main_program.h"
 
 #include "core/atomic_file.h"

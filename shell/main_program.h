@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The main window without its window: the pool data it owns for the run, start-up and
 // shut-down, the command table's checks and the commands that need no window of their

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The main window's menu bar "MainMenu": every item with its id, text, check mark and
 // greyed state. The Qt window builds its menus from this and mirrors state changes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/players_file_commands.h"
 
 #include <optional>

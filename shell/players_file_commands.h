@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The File menu's players-file commands: New, Open, Save and Save As, each falling back
 // to the previous file when the new one cannot be had.

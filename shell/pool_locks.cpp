@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/pool_locks.h"
 
 #include <algorithm>

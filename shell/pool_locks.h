@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The folder locks a run holds: the pool folder's for the whole run, and the players
 // file's folder wherever the current players file lives. The players folder's lock

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/program_settings.h"
 
 #include "core/settings_keys.h"

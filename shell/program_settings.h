@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The main window's reads and writes of VARNOW.INI, at the moments the program makes them.
 #include <optional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/season_export.h"
 
 #include <cctype>

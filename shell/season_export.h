@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // File > Export Season...: the schedule's games, results and point spreads written as a
 // season's CSV table (core/season_csv.h) to a file the user chooses, which File > Import

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/single_instance.h"
 
 #include "shell/main_program.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One running VARNOW per user: a lock file in the settings folder, made and judged as the
 // pool folders' locks are (core/folder_lock.h), so a lock left by a crash, or whose

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/spread_method.h"
 
 namespace varno::shell {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // "CFGPS_DLG": which SpreadMethod the point spread is scored by.
 #include "dialogs/dialog_ids.h"

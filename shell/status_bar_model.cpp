@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/status_bar_model.h"
 
 #include <cstring>

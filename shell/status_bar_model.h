@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The status bar's parts and its private 512-byte text store, so that part texts survive
 // repainting; and the rectangles the parts occupy. The widget only paints this.

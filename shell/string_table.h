@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The numbered texts of the main program that the shell itself shows: button captions
 // and hints, command refusals, menu-item hints and the system-menu hint.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "standings/season_chart.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the season chart shows: each player's season total week by week, the totals the
 // season standings give for each of those weeks, and who leads at the end.

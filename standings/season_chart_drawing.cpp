@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "standings/season_chart_drawing.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The season chart on the print-device interface: where its title, axes, lines and
 // legend go in a rectangle, and the drawing. The window paints it and the printout

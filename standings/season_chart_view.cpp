@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "standings/season_chart_view.h"
 
 #include <algorithm>

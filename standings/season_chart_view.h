@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The season chart window without the window: the chart computed once when it opens,
 // its printout, and its Print and Help commands. Nothing here follows later changes to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "standings/standings_menus.h"
 
 namespace varno::standings {

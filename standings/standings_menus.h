@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // WEEKLY_MENU and SEASON_MENU: the standings window's menu bar, its command ids and the
 // help topic each kind of window opens; the season chart's menu bar and help topic.

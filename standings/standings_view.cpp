@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "standings/standings_view.h"
 
 #include "core/format_text.h"

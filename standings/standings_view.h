@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What a standings window shows and says, without the window: the standings computed
 // once when it opens, the text lines built from them, and its Print, Info and Help

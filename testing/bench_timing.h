@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // For benchmarks that time a step and its yardstick in turn in the same run (header only:
 // benchmarks build without the test libraries): the seconds since a start, and the median

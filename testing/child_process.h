@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Waiting for a program a test started: its exit status, or -1 (after killing it) when it
 // did not end in time.

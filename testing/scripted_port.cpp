@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "testing/scripted_port.h"
 
 #include <gtest/gtest.h>

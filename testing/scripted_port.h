@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A UserPort for tests: it replays scripted answers in order and records everything it
 // was asked. Anything the script did not expect fails the running test.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Sourced by the shell tests: a scratch folder removed at exit, `fail` to report a failed
 # check (prefixed with $case_name when the test names its cases) and `finish` to end with
 # the status that says whether any failed.

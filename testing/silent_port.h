@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A UserPort for benchmarks, which build without the test libraries: every question is
 // answered "no" or left unanswered, and nothing waits.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/arrow_button.h"
 
 #include <QKeyEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A small arrow button drawn in code: one step when pressed, then one step per repeat
 // interval while the left mouse button stays down, and a sunken, inverted look while

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/choice_box.h"
 
 #include <QFrame>

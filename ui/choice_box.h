@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A small dialog of centred text lines and a row of push buttons, each ending the
 // dialog with its id; any other way of closing it gives 2.

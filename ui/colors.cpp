@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/colors.h"
 
 #include <QApplication>

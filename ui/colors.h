@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The six program colours applied to widgets through their palettes.
 #include <QColor>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A combo box that tells when its list opens and closes, which some dialogs act on.
 #include <QComboBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What dialogs and windows share: child controls known by their numeric ids, text in
 // Windows-1252, and one place where every button command and control notification of

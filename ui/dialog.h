@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Base of the program's modal dialogs: controls by id (ControlHost), built in code in
 // the constructor or in setupDialog(), run modally with run() which returns the id the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The program's edit field. Its text ends up in files and printouts as one Windows-1252
 // byte per character, so whatever the user types, pastes, drops or composes that holds a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/feature_windows.h"
 
 namespace varno::ui {

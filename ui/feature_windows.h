@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The dialogs and windows that the main window's commands open, found by command id.
 // Each feature's window layer adds its own under its command's id; the main window only

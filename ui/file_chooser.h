@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The file dialog built from the program's FileDialog request. Paths cross in the file
 // system's own encoding (what std::fstream opens), not in Windows-1252.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Fitting a font to a cell height given in pixels, as a window sizes its title.
 #include <QFont>

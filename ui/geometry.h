@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The layouts' rectangles (core/rect.h) as Qt's and back.
 #include <QRect>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/help_book.h"
 
 #include <algorithm>

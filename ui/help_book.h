@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Help books without Qt: the topic files of a help folder, the one document they are
 // assembled into (VARNO30.HLP, VARTIP.HLP), and looking topics up in it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Where windows open, without Qt: wholly inside the usable area of their screen, frame
 // included, however small the screen or large its scale factor. A window that opens

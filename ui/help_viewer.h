@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The help viewer: a window showing one topic of an assembled help book at a time,
 // with a Contents button (the contents topic: the last topic a program asked for, or the

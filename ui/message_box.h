@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Message boxes built from the program's Message: caption, text, icon, buttons and
 // default button. Building is apart from running, so tests can look at the box.

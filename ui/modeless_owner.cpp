@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/modeless_owner.h"
 
 #include <QApplication>

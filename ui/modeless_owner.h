@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Modeless windows opened while a modal dialog runs: the dialog blocks every window but
 // those it owns, so such a window is owned by it, and when the dialog goes the window

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Picture masks for edit fields, without Qt: a picture describes the texts a field
 // accepts, and a typed text is either a complete match, the beginning of one, or

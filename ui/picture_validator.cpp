@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/picture_validator.h"
 
 #include "ui/text_codec.h"

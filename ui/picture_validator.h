@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // An edit field's validator from a picture mask: keystrokes that cannot lead to a
 // match are refused, letters the picture shows in capitals are turned into capitals.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The printer device on Qt: draws a printout on a QPrinter (a real printer through the
 // system's print system, a PDF file, or a print preview), or the same drawing with a

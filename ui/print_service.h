@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The program's printing: one printer object for the whole run, "&Printer Setup", and
 // print jobs with the print dialog (printer, copies, page range, print to PDF), a print

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/print_setup_dialog.h"
 
 #include <QComboBox>

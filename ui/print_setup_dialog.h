@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // "&Printer Setup" on Qt: a printer (the installed ones and a PDF file), its paper and its
 // orientation, set on the program's one QPrinter when the user says OK. Qt's print

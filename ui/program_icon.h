@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The program's icon: the window icon of every top-level window, the picture that the
 // About box and the small prompts show, and the picture file the desktop's menus show.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // How the program's windows look beyond the platform's style, set once for the whole
 // program before its first window.

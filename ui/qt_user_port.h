@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The program's UserPort on Qt: real message boxes, file and colour dialogs, the help
 // viewer, the small prompt dialogs, and print jobs through the print service's handler.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Sizes other windows derive from: the screen, and apart from it the fixed-pitch system
 // font, which only the windows listing in it need: loading a font the first window does

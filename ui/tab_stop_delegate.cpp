@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/tab_stop_delegate.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Draws list items whose text holds tabs, each tab moving to the next stop. Stops are in
 // dialog units (quarter average characters of the list's font); without stops a tab

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/teams_dialog.h"
 
 #include <QRadioButton>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // "TEAMS_DLG": two groups of 30 team radio buttons; a team chosen in the first group
 // cannot be chosen in the second.

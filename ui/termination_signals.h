@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Both programs end on the desktop's request at log-out as if the user had closed them.
 class QWidget;

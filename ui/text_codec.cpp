@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/text_codec.h"
 
 #include "core/windows_1252.h"

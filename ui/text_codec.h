@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Conversion between the program's single-byte Windows-1252 text and Qt's QString.
 // This is the only place where the two meet.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // "TEXT_DIALOG": a caption, a centred prompt and one upper-case edit line, or a number box
 // taking digits only (the picks program's week question, "GWNDLG", has this form).

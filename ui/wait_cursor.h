@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The wait cursor for the length of a scope.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/week_dialog.h"
 
 #include <QLineEdit>

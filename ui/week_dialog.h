@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // "GN_DIALOG": asks for a week with a two-digit edit and up/down arrows.
 #include "core/colors.h"

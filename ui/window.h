@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Base of the program's modeless and main windows: a QMainWindow with controls by id on
 // its client area (ControlHost), a menu bar whose items are known by command id, and

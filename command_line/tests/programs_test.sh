@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # programs_test.sh VARNOW VARTIP VARNO_INSTALL VARNO_START: each command's --help,
 # --version and refusals, the real programs started without any display, so that one
 # that made its application object (let alone a window) would fail instead of answering.

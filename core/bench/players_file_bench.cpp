@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The players file of 1,500 players with a season of picks: its load and its save, each
 // against what the disk and a plain decode cost for the same bytes in the same run (in
 // turn, medians), so the ratio does not depend on the machine.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Weekly and season standings through week 17, every player with a full set of picks.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Runs part of a test in a child process: under a deadline, so that a call which blocks
 // fails the test at once instead of hanging the run, and, for root, as another user.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The consensus player's majority picks and average tiebreaker.
 #include "core/consensus.h"
 

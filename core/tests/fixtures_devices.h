@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Byte devices that misbehave on purpose, for the failure paths of readers and writers.
 #include <cstring>

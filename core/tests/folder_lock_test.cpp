@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One copy per folder: who may take a folder's lock, who is turned away and with what
 // words, and that a folder which cannot hold a lock turns nobody away.
 #include <gtest/gtest.h>

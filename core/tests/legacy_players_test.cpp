@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/legacy_players.h"
 
 #include <gtest/gtest.h>

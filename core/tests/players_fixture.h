@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Players files written and read back for the players-file tests, and the fresh working
 // directory each of those tests runs in.

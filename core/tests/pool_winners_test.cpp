@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Credit per game under the four point-spread methods, and which slots a week writes.
 #include "core/pool_winners.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // An in-place rewrite cut off anywhere leaves the old or the new file, never a mix: the
 // journal written before the first byte is overwritten puts the old content back at the
 // next load, which says so once.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A child process that runs until the test ends: this program waiting, or another
 // program, as a lock's process number may be by now.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A small pool for the scoring tests: a schedule whose games are filled on request and a
 // player list, with helpers that give a player a chosen number of correct picks.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Correct picks per week, season totals with each week's own credit, and the rounding of
 // the consensus figures.
 #include "core/scoring.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A fresh, empty directory for one test, removed with all it holds when the test ends,
 // whatever the test left in it.

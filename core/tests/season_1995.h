@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The real 1995 season of data/nfl1995/ as a schedule, for tests: "schedule.csv" in the
 // pool's game order, "companion.csv" in the players' program's.

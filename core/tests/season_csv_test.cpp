@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The season's CSV table written from the schedule and read back into it.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a season's CSV table changes in the pool's schedule, as the preview counts it
 // and as OK writes it.
 #include <gtest/gtest.h>

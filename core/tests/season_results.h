@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The 1995 season with results and point spreads of every kind the results and spread
 // dialogs store, drawn from a fixed seed: wins on either side with and without scores

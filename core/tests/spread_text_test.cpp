@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The spread as printed for the players.
 #include "core/spread_text.h"
 

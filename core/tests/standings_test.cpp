@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Weekly and season standings: ranking, tiebreaker, display lines and messages.
 #include "core/standings.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The week prompt's CurrentWeek handling, the arrow arithmetic and OK's check.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Windows-1252 text and the file system's UTF-8: the one table between them, file names
 // made of text, and paths shown in messages.
 #include "core/windows_1252.h"

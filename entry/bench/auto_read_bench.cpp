@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // AutoRead as the picks dialog runs it, player after player, in a folder holding a
 // season of picks files (150 players, 17 weeks: 2,550 files), against plain reads (open,
 // read, close) of the same files in the same run (in turn, medians).

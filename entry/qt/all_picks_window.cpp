@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "entry/qt/all_picks_window.h"
 
 #include <QAbstractScrollArea>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // PicksWind: every player's picks of one week, one line each, the consensus player on
 // top; lines can be reordered and identical picks gathered. Only a display: it never

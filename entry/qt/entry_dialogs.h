@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The weekly data-entry dialogs as the main window runs them. Each shows `week` (the week
 // the prompt returned) and returns the id it ended with: 1 OK, 2 Cancel.

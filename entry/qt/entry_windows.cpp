@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "entry/qt/entry_windows.h"
 
 #include "dialogs/command_ids.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The weekly data entry's part of the main window's commands: the dialogs it opens.
 namespace varno::ui {

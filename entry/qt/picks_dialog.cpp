@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "entry/qt/picks_dialog.h"
 
 #include <QComboBox>

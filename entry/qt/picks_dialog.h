@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // PICKS_DLG: one player's picks and tiebreaker for a week, chosen by team buttons or read
 // in with AutoRead; player and week arrows; the all-picks window and the NFL utilities.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "entry/qt/results_dialog.h"
 
 #include "dialogs/help_request.h"

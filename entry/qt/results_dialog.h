@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // SCORE_DLG: winners and scores of one week's games, ties, printing, week arrows.
 #include "entry/qt/week_entry_dialog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "entry/qt/schedule_dialog.h"
 
 #include <QLineEdit>

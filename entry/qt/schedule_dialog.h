@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // SCHED_DLG: one week's games typed or clicked in, the number of games, week arrows.
 #include "entry/qt/week_entry_dialog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "entry/qt/season_import_dialog.h"
 
 #include <QLabel>

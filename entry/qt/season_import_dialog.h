@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // IMPORT_DLG: what a season file would change in the schedule, with OK, Cancel and Help;
 // or, for a file that cannot be imported, every line it refuses, with OK alone.

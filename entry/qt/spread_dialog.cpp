@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "entry/qt/spread_dialog.h"
 
 #include <QKeyEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // SPREAD_DLG: favourite and points of each game of one week; OK stores and saves.
 #include "core/pool.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "entry/qt/spread_points_validator.h"
 
 #include "entry/spread_entry.h"

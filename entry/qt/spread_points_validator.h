@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Refuses keystrokes after which a points box could no longer hold a spread.
 #include <QValidator>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "entry/qt/week_entry_dialog.h"
 
 #include "entry/week_change.h"

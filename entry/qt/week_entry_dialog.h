@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Base of the schedule and results dialogs: the shown week's number with its two arrows,
 // bound to the session's week moves, and what both dialogs build their controls with.

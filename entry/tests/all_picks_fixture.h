@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A pool for the all-picks tests, shared by the rules' and the window's tests: week 5
 // with thirteen games and players added with their picks of that week.

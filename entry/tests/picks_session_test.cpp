@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "entry/picks_session.h"
 
 #include <functional>

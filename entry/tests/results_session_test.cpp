@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "entry/results_session.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "entry/schedule_session.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // File > Import Season... without its dialog: the file dialog, the refused lines, the
 // preview and what OK changes.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The week the point-spread tests work on, shared by the session's and the dialog's
 // tests: week 8 with thirteen games, a visitor and a home favourite and pick 'em in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The question both entry sessions ask when an arrow leaves a week with unsaved entries.
 #include <string>

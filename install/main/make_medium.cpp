@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // make_medium FOLDER NAME=FILE...: fills the distribution medium with every file the
 // installer copies, each given by its name on the medium, the ones the medium keeps
 // compressed in the installer's compressed format.

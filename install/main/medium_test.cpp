@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The medium the build makes: every file the installer copies is there, the compressed
 // ones expand to exactly what the build made, the others are the build's files
 // themselves, programs still programs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The installer: copies VARNO from the medium it is started from.
 #include <QApplication>
 #include <QFile>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "install/qt/from_to_dialog.h"
 
 #include <QGridLayout>

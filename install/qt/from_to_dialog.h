@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // FROMTO_DIALOG: where to install from and to.
 #include <QDialog>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "install/qt/install_about_dialog.h"
 
 #include <QGridLayout>

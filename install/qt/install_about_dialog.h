@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // ABOUT_DIALOG.
 #include <QDialog>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "install/qt/install_help_window.h"
 
 #include <QAbstractScrollArea>

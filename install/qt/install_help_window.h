@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // InstallHelpWindow: the fixed installation instructions, scrolled in both directions.
 #include <QMainWindow>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "install/qt/installer_icon.h"
 
 #include <QLabel>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The product icon, compiled into the installer (it links nothing of the programs).
 #include <QIcon>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // InstallerWindow: the picture, the two headline lines, MAIN_MENU and the status line,
 // and the hands the installation works through.

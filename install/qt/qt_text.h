@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The installer's texts and paths as Qt's strings: paths in the file system's own
 // encoding, and the messages' "\r\n" as line breaks.

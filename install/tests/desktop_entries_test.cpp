@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The installer's menu entries and the package's are the same entries but for where the
 // program lies: a key one of them lacks or words differently would make the two ways of
 // installing show different menus, or a window the desktop ties to neither.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The installer's paths, error codes and texts.
 #include <gtest/gtest.h>
 

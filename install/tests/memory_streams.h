@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Byte streams over memory for the installer's tests: a source that can fail after some
 // bytes and a sink that fills up after some bytes, as a full disk does.

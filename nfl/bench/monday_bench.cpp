@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Monday possibilities for a 15-game week with the Monday game open, every player
 // among the leaders of one column or the other and every guess different: the most
 // work the ranges can be given.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "nfl/bench/open_week_pool.h"
 
 #include <random>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The pool the who-can-still-win benchmarks search: week 9 of 15 games with none played,
 // half-point spreads (no result credits everybody while they count), and players with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Who can still win for a 15-game week with every game still open and 150 players
 // whose random picks and guesses keep most of them in with a chance. The spreads are
 // half points under the Favorite method, so no result credits everybody; in the harder

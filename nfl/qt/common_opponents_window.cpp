@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "nfl/qt/common_opponents_window.h"
 
 #include <QListWidget>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // "Common Opponents of DAL and PHI" (BlankWindow): the two teams' games against every
 // opponent they share, under a heading whose columns stand over the list's.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "nfl/qt/monday_window.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // "Possible Winners": the two columns of Monday possibilities side by side, the note
 // about an open game and the every-player section, opened maximised.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "nfl/qt/nfl_standings_window.h"
 
 #include <QFontMetrics>

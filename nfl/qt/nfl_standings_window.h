@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // "VARNO/Win NFL Standings" (DivStandWindow): the six divisions side by side over the
 // whole screen, each in a pane of its own (DivisionWindow) with its title in a caption

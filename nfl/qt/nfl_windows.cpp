@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "nfl/qt/nfl_windows.h"
 
 #include "core/pool.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The NFL utilities' part of the main window's commands: the windows they open.
 namespace varno::ui {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "nfl/qt/utility_window.h"
 
 #include <QScreen>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The frame of the NFL utilities' windows: a modeless window with the File menu
 // ("&Print", "E&xit") and "&Help!" on the menu bar, closed by Esc as by Exit.

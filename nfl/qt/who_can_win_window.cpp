@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "nfl/qt/who_can_win_window.h"
 
 #include <QListWidget>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // "Who Can Still Win - Week 9": the open games, then who can still win the week, who can
 // at best share it and who is out, each who can with one way to it; opened maximised.

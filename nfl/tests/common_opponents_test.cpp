@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Common opponents: who counts as an opponent of each team, which are common, and the
 // listing of their games block by block.
 #include "nfl/common_opponents.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The NFL division standings: records from every slot with a result, the percentage as
 // printed, the order within a division and the printed page.
 #include "nfl/division_standings.h"

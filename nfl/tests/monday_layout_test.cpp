@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The possible-winners window's parts stay inside the client and apart.
 #include "nfl/monday_layout.h"
 

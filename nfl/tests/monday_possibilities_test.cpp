@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Monday possibilities: who leads once the Monday game credits a team, what it takes
 // against the spread, the refusals, and the promise that matters: whatever the Monday
 // result, the lists named exactly the players the weekly standings then show winning.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A schedule for the NFL utilities' tests: games placed by week and slot, with or without
 // their result.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Reads the possible-winners lines back as "who wins at each Monday total", so tests can
 // hold them against a plain search over every total.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Keeping rivals within their allowances: the search's answer against trying every
 // choice of every game.
 #include "nfl/rival_search.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Monday totals that make each leader win: the lines as shown, and a search over
 // every total that they must agree with.
 #include "nfl/tiebreaker_ranges.h"

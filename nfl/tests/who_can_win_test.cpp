@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Who can still win: what an open game's results can credit, the verdicts and ways to
 // win held against a search over every result the open games can have (scored by the
 // weekly standings themselves) and against the Monday possibilities, the listing.

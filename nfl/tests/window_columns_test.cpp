@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The NFL windows' columns in fixed-pitch fonts of every likely width: each heading word
 // stands where the values of its column start.
 #include "nfl/window_columns.h"

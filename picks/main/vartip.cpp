@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // VARTIP: the program a pool player uses to make a week's picks and save them as a
 // picks file for the administrator.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Starts the real picks program offscreen in an empty folder and closes it from outside
 // as the desktop does at log-out: it ends normally, having found its built-in season
 // (without it the program stops at "FatalError" and ends with 1), and writes nothing.

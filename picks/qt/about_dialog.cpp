@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "picks/qt/about_dialog.h"
 
 #include "picks/companion_texts.h"

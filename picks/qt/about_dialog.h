@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The picks program's About box: its icon, name and version.
 #include "ui/dialog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "picks/qt/companion_window.h"
 
 #include <QApplication>

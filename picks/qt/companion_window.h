@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The picks program's main window, "VARNO PICKS": five stacked buttons, the File and Help
 // menus, and the two dialogs of its own. What the commands do is picks::Companion.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "picks/qt/pick_dialog.h"
 
 #include <QRadioButton>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // "PICKDLG": the pool name, the week, the tiebreaker and a visitor/home pair of radio
 // buttons per game; OK's checks are picks::checkPicks.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "picks/qt/review_dialog.h"
 
 #include "picks/companion_texts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // "REVDLG": the picks in memory, the picked team of each game in capitals; Print, Revise
 // and OK each close it with their id.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "picks/qt/schedule_resource.h"
 
 #include <QFile>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The season's table compiled into the program as the resource "RCDATA_1".
 #include <optional>

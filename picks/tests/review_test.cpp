@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "picks/review.h"
 
 #include <gtest/gtest.h>

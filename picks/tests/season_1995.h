@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The 1995 season as the picks program carries it: the companion's table made the way the
 // build makes it.

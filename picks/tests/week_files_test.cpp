@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "picks/week_files.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "print/qt/sheet_dialogs.h"
 
 #include <QCheckBox>

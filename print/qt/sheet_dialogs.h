@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // PRTPICKS_DLG and TALLY_DLG, the two sheet print dialogs. They bind their controls to
 // print/sheet_dialog_rules.h; OK prints through the port, and the print dialog opens

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "print/qt/sheet_windows.h"
 
 #include "dialogs/command_ids.h"

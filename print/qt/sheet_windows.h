@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The printed sheets' part of the main window's commands: their print dialogs.
 namespace varno::ui {

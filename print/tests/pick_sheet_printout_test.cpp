@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "print/pick_sheet_printout.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The recording device keeps the pen each line and outline was drawn with, so printouts
 // that draw in colour or dashes can be checked.
 #include "print/recording_device.h"

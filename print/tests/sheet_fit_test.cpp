@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Both sheets on printers of other paper and margins: everything stays on the page and
 // nothing drawn in a box loses its ends, on paper where the sheet must be drawn smaller
 // (A4, wide margins, landscape) as on paper where it is drawn as laid out (Letter).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A pool for the sheet tests: weeks of invented games (team 2g+1 visiting team 2g+2 in
 // slot g), players P001, P002, ... with picks and tiebreakers, and the consensus player.

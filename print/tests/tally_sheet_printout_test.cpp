@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "print/tally_sheet_printout.h"
 
 #include <gtest/gtest.h>

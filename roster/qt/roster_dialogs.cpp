@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "roster/qt/roster_dialogs.h"
 #include "dialogs/help_request.h"
 

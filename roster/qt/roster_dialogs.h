@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The roster's four modal dialogs, bound by control id to the Qt-free sessions.
 #include <memory>

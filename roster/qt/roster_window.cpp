@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "roster/qt/roster_window.h"
 #include "dialogs/help_request.h"
 

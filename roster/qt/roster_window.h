@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The modeless "PLAYER ROSTER MAINTENANCE" panel: seven stacked buttons on an olive
 // plate, each running one roster dialog or the roster printout; every change is saved

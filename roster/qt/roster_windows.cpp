@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "roster/qt/roster_windows.h"
 
 #include "dialogs/command_ids.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The roster's part of the main window's commands: the window it opens.
 namespace varno::ui {

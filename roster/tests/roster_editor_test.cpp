@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "roster/roster_editor.h"
 
 #include <gtest/gtest.h>

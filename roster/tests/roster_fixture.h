@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A players file in a fresh folder with the given active and deleted players, and a
 // pool loaded from it as at start-up (no deleted list in memory yet).

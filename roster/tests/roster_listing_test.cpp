@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "roster/roster_listing.h"
 
 #include <gtest/gtest.h>

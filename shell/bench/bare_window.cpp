@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The yardstick for VARNOW's start: an empty Qt main window, shown at once and ended
 // when it is closed, with nothing of the program linked in.
 #include <QApplication>

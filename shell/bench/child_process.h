@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Starting and ending the programs the whole-process benchmark measures.
 #include <chrono>

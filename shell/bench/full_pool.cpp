@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/bench/full_pool.h"
 
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The pool the start-up benchmarks open: 150 players with a season of picks and every
 // result entered, in a temporary folder made on first use and removed by the caller.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // VARNOW against a bare Qt main window and against a plain Qt window showing the same
 // text (menus, buttons, status line, title) as whole processes: from the spawn to the
 // first exposed window, and on to the end of the process after the window is closed,

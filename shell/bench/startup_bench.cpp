@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How much longer VARNOW takes than an empty Qt window to reach a shown main window,
 // with a full pool: 150 players with a season of picks, every result entered. Both are
 // timed in the same run, so the ratio does not depend on the machine.

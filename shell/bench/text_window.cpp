@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The yardstick with VARNOW's text: a plain Qt main window holding the same menus, the
 // nine captioned command buttons, a status line and the title text, shown at once and
 // ended when it is closed, with nothing of VARNOW's windows or start linked in.

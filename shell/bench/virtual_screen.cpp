@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/bench/virtual_screen.h"
 
 #include "shell/bench/child_process.h"

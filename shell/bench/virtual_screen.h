@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A private X server (Xvfb) for the whole-process start-up benchmark, with no window
 // manager, watched from one connection.

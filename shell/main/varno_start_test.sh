@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # varno_start_test.sh VARNO_START: the launcher copied into a scratch prefix as it is
 # installed, beside stand-in programs that note where they were started, and also given
 # a build tree's program and season as scripts/run gives them; one case a line.

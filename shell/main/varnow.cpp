@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // VARNOW: the pool administrator's program.
 #include <QApplication>
 #include <QDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Starts the real program offscreen in a pool folder of its own, closes it from outside
 // as the desktop does at log-out, and checks that it shut down with its saves.
 #include <gtest/gtest.h>

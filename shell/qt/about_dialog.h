@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // "ABOUT_DLG": name, version, the program icon and four lines about the running system;
 // Shift+Ctrl and a click on the icon show a small hidden window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/qt/color_dialog.h"
 
 #include <QGridLayout>

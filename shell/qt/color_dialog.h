@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // "COLOR_DLG": three sample panes with two colour buttons each, drawn from working copies
 // that reach the program only on OK.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/qt/feature_windows.h"
 
 #include "dialogs/command_ids.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Every dialog and window the main window's commands open: each feature folder adds its
 // own, the shell adds the settings dialogs, the printer set-up and the About box.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // VARNOW's one top-level window: the title, the nine command buttons in their frame, the
 // menu bar and the status bar. Every command goes to the MainProgram; the dialogs and

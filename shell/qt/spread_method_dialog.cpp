@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/qt/spread_method_dialog.h"
 
 #include <QFrame>

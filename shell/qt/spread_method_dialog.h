@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // "CFGPS_DLG": chooses how the point spread decides the credited team.
 #include "ui/dialog.h"

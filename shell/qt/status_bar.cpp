@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/qt/status_bar.h"
 
 #include <QFontMetrics>

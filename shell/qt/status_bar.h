@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The status bar along the main window's bottom edge: paints the parts and the texts the
 // model stores, and can draw a passing text that the next repaint forgets.

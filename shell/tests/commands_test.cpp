@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window's commands: the checks before each feature, the week prompt, the save
 // points after it, and the commands that need no window of their own.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // New, Open, Save As of the File menu: which file ends up current, and the fall-back to
 // the previous file.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/tests/pool_folder.h"
 
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A fresh pool folder as the working directory of one test, with helpers that put a
 // players file and a schedule into it.

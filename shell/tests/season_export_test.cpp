@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // File > Export Season...: the file dialog, the table written, the pool's own files
 // refused and a failed save told.
 #include <gtest/gtest.h>

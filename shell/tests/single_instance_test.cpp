@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One running copy per settings folder: a second copy is turned away with the lock file
 // named, a lock whose process number another program has now is taken over, and a folder
 // that cannot hold a lock turns nobody away.

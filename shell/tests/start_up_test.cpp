@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start-up and shut-down of the main program: which files it loads or creates, when it
 // gives up, and what reaches the settings file either way.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "standings/qt/season_chart_window.h"
 
 #include <QPainter>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // SeasonChartWindow: the season chart over the main window, drawn to the window's size by
 // the same code that prints it. Its chart is computed once, when it opens, and it lives

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "standings/qt/standings_window.h"
 
 #include <QKeyEvent>

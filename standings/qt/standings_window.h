@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // StandingsWindow: the weekly, season or final standings as a list of lines over the
 // main window, with WEEKLY_MENU or SEASON_MENU. Its standings are computed once, when it

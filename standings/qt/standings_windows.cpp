@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "standings/qt/standings_windows.h"
 
 #include "dialogs/command_ids.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The standings' part of the main window's commands: the weekly, season and final
 // standings windows and the season chart.

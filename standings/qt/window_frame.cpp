@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "standings/qt/window_frame.h"
 
 #include <QGuiApplication>

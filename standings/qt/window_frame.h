@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the standings windows and the season chart window share of their frames: the menu
 // bar built from its model, and the place over the main window's client area.

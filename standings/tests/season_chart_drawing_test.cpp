@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The season chart as drawn on the recording device: the lines where the totals put them,
 // their pens, the legend, and everything on the page, for small and large pools.
 #include "standings/season_chart_drawing.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The season chart's lines: the totals week by week, the last week drawn, who leads and
 // the texts above the chart.
 #include "standings/season_chart.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A pool for the standings tests, shared by the rules' and the window's tests. In every
 // played week team 2g+1 visits team 2g+2 in game slot g and wins 20-10; the Monday-night

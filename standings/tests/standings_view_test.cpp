@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The standings windows' contents without the window: the lines, the Info boxes, the
 // printout and the final standings' weeks.
 #include "standings/standings_view.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Which windows a modal dialog blocks, as Qt tells each window. Test events reach a
 // blocked window all the same, so driving a window cannot show that it is blocked.

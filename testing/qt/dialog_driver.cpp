@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "testing/qt/dialog_driver.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Drives dialogs and windows in widget tests the way a person would: by control id,
 // with real mouse and key events, on the offscreen platform. Nothing here waits for a

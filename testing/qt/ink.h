@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Reading a grabbed window for where its text stands: the columns at which ink starts.
 #include <QColor>

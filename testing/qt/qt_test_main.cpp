@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // main() for test suites that build widgets: a QApplication on the offscreen platform.
 #include <QApplication>
 #include <gtest/gtest.h>

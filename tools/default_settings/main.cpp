@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // default_settings YEAR VARNOW.INI: writes the settings file the distribution medium
 // carries: every setting at the program's default, the season's year, and no due dates
 // (each week then shows the default day).

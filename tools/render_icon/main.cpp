@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // render_icon SIZE OUTPUT.png: writes the program's icon, SIZE pixels a side, as a PNG
 // file.
 #include <QGuiApplication>

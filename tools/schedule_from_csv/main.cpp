@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // schedule_from_csv SEASON.csv NFLSCHED.DTW: writes the schedule file for a season's
 // games. schedule_from_csv --companion-table SEASON.csv TABLE: writes the picks
 // program's built-in table of them instead, in the CSV's slot order. The CSV may hold

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The arrow button held down with the mouse, on the offscreen platform.
 #include "ui/arrow_button.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The id-addressed dialog base: controls by id, commands, notifications and end ids.
 #include <QApplication>
 #include <QLineEdit>

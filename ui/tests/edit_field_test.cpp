@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Edit fields hold only what the files can store, whatever way it comes in and whatever
 // validator the field has; and they show the start of a long text the program puts there.
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The file dialog as a person meets it: a refused name chosen in a save dialog, and what
 // Qt's own dialogs leave in the user's settings folder.
 #include <QApplication>

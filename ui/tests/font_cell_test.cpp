@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fitting a title font to a cell height: the largest pixel size whose height fits,
 // whatever size the first measurement points at.
 #include <QFontMetrics>

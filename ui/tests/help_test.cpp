@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Help files: assembling a folder of topics, reading the result back, looking topics
 // up, and the viewer the port opens.
 #include <QCoreApplication>

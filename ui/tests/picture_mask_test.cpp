@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Picture masks: which texts are complete, which may still become complete, which are
 // refused; and the edit field refusing keystrokes through the validator.
 #include <QLineEdit>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/print_qt_device.h"
 
 #include <cstdio>

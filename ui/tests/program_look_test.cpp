@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's own touches on the platform style: greyed menu items are highlighted
 // (and so explained in the status bar), and the focused button shows a clear ring.
 #include <gtest/gtest.h>

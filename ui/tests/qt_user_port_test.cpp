@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the Qt port builds for the program's requests: message boxes, file dialogs,
 // the refusal of names, printing without a print service, the colour chooser's slots.
 #include <QApplication>

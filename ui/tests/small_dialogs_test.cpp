@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The week prompt, the text prompt and the two-team dialog as a person uses them.
 #include <QApplication>
 #include <QLabel>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Windows-1252 text to QString and back.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The modeless window base: menu items by id, their commands and highlights, and
 // controls on the client area.
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The entry dialogs opened the way the main window opens them, on the offscreen platform
 // and with a scripted port.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The picks dialog driven by control id under the offscreen platform.
 #include "entry/qt/picks_dialog.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The results dialog driven by control id under the offscreen platform.
 #include "entry/qt/results_dialog.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The schedule dialog driven by control id under the offscreen platform.
 #include "entry/qt/schedule_dialog.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // File > Import Season... as the main window runs it: the file dialog, then IMPORT_DLG
 // driven by control id under the offscreen platform.
 #include "entry/qt/season_import_dialog.h"

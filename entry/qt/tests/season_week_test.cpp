@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One week of the real 1995 season entered through the three dialogs as an
 // administrator would, ending up in the schedule file.
 #include <QComboBox>

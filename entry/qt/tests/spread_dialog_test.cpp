@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The spread dialog driven by control id under the offscreen platform.
 #include "entry/qt/spread_dialog.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The who-can-still-win window of a week with every game open, spreads off and 60 % of
 // the picks left out: from the command to the window exposed on the screen, against the
 // search alone in the same run; what the window adds is the difference of the medians.

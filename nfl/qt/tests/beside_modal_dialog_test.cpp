@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The NFL windows opened from the modal picks dialog's buttons: the dialog owns them, so
 // it does not block them, and when it closes they pass to its parent where they are.
 #include <QDialog>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The common-opponents window as the command opens it: the listing with its last game
 // selected, a heading over the list's columns, the height for its lines up to 23, and
 // its printout.

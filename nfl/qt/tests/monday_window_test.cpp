@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The possible-winners window as the main window's command opens it: refused with too
 // few results, otherwise maximised with its lists, menu, printout and Esc.
 #include "nfl/qt/monday_window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The NFL standings window as the command opens it: over the whole screen, six panes at
 // their places in their colours, the standings of the moment it opened, its printout.
 #include "nfl/qt/nfl_standings_window.h"

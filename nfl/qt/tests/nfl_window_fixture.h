@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The NFL utility windows as the main window's commands open them: a pool with a small
 // schedule, the scripted port, the windows registered as the program registers them,

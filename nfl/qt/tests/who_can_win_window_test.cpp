@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The who-can-still-win window as the main window's command opens it: the listing,
 // maximised, its printout, its help topic, Esc and Exit; a week without games opens
 // nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The picks program's main window with its real dialogs, driven as a player would, in a
 // scratch folder.
 #include "picks/qt/companion_window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The picks dialog and the review dialog driven by control id under the offscreen
 // platform, over the real 1995 table.
 #include "picks/qt/pick_dialog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tally sheet of week 10 for a full roster of 150 players, 15 games a week with
 // results and spreads, the season standings through week 9: the whole job (the
 // standings, the layout, every page and the file) through QPrinter into a PDF file, as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The two sheet print dialogs driven by control id under the offscreen platform: what
 // they open with, what OK prints, Cancel and Help.
 #include "print/qt/sheet_dialogs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Both sheets through the real Qt printer device into a PDF file, read back as text: what
 // a player gets on paper has every text the layout put there, the half point included.
 #include <QPrinter>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dialogs/help_request.h"
 #include "roster/qt/roster_window.h"
 

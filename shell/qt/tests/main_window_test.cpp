@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window on the offscreen platform: buttons, keyboard, hints, menus, layout.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the compiler cannot see: every command the main window offers either does its own
 // work or has a window registered under its id, and every menu item and command button
 // has the hint the status bar shows while it is highlighted.

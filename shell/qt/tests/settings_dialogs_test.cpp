@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The colours dialog, the point-spread method dialog and the About box.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every window and dialog of VARNOW and VARTIP fits a small screen whole, frame and title bar
 // included: 1024 x 768 at scale 1.5 (683 x 512 logical pixels) and 800 x 600 at 1.0.
 // CTest runs this program once on each of those screens (shell/qt/CMakeLists.txt); on a

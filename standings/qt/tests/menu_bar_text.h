@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A window's menu bar as one text, for the tests of the windows that build it from the
 // Qt-free menu model.

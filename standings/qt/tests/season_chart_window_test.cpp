@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The season chart window as Utilities' command opens it: caption, menus, place, its
 // commands through the port, the chart painted to the window's size with the pens of
 // the printout, and the printout in a PDF file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The standings windows as the main window's commands open them: caption, lines, menus,
 // place, look, and their commands through the port.
 #include "standings/qt/standings_window.h"
