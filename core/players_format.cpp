@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <string_view>
 
 #include "core/legacy_players.h"
 #include "core/object_stream.h"
@@ -125,7 +126,22 @@ bool hasExactSignature(ByteDevice& device) {
 // A record of a pool name already taken gets a free one, so that both stay. Active
 // players claim their names first (their picks files go by them), each kind in stored
 // order.
+bool repeatsAPoolName(const std::vector<std::unique_ptr<PlayerRecord>>& records) {
+    std::vector<std::string_view> names;
+    names.reserve(records.size());
+    for (const auto& record : records)
+        names.push_back(record->poolNameView());
+    // A file this program wrote holds its records in name order: one pass tells.
+    const auto repeatedNext = [](std::string_view a, std::string_view b) { return a >= b; };
+    if (std::adjacent_find(names.begin(), names.end(), repeatedNext) == names.end())
+        return false;
+    std::sort(names.begin(), names.end());
+    return std::adjacent_find(names.begin(), names.end()) != names.end();
+}
+
 void renameRepeatedPoolNames(StoredPlayers& stored) {
+    if (!repeatsAPoolName(stored.records))
+        return;
     std::set<std::string> taken;
     for (const auto& record : stored.records)
         taken.insert(record->poolName());
