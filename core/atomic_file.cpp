@@ -65,8 +65,10 @@ bool runWriter(const Writer& write, ByteDevice& device) {
 
 enum class Replacement { Done, Failed, InPlaceNeeded };
 
+using Content = std::function<const std::vector<std::uint8_t>*()>;
+
 Replacement replaceThroughTemporary(const std::string& target, const struct stat* old,
-                                    const Writer& write) {
+                                    const Content& content) {
     std::string tempPath;
     int fd = createTemporary(target, tempPath);
     if (fd < 0)
@@ -78,13 +80,10 @@ Replacement replaceThroughTemporary(const std::string& target, const struct stat
     }
     bool ok = false;
     {
+        // The content goes to the disk in one write; a short write is a full disk.
         std::unique_ptr<ByteDevice> device = adoptFileDescriptor(fd);
-        // The content is made in memory and goes to the disk in one write, not in the
-        // writer's many small pieces; a short write is a full disk.
-        MemoryDevice content;
-        ok = runWriter(write, content) &&
-             device->write(content.bytes().data(), content.bytes().size()) ==
-                 content.bytes().size() &&
+        const std::vector<std::uint8_t>* bytes = content();
+        ok = bytes && device->write(bytes->data(), bytes->size()) == bytes->size() &&
              !device->error() && device->flush();
     }
     if (ok && ::rename(tempPath.c_str(), target.c_str()) == 0) {
@@ -95,12 +94,59 @@ Replacement replaceThroughTemporary(const std::string& target, const struct stat
     return Replacement::Failed;
 }
 
-bool rewriteInPlace(const std::string& target, const Writer& write) {
-    // Nothing is touched before the whole new content is known.
-    MemoryDevice content;
-    if (!runWriter(write, content))
+// The checks every save makes, then the content put in place of the file; `make` gives
+// nullptr when the content could not be made, and is asked once the temporary is there.
+bool saveContentAtomically(const std::string& path, const Content& make, std::string& whyNot) {
+    const std::vector<std::uint8_t>* made = nullptr;
+    bool asked = false;
+    const Content content = [&]() {
+        if (!asked)
+            made = make();
+        asked = true;
+        return made;
+    };
+    // The failing step's own error, read before anything else can change errno.
+    const auto failed = [&whyNot](int error) {
+        whyNot = error != 0 ? std::strerror(error) : NotWrittenReason;
         return false;
-    return rewriteFileInPlace(target, content.bytes());
+    };
+    errno = 0;
+    std::optional<std::string> target = finalLinkTarget(path);
+    if (!target)
+        return failed(errno != 0 ? errno : ELOOP);
+    struct stat old {};
+    bool exists = ::stat(target->c_str(), &old) == 0;
+    if (!exists && errno != ENOENT)
+        return failed(errno);
+    // A pipe or a device renamed away would be lost; writing into it is no save either.
+    if (exists && !S_ISREG(old.st_mode)) {
+        whyNot = unreadableFileReason(*target).value_or("Is no regular file");
+        return false;
+    }
+    // Renaming over a file needs only a writable folder; a read-only file must stay.
+    if (exists && isReadOnlyFile(*target)) {
+        whyNot = ReadOnlyFileReason;
+        return false;
+    }
+    // Nothing is touched before the whole new content is known.
+    const auto rewriteInPlace = [&]() {
+        errno = 0;
+        const std::vector<std::uint8_t>* bytes = content();
+        return (bytes && rewriteFileInPlace(*target, *bytes)) || failed(errno);
+    };
+    // Every other name of the file would keep the old content.
+    if (exists && old.st_nlink > 1)
+        return rewriteInPlace();
+    errno = 0;
+    switch (replaceThroughTemporary(*target, exists ? &old : nullptr, content)) {
+    case Replacement::Done:
+        return true;
+    case Replacement::Failed:
+        return failed(errno);
+    case Replacement::InPlaceNeeded:
+        break;
+    }
+    return rewriteInPlace();
 }
 
 } // namespace
@@ -122,43 +168,21 @@ bool saveFileAtomically(const std::string& path, const Writer& write) {
 }
 
 bool saveFileAtomically(const std::string& path, const Writer& write, std::string& whyNot) {
-    // The failing step's own error, read before anything else can change errno.
-    const auto failed = [&whyNot](int error) {
-        whyNot = error != 0 ? std::strerror(error) : "The data could not be written";
-        return false;
-    };
-    errno = 0;
-    std::optional<std::string> target = finalLinkTarget(path);
-    if (!target)
-        return failed(errno != 0 ? errno : ELOOP);
-    struct stat old {};
-    bool exists = ::stat(target->c_str(), &old) == 0;
-    if (!exists && errno != ENOENT)
-        return failed(errno);
-    // A pipe or a device renamed away would be lost; writing into it is no save either.
-    if (exists && !S_ISREG(old.st_mode)) {
-        whyNot = unreadableFileReason(*target).value_or("Is no regular file");
-        return false;
-    }
-    // Renaming over a file needs only a writable folder; a read-only file must stay.
-    if (exists && isReadOnlyFile(*target)) {
-        whyNot = ReadOnlyFileReason;
-        return false;
-    }
-    errno = 0;
-    // Every other name of the file would keep the old content.
-    if (exists && old.st_nlink > 1)
-        return rewriteInPlace(*target, write) || failed(errno);
-    switch (replaceThroughTemporary(*target, exists ? &old : nullptr, write)) {
-    case Replacement::Done:
-        return true;
-    case Replacement::Failed:
-        return failed(errno);
-    case Replacement::InPlaceNeeded:
-        break;
-    }
-    errno = 0;
-    return rewriteInPlace(*target, write) || failed(errno);
+    // The writer's content is made in memory and goes to the disk in one write, not in the
+    // writer's many small pieces.
+    MemoryDevice content;
+    return saveContentAtomically(
+        path,
+        [&]() -> const std::vector<std::uint8_t>* {
+            return runWriter(write, content) ? &content.bytes() : nullptr;
+        },
+        whyNot);
+}
+
+bool saveFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes,
+                        std::string& whyNot) {
+    return saveContentAtomically(
+        path, [&]() -> const std::vector<std::uint8_t>* { return &bytes; }, whyNot);
 }
 
 } // namespace varno

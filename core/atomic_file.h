@@ -16,6 +16,8 @@ namespace varno {
 
 // Why a save left a read-only file (isReadOnlyFile) as it was.
 inline constexpr const char* ReadOnlyFileReason = "The file is read-only";
+// Why a save failed when its content could not be made.
+inline constexpr const char* NotWrittenReason = "The data could not be written";
 
 // Runs `write` on a fresh temporary file and, when `write` returns true and every byte
 // reached the disk, puts it in place of `path`: the result is true. Otherwise nothing
@@ -31,6 +33,9 @@ bool saveFileAtomically(const std::string& path, const std::function<bool(ByteDe
 // The same save; when it fails, `whyNot` says why in the system's words ("No space left
 // on device", "Permission denied", "The file is read-only", "Is a named pipe", ...).
 bool saveFileAtomically(const std::string& path, const std::function<bool(ByteDevice&)>& write,
+                        std::string& whyNot);
+// The same save of content already made.
+bool saveFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes,
                         std::string& whyNot);
 
 // True when `path` names a file this program must leave as it is: none of its write bits

@@ -182,10 +182,10 @@ std::unique_ptr<ByteDevice> openFileDevice(const std::string& path, OpenMode mod
     } while (fd < 0 && errno == EINTR);
     if (fd < 0)
         return nullptr;
+    // The status flags set are those asked for: O_NONBLOCK cleared, the access mode and
+    // the creation flags left as they are.
     struct stat st {};
-    int status = ::fcntl(fd, F_GETFL);
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || status < 0 ||
-        ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::fcntl(fd, F_SETFL, flags) != 0) {
         ::close(fd);
         return nullptr;
     }

@@ -151,22 +151,33 @@ void FolderListing::list() {
     listedAt_ = before.value_or(0);
 }
 
+bool entryIsThere(const std::string& path) {
+    std::error_code error;
+    return fs::symlink_status(path, error).type() != fs::file_type::not_found;
+}
+
 std::optional<std::string> FolderListing::findIgnoringCase(std::string_view text) {
+    return findIgnoringCase(text, entryIsThere);
+}
+
+std::optional<std::string>
+FolderListing::findIgnoringCase(std::string_view text,
+                                const std::function<bool(const std::string& path)>& open) {
     const bool fresh = !listed_ || modificationTime(folder_) != listedAt_;
     if (fresh)
         list();
     std::optional<std::string> found = match(text);
+    if (found && open(pathInFolder(folder_, *found)))
+        return found;
     if (fresh)
         return found;
     // The modification time moves in steps of the system's clock: a change made within
     // the same step as the listing leaves it as it was. So the listing must show the
     // file and the file must still be there.
-    std::error_code error;
-    if (!found || fs::symlink_status(pathInFolder(folder_, *found), error).type() ==
-                      fs::file_type::not_found) {
-        list();
-        found = match(text);
-    }
+    list();
+    found = match(text);
+    if (found)
+        open(pathInFolder(folder_, *found));
     return found;
 }
 

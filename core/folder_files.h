@@ -47,6 +47,9 @@ std::optional<std::string> findFileIgnoringCase(const std::string& folder, std::
 // as text: what `folder / name` gives for a name without a slash.
 std::string pathInFolder(const std::string& folder, std::string_view name);
 
+// True when the folder holds an entry of this path, whatever it is (a dangling link too).
+bool entryIsThere(const std::string& path);
+
 // A folder's entries listed once for many lookups (AutoRead, player after player). It is
 // listed again when the folder's modification time has moved since (an entry was added,
 // removed or renamed), when the entry found is no longer there, and before a name is
@@ -58,6 +61,13 @@ public:
     const std::string& folder() const { return folder_; }
     // As findFileIgnoringCase.
     std::optional<std::string> findIgnoringCase(std::string_view text);
+    // The same lookup, the name found handed to `open` (the entry's path), which says
+    // whether the entry was there. A name from a listing older than this lookup that
+    // `open` finds gone has the folder listed again and the lookup done again; so a
+    // caller that opens the entry anyway pays for no check of its own that it is there.
+    std::optional<std::string>
+    findIgnoringCase(std::string_view text,
+                     const std::function<bool(const std::string& path)>& open);
 
 private:
     void list();

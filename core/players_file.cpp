@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "core/players_file.h"
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 
 #include "core/atomic_file.h"
@@ -41,6 +43,24 @@ StoredPlayers readListNotingDamage(Pool& pool, const std::vector<std::uint8_t>& 
 void adoptDeletedPlayers(Pool& pool, std::vector<std::unique_ptr<PlayerRecord>> records) {
     pool.deleted = deletedPlayersOf(std::move(records), pool.players.get());
     pool.DeletedListPath = pool.PlayersFilePath;
+}
+
+// True when the device holds exactly `bytes` from its start: compared a piece at a time, so
+// that a file as this session wrote it costs no room for a copy of it.
+bool holdsExactly(ByteDevice& device, const std::vector<std::uint8_t>& bytes) {
+    if (device.size() != bytes.size() || !device.seek(0))
+        return false;
+    std::vector<std::uint8_t> piece(64 * 1024);
+    std::size_t have = 0;
+    while (have < bytes.size()) {
+        const std::size_t got =
+            device.read(piece.data(), std::min(piece.size(), bytes.size() - have));
+        if (got == 0 || std::memcmp(piece.data(), bytes.data() + have, got) != 0)
+            return false;
+        have += got;
+    }
+    std::uint8_t more = 0;
+    return device.read(&more, 1) == 0;
 }
 
 } // namespace
@@ -101,13 +121,15 @@ bool SavePlayersFile(Pool& pool, std::string& whyNot) {
     std::int16_t limit = 30;
     std::int16_t delta = 30;
     if (auto device = openFileDevice(path, OpenMode::ReadWrite)) {
-        const std::vector<std::uint8_t> bytes = readAll(*device);
-        device.reset();
-        if (pool.deleted && bytes == pool.lastPlayersWrite.bytes) {
+        // (A players file this session wrote is never empty; an empty one is damage.)
+        if (pool.deleted && !pool.lastPlayersWrite.bytes.empty() &&
+            holdsExactly(*device, pool.lastPlayersWrite.bytes)) {
             // As this session wrote it: nothing to judge, and the deleted list is here.
             limit = pool.lastPlayersWrite.limit;
             delta = pool.lastPlayersWrite.delta;
         } else {
+            device->seek(0);
+            const std::vector<std::uint8_t> bytes = readAll(*device);
             // Damaged since it was loaded: copied before this save replaces it.
             StoredPlayers stored = readListNotingDamage(pool, bytes);
             limit = stored.limit;
@@ -124,21 +146,19 @@ bool SavePlayersFile(Pool& pool, std::string& whyNot) {
         whyNot = DamagedNotCopiedReason;
         return false;
     }
-    std::unique_ptr<PlayerList> out =
-        mergedPlayers(*pool.players, pool.deleted.get(), limit, delta);
-    MemoryDevice content;
-    const bool written = saveFileAtomically(
-        path,
-        [&](ByteDevice& device) {
-            content = MemoryDevice();
-            return writePlayersFile(content, *out) &&
-                   device.write(content.bytes().data(), content.bytes().size()) ==
-                       content.bytes().size();
-        },
-        whyNot);
-    pool.lastPlayersWrite = {written ? content.takeBytes() : std::vector<std::uint8_t>(), limit,
-                             delta};
-    return written;
+    // The room of the bytes last written takes the new ones: no fresh memory to fault in.
+    std::vector<std::uint8_t> room = std::move(pool.lastPlayersWrite.bytes);
+    pool.lastPlayersWrite = {};
+    room.clear();
+    MemoryDevice content(std::move(room));
+    if (!writeMergedPlayersFile(content, *pool.players, pool.deleted.get(), limit, delta)) {
+        whyNot = NotWrittenReason;
+        return false;
+    }
+    if (!saveFileAtomically(path, content.bytes(), whyNot))
+        return false;
+    pool.lastPlayersWrite = {content.takeBytes(), limit, delta};
+    return true;
 }
 
 bool CreatePlayersFile(Pool& pool) {

@@ -3,18 +3,112 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <string_view>
 
 #include "core/legacy_players.h"
 #include "core/object_stream.h"
 
 namespace varno {
 
-bool writePlayersFile(ByteDevice& device, const PlayerList& list) {
+namespace {
+
+bool writeListFile(ByteDevice& device, const Streamable& list) {
     ObjectStream out(device, TypeRegistry::mainProgram());
     writeFileSignature(out);
     out.writeObject(&list);
     out.close();
     return out.status() == stream_status::Ok;
+}
+
+constexpr std::size_t MaxStoredItems = 0x7FFF; // a list's count is stored as an int16
+
+// The records of a list that sorts strictly by pool name, in order; nothing when it does
+// not (a list built otherwise than by insert), as a merge walk needs.
+std::optional<std::vector<const PlayerRecord*>> sortedRecords(const PlayerList& list) {
+    std::vector<const PlayerRecord*> records;
+    records.reserve(list.count());
+    for (std::size_t i = 0; i < list.count(); ++i) {
+        const PlayerRecord* record = list.record(i);
+        if (!record)
+            continue;
+        if (!records.empty() && SortedCollection::compareKeys(records.back()->poolNameView(),
+                                                              record->poolNameView()) >= 0)
+            return std::nullopt;
+        records.push_back(record);
+    }
+    return records;
+}
+
+// The list mergedPlayers would build, written from the two lists' own records: the same
+// order, the same records left out and the limit the inserts would have grown to.
+class MergedPlayersView final : public Streamable {
+public:
+    MergedPlayersView(std::vector<const PlayerRecord*> records, std::int16_t limit,
+                      std::int16_t delta)
+        : records_(std::move(records)), delta_(delta) {
+        int grown = limit;
+        for (std::size_t size = 0; size < records_.size(); ++size)
+            if (size >= std::size_t(std::max(grown, 0)))
+                grown = std::min(std::max(grown, int(size)) + std::max<int>(delta, 1),
+                                 int(MaxStoredItems));
+        limit_ = std::int16_t(grown);
+    }
+    std::uint16_t typeId() const override { return type_id::PlayerList; }
+    void writeFields(ObjectStream& out) const override {
+        const std::size_t n = std::min(records_.size(), MaxStoredItems);
+        out.writeInt16(std::int16_t(n));
+        out.writeInt16(limit_);
+        out.writeInt16(delta_);
+        for (std::size_t i = 0; i < n; ++i)
+            out.writeObject(records_[i]);
+        out.writeByte(0); // no duplicates
+    }
+    void readFields(ObjectStream&) override {}
+
+private:
+    std::vector<const PlayerRecord*> records_;
+    std::int16_t limit_ = 0;
+    std::int16_t delta_;
+};
+
+// Both lists' records by pool name; a deleted one whose name an active one has is left
+// out, as the active copy is inserted first.
+std::optional<std::vector<const PlayerRecord*>> mergedRecords(const PlayerList& active,
+                                                              const PlayerList* deleted) {
+    auto first = sortedRecords(active);
+    if (!first)
+        return std::nullopt;
+    if (!deleted)
+        return first;
+    auto second = sortedRecords(*deleted);
+    if (!second)
+        return std::nullopt;
+    std::vector<const PlayerRecord*> merged;
+    merged.reserve(first->size() + second->size());
+    auto a = first->begin(), b = second->begin();
+    while (a != first->end() || b != second->end()) {
+        if (b == second->end()) {
+            merged.push_back(*a++);
+            continue;
+        }
+        const int order = a == first->end() ? 1
+                                            : SortedCollection::compareKeys((*a)->poolNameView(),
+                                                                            (*b)->poolNameView());
+        if (order <= 0)
+            merged.push_back(*a++);
+        else
+            merged.push_back(*b++);
+        if (order == 0)
+            ++b;
+    }
+    return merged;
+}
+
+} // namespace
+
+bool writePlayersFile(ByteDevice& device, const PlayerList& list) {
+    return writeListFile(device, list);
 }
 
 namespace {
@@ -32,7 +126,22 @@ bool hasExactSignature(ByteDevice& device) {
 // A record of a pool name already taken gets a free one, so that both stay. Active
 // players claim their names first (their picks files go by them), each kind in stored
 // order.
+bool repeatsAPoolName(const std::vector<std::unique_ptr<PlayerRecord>>& records) {
+    std::vector<std::string_view> names;
+    names.reserve(records.size());
+    for (const auto& record : records)
+        names.push_back(record->poolNameView());
+    // A file this program wrote holds its records in name order: one pass tells.
+    const auto repeatedNext = [](std::string_view a, std::string_view b) { return a >= b; };
+    if (std::adjacent_find(names.begin(), names.end(), repeatedNext) == names.end())
+        return false;
+    std::sort(names.begin(), names.end());
+    return std::adjacent_find(names.begin(), names.end()) != names.end();
+}
+
 void renameRepeatedPoolNames(StoredPlayers& stored) {
+    if (!repeatsAPoolName(stored.records))
+        return;
     std::set<std::string> taken;
     for (const auto& record : stored.records)
         taken.insert(record->poolName());
@@ -134,6 +243,14 @@ std::unique_ptr<PlayerList> deletedPlayersOf(std::vector<std::unique_ptr<PlayerR
         if (record->activeByte() == 0 && !(active && active->find(record->poolName())))
             list->insert(std::move(record));
     return list;
+}
+
+bool writeMergedPlayersFile(ByteDevice& device, const PlayerList& active, const PlayerList* deleted,
+                            std::int16_t limit, std::int16_t delta) {
+    auto records = mergedRecords(active, deleted);
+    if (!records)
+        return writePlayersFile(device, *mergedPlayers(active, deleted, limit, delta));
+    return writeListFile(device, MergedPlayersView(std::move(*records), limit, delta));
 }
 
 std::unique_ptr<PlayerList> mergedPlayers(const PlayerList& active, const PlayerList* deleted,

@@ -69,5 +69,9 @@ std::unique_ptr<PlayerList> deletedPlayersOf(std::vector<std::unique_ptr<PlayerR
 // pool name is still free.
 std::unique_ptr<PlayerList> mergedPlayers(const PlayerList& active, const PlayerList* deleted,
                                           std::int16_t limit, std::int16_t delta);
+// The same bytes as writePlayersFile of mergedPlayers, written from the two lists' own
+// records instead of copies.
+bool writeMergedPlayersFile(ByteDevice& device, const PlayerList& active, const PlayerList* deleted,
+                            std::int16_t limit, std::int16_t delta);
 
 } // namespace varno

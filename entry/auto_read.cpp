@@ -22,23 +22,26 @@ void beepAndSay(UserPort& port, const std::string& text, MessageIcon icon) {
     port.say(text, icon, MessageButtons::Ok, true);
 }
 
-// The step that finds the file: its name in `folder` as spelt there, or nothing once
-// the user has been told it is not there.
-std::optional<std::string> findPicksFile(std::string_view poolName, int week, FolderListing& folder,
-                                         UserPort& port) {
+// The step that finds the file and reads it: what it holds, or nothing once the user has
+// been told it is not there.
+std::optional<PicksFileRead> findPicksFile(std::string_view poolName, int week,
+                                           FolderListing& folder, UserPort& port) {
     const std::string name = picksFileName(poolName, week, MainPicksExtension);
     // A pool name that could lead out of the folder names no file in it.
-    std::optional<std::string> found;
-    if (poolNameFitsFileName(poolName))
-        found = folder.findIgnoringCase(name);
-    if (!found) {
-        Message notFound;
-        notFound.text = name + PicksFileNotFoundText;
-        notFound.caption = PicksFileNotFoundCaption;
-        notFound.icon = MessageIcon::Exclamation;
-        port.message(notFound);
-    }
-    return found;
+    std::optional<PicksFileRead> found;
+    if (poolNameFitsFileName(poolName) &&
+        folder.findIgnoringCase(name, [&found](const std::string& path) {
+            found = readPicksFile(path);
+            // A file that would not open may be gone since the folder was listed.
+            return found->openStatus == stream_status::Ok || entryIsThere(path);
+        }))
+        return found;
+    Message notFound;
+    notFound.text = name + PicksFileNotFoundText;
+    notFound.caption = PicksFileNotFoundCaption;
+    notFound.icon = MessageIcon::Exclamation;
+    port.message(notFound);
+    return std::nullopt;
 }
 
 } // namespace
@@ -88,10 +91,10 @@ bool AutoRead(PicksTexts& texts, std::string_view poolName, int week, const Pool
 
 bool AutoRead(PicksTexts& texts, std::string_view poolName, int week, const PoolSchedule& schedule,
               FolderListing& folder, UserPort& port, const std::function<void()>& placed) {
-    const std::optional<std::string> name = findPicksFile(poolName, week, folder, port);
-    if (!name)
+    const std::optional<PicksFileRead> found = findPicksFile(poolName, week, folder, port);
+    if (!found)
         return false;
-    const PicksFileRead read = readPicksFile(pathInFolder(folder.folder(), *name));
+    const PicksFileRead& read = *found;
     if (read.openStatus != stream_status::Ok) {
         beepAndSay(port, formatText(PicksFileUnreadableText, read.openStatus), MessageIcon::None);
         return false;

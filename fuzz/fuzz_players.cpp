@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Any bytes as a players file: reading never goes past what is there, a load that is not
 // damaged has read every byte, what is read is written back sorted, one record of 541 bytes each,
-// and what is written reads back whole, without damage.
+// and what is written reads back whole, without damage; the lists written without copies
+// give the same bytes.
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
@@ -33,6 +34,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!writePlayersFile(out, *merged))
             std::abort();
         if (out.bytes().size() != 16 + 541 * merged->count())
+            std::abort();
+        // The save writes the two lists without copying them: the bytes must not differ.
+        MemoryDevice uncopied;
+        if (!writeMergedPlayersFile(uncopied, *active, deleted.get(), stored.limit, stored.delta) ||
+            uncopied.bytes() != out.bytes())
             std::abort();
         MemoryDevice back(out.bytes());
         StoredPlayers again = readStoredPlayers(back, true);

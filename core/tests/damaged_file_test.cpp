@@ -324,5 +324,34 @@ TEST_F(DamagedPlayersFile, DamageFoundAfterTheLoadIsCopiedBeforeTheSaveAndToldBy
     }
 }
 
+// The save knows a file as this session wrote it by its bytes, compared a piece at a time:
+// damage anywhere in a large file, its size kept, is still found and copied.
+TEST_F(DamagedPlayersFile, DamageInALargeFileThisSessionWroteIsFoundByTheNextSave) {
+    std::vector<std::unique_ptr<Streamable>> records;
+    std::vector<std::string> names;
+    for (int i = 0; i < 400; ++i)
+        names.push_back("P" + std::to_string(1000 + i));
+    for (const std::string& name : names)
+        records.push_back(testing::player(name.c_str(), true));
+    putFile(PlayersFileName, testing::playersFile(std::move(records)));
+    for (std::size_t record : {std::size_t(1), std::size_t(130), std::size_t(399)}) {
+        SCOPED_TRACE(record);
+        fs::remove("PLAYERS.BAD");
+        Pool pool;
+        ScriptedPort port;
+        ASSERT_EQ(LoadPlayersFile(pool, port), PlayersFileLoad::Loaded);
+        ASSERT_TRUE(ensureDeletedList(pool, port));
+        ASSERT_TRUE(SavePlayersFile(pool));
+        ASSERT_TRUE(SavePlayersFile(pool));
+
+        Bytes damaged = fileBytes(PlayersFileName);
+        damaged[recordAt(record)] = 0x34;
+        damaged[recordAt(record) + 1] = 0x12;
+        putFile(PlayersFileName, damaged);
+        ASSERT_TRUE(SavePlayersFile(pool));
+        EXPECT_EQ(fileBytes("PLAYERS.BAD"), damaged);
+    }
+}
+
 } // namespace
 } // namespace varno

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "core/game_record.h"
 #include "core/players_file.h"
@@ -88,6 +89,72 @@ TEST_F(PlayersFormat, DamagedFileLoadsWhatPrecedesTheDamage) {
                        MessageIcon::Exclamation);
     ASSERT_EQ(LoadPlayersFile(pool, port), PlayersFileLoad::Loaded);
     EXPECT_EQ(pool.players->find("CAL")->tiebreaker(1), 0);
+}
+
+// The save writes the active and deleted lists as they are, without copying them into one
+// list first: the bytes must be those of the copied list, whatever the two lists hold.
+TEST(MergedPlayersFile, IsWrittenAsTheCopiedListWouldBe) {
+    using Items = std::vector<std::pair<const char*, bool>>;
+    const auto list = [](const Items& items, bool sorted) {
+        auto out = std::make_unique<PlayerList>(3, 2);
+        for (auto [name, active] : items) {
+            if (sorted)
+                out->insert(player(name, active, name));
+            else
+                out->insertAt(out->count(), player(name, active, name));
+        }
+        return out;
+    };
+    struct Case {
+        const char* what;
+        Items active;
+        bool activeSorted;
+        std::optional<Items> deleted;
+        std::int16_t limit, delta;
+    } cases[] = {
+        {"interleaved names",
+         {{"BOB", true}, {"CONS", true}, {"ZED", true}},
+         true,
+         Items{{"AL", false}, {"CAT", false}, {"ZZ", false}},
+         30,
+         30},
+        {"no deleted list", {{"BOB", true}, {"CONS", true}}, true, std::nullopt, 30, 30},
+        {"a deleted name taken again by an active player",
+         {{"AL", true}, {"BOB", true}},
+         true,
+         Items{{"AL", false}, {"CAT", false}},
+         30,
+         30},
+        {"a list out of name order",
+         {{"ZED", true}, {"AL", true}, {"AL", true}},
+         false,
+         Items{{"BOB", false}},
+         30,
+         30},
+        {"a limit grown by its step",
+         {{"A", true}, {"B", true}, {"C", true}, {"D", true}},
+         true,
+         Items{{"E", false}, {"F", false}},
+         2,
+         3},
+        {"a limit grown one at a time",
+         {{"A", true}, {"B", true}, {"C", true}},
+         true,
+         Items{{"D", false}},
+         0,
+         0},
+        {"a negative limit", {{"A", true}, {"B", true}}, true, Items{}, -5, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto active = list(c.active, c.activeSorted);
+        const auto deleted = c.deleted ? list(*c.deleted, true) : nullptr;
+        MemoryDevice copied, uncopied;
+        ASSERT_TRUE(
+            writePlayersFile(copied, *mergedPlayers(*active, deleted.get(), c.limit, c.delta)));
+        ASSERT_TRUE(writeMergedPlayersFile(uncopied, *active, deleted.get(), c.limit, c.delta));
+        EXPECT_EQ(uncopied.bytes(), copied.bytes());
+    }
 }
 
 } // namespace

@@ -5,8 +5,10 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
 #include <vector>
 
+#include "core/folder_files.h"
 #include "core/format_text.h"
 #include "core/picks_file.h"
 #include "core/schedule_csv.h"
@@ -289,6 +291,38 @@ TEST_F(AutoReadTest, RefusalsAreToldAndLeaveTheBoxesAsTheyWere) {
     std::filesystem::remove(path("_____W03.vtd"));
     port.expectMessage(notFound("_____W03.VTD"));
     EXPECT_FALSE(autoRead(""));
+}
+
+// One listing kept for many lookups, as the picks dialog keeps it: a file renamed or taken
+// away since the last lookup, within one step of the folder's clock so that the listing
+// looks current, is read under its new name or told missing, not reported unreadable.
+TEST_F(AutoReadTest, AKeptListingReadsTheFileAsTheFolderHoldsItNow) {
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        bool read;
+    } cases[] = {
+        {"renamed", [this] { std::filesystem::rename(path("BOB__W03.vtd"), path("bob__w03.VTD")); },
+         true},
+        {"taken away", [this] { std::filesystem::remove(path("BOB__W03.vtd")); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(path("bob__w03.VTD"));
+        putRecord("BOB__W03.vtd", "BOB", 3, {"CHI"});
+        FolderListing listing(scratch.path().string());
+        ASSERT_TRUE(AutoRead(texts, "BOB", 3, schedule, listing, port));
+        texts = before;
+        // As on a clock of coarse steps: the change leaves the folder's time as it was.
+        const auto listedAt = std::filesystem::last_write_time(scratch.path());
+        c.change();
+        std::filesystem::last_write_time(scratch.path(), listedAt);
+        if (!c.read)
+            port.expectMessage(notFound("BOB__W03.VTD"));
+        EXPECT_EQ(AutoRead(texts, "BOB", 3, schedule, listing, port), c.read);
+        EXPECT_TRUE(port.done());
+        texts = before;
+    }
 }
 
 // The real 1995 season: every week's picks written in the companion's order of the games
