@@ -117,13 +117,18 @@ double plainSave(const fs::path& path, const std::vector<std::uint8_t>& bytes, b
     return secondsSince(start);
 }
 
+// A pool of `count` players saved in `folder`, as the benchmarks' starting point.
+void saveNewPool(Pool& pool, const ScratchFolder& folder, int count) {
+    pool.PlayersFilePath = (folder.path() / PlayersFileName).string();
+    pool.players = makePlayers(count);
+    if (!SavePlayersFile(pool))
+        std::abort();
+}
+
 void BM_PlayersFileLoad(benchmark::State& state) {
     const ScratchFolder folder;
     Pool pool;
-    pool.PlayersFilePath = (folder.path() / PlayersFileName).string();
-    pool.players = makePlayers(int(state.range(0)));
-    if (!SavePlayersFile(pool))
-        std::abort();
+    saveNewPool(pool, folder, int(state.range(0)));
     testing::SilentPort port;
     std::vector<double> loads, plain;
     for (auto _ : state) {
@@ -146,10 +151,7 @@ BENCHMARK(BM_PlayersFileLoad)->Arg(1500)->UseManualTime()->Unit(benchmark::kMill
 void BM_PlayersFileSave(benchmark::State& state) {
     const ScratchFolder folder;
     Pool pool;
-    pool.PlayersFilePath = (folder.path() / PlayersFileName).string();
-    pool.players = makePlayers(int(state.range(0)));
-    if (!SavePlayersFile(pool))
-        std::abort();
+    saveNewPool(pool, folder, int(state.range(0)));
     const std::vector<std::uint8_t> bytes = fileBytes(pool.PlayersFilePath);
     const fs::path yardstick = folder.path() / "PLAIN.DTW";
     std::vector<double> saves, plain, synced;

@@ -14,6 +14,7 @@
 #include "nfl/bench/open_week_pool.h"
 #include "nfl/qt/who_can_win_window.h"
 #include "testing/bench_timing.h"
+#include "testing/qt/offscreen_bench_main.h"
 #include "testing/silent_port.h"
 
 namespace varno::nfl {
@@ -62,11 +63,5 @@ BENCHMARK(BM_WhoCanWinWindowOverSearch)
 } // namespace varno::nfl
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return varno::testing::runOffscreenBenchmarks(argc, argv);
 }

@@ -22,6 +22,7 @@
 #include "print/tally_sheet_printout.h"
 #include "print/tests/sheet_pool_fixture.h"
 #include "testing/bench_timing.h"
+#include "testing/qt/offscreen_bench_main.h"
 #include "testing/silent_port.h"
 #include "ui/print_qt_device.h"
 
@@ -240,17 +241,8 @@ void BM_TallySheetToPdf(benchmark::State& state) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Tally Sheet.pdf"));
     int pages = 0;
-    for (auto _ : state) {
-        TallySheetPrintout sheet(pool.pool, port, {Week, "Pay up by Friday", false});
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(path);
-        ui::QtPrintDevice device(printer);
-        preparePrintout(sheet, device);
-        if (printPages(sheet, device, {}) != PrintError::None)
-            state.SkipWithError("the job failed");
-        pages = sheet.pageCount();
-    }
+    for (auto _ : state)
+        tallySheetToPdf(pool.pool, port, path, pages);
     state.counters["pages"] = pages;
     state.counters["pdf_kB"] = double(QFileInfo(path).size()) / 1024.0;
 }
@@ -260,12 +252,5 @@ BENCHMARK(BM_TallySheetToPdf)->Arg(150)->Unit(benchmark::kMillisecond);
 } // namespace varno::print
 
 int main(int argc, char** argv) {
-    // Fonts and the PDF engine need an application, not a screen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return varno::testing::runOffscreenBenchmarks(argc, argv);
 }
