@@ -6,7 +6,7 @@
 namespace varno {
 
 TeamId GameRecord::winner() {
-    if (winner_ > TieTeam)
+    if (winner_ > league_->lastTeamId())
         winner_ = NoTeam;
     return winner_;
 }
@@ -27,20 +27,28 @@ void GameRecord::writeFields(ObjectStream& out) const {
     bytes[11] = std::uint8_t(lose & 0xFF);
     bytes[12] = std::uint8_t(lose >> 8);
     out.writeBytes(bytes, sizeof bytes);
+    if (league_->files.seasonAndKickoffs) {
+        out.writeInt32(kickoff_.date);
+        out.writeInt16(kickoff_.time);
+    }
 }
 
 void GameRecord::readFields(ObjectStream& in) {
     // Field by field, so a file that ends inside the record keeps the fields before.
     visitor_ = in.readByte();
     home_ = in.readByte();
-    // A winner byte above 31 names no team: it is read as 0 and stays 0, so the next
-    // save writes 0 whether or not anything looked at the game.
+    // A winner byte above the league's last number names no team: it is read as 0 and
+    // stays 0, so the next save writes 0 whether or not anything looked at the game.
     winner_ = in.readByte();
-    if (winner_ > TieTeam)
+    if (winner_ > league_->lastTeamId())
         winner_ = NoTeam;
     spread_ = in.readReal48();
     winPoints_ = in.readInt16();
     losePoints_ = in.readInt16();
+    if (league_->files.seasonAndKickoffs) {
+        kickoff_.date = in.readInt32();
+        kickoff_.time = in.readInt16();
+    }
 }
 
 SpreadSides spreadSides(const GameRecord& game) {

@@ -1,40 +1,59 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// One scheduled game: teams, result and point spread (stream type 1004).
+// One scheduled game: teams, result and point spread (stream type 1004), and in the NFL
+// league its kickoff too (type 1014).
 #include <cstdint>
 #include <string_view>
 
+#include "core/league.h"
 #include "core/object_stream.h"
 #include "core/teams.h"
 
 namespace varno {
 
+// When a game starts, as the league publishes it: the US Eastern wall clock.
+struct Kickoff {
+    std::int32_t date = 0;  // yyyymmdd; 0 = not known
+    std::int16_t time = -1; // hhmm; -1 = not known
+    bool known() const { return date != 0; }
+    bool operator==(const Kickoff&) const = default;
+};
+
 class GameRecord final : public Streamable {
 public:
-    std::uint16_t typeId() const override { return type_id::GameRecord; }
-    void writeFields(ObjectStream& out) const override; // 13 bytes in field order
+    GameRecord() = default;
+    explicit GameRecord(const League& league) : league_(&league) {}
+
+    std::uint16_t typeId() const override { return league_->files.gameType; }
+    // 13 bytes in field order; a league with kickoffs adds the date (int32) and the
+    // time (int16).
+    void writeFields(ObjectStream& out) const override;
     void readFields(ObjectStream& in) override;
+    const League& league() const { return *league_; }
 
     TeamId visitor() const { return visitor_; }
     TeamId home() const { return home_; }
-    // A stored winner above 31 is reset to 0 in the record before it is returned.
+    // A stored winner above the league's last number (31, the tie, in 1995) is reset to
+    // 0 in the record before it is returned.
     TeamId winner();
     // Winner without the reset, for code that only reads (scoring of a const schedule
-    // treats a value above 31 as 0 too).
-    TeamId winnerValue() const { return winner_ > TieTeam ? NoTeam : winner_; }
+    // treats such a value as 0 too).
+    TeamId winnerValue() const { return winner_ > league_->lastTeamId() ? NoTeam : winner_; }
     double spread() const { return spread_; }
     std::int16_t winPoints() const { return winPoints_; }
     std::int16_t losePoints() const { return losePoints_; }
+    const Kickoff& kickoff() const { return kickoff_; }
 
     void setVisitor(TeamId id) { visitor_ = id; }
     void setHome(TeamId id) { home_ = id; }
     void setWinner(TeamId id) { winner_ = id; }
-    void setVisitorFromText(std::string_view text) { visitor_ = TeamIdFromText(text); }
-    void setHomeFromText(std::string_view text) { home_ = TeamIdFromText(text); }
-    void setWinnerFromText(std::string_view text) { winner_ = TeamIdFromText(text); }
+    void setVisitorFromText(std::string_view text) { visitor_ = league_->teamIdFromText(text); }
+    void setHomeFromText(std::string_view text) { home_ = league_->teamIdFromText(text); }
+    void setWinnerFromText(std::string_view text) { winner_ = league_->teamIdFromText(text); }
     void setSpread(double value) { spread_ = value; }
     void setWinPoints(std::int16_t points) { winPoints_ = points; }
     void setLosePoints(std::int16_t points) { losePoints_ = points; }
+    void setKickoff(Kickoff kickoff) { kickoff_ = kickoff; }
 
     // The winner byte as held (a file's byte above 31 is held as 0), for tests.
     std::uint8_t storedWinnerByte() const { return winner_; }
@@ -46,6 +65,8 @@ private:
     double spread_ = 0.0;
     std::int16_t winPoints_ = 0;
     std::int16_t losePoints_ = 0;
+    Kickoff kickoff_;
+    const League* league_ = &league1995();
 };
 
 // The spread encoding: 0 = no spread; up to HomeSpreadOffset the visitor is favoured by

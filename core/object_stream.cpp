@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/league.h"
 #include "core/real48.h"
 
 namespace varno {
@@ -188,6 +189,13 @@ std::int16_t ObjectStream::readInt16() {
     return std::int16_t(readUInt16());
 }
 
+std::int32_t ObjectStream::readInt32() {
+    std::uint8_t b[4];
+    readBytes(b, 4);
+    return std::int32_t(std::uint32_t(b[0]) | (std::uint32_t(b[1]) << 8) |
+                        (std::uint32_t(b[2]) << 16) | (std::uint32_t(b[3]) << 24));
+}
+
 double ObjectStream::readReal48() {
     Real48Bytes bytes{};
     readBytes(bytes.data(), bytes.size());
@@ -205,6 +213,13 @@ void ObjectStream::writeUInt16(std::uint16_t value) {
 
 void ObjectStream::writeInt16(std::int16_t value) {
     writeUInt16(std::uint16_t(value));
+}
+
+void ObjectStream::writeInt32(std::int32_t value) {
+    const auto bits = std::uint32_t(value);
+    std::uint8_t b[4] = {std::uint8_t(bits & 0xFF), std::uint8_t((bits >> 8) & 0xFF),
+                         std::uint8_t((bits >> 16) & 0xFF), std::uint8_t(bits >> 24)};
+    writeBytes(b, 4);
 }
 
 void ObjectStream::writeReal48(double value) {
@@ -327,6 +342,15 @@ void writeFileSignature(ObjectStream& out) {
 bool readFileSignature(ObjectStream& in) {
     std::optional<std::string> text = in.readString();
     return text && text->compare(0, 5, "UIOGD") == 0;
+}
+
+void writeFileSignature(ObjectStream& out, const League& league) {
+    out.writeString(league.files.signature);
+}
+
+const League* readLeagueSignature(ObjectStream& in) {
+    std::optional<std::string> text = in.readString();
+    return text ? leagueOfSignature(*text) : nullptr;
 }
 
 } // namespace varno

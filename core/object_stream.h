@@ -28,6 +28,11 @@ inline constexpr std::uint16_t PicksFileRecord = 1001;
 inline constexpr std::uint16_t PlayerList = 1002;
 inline constexpr std::uint16_t PlayerRecord = 1003;
 inline constexpr std::uint16_t GameRecord = 1004;
+// The NFL league's records (core/league.h): a picks file of 16 picks, a player of 16
+// picks a week, a game with its kickoff.
+inline constexpr std::uint16_t NflPicksFileRecord = 1011;
+inline constexpr std::uint16_t NflPlayerRecord = 1013;
+inline constexpr std::uint16_t KickoffGameRecord = 1014;
 } // namespace type_id
 
 // Stream status values; 0 while all is well, the first failure sticks.
@@ -95,10 +100,12 @@ public:
     std::uint8_t readByte();
     std::int16_t readInt16();
     std::uint16_t readUInt16();
+    std::int32_t readInt32();
     double readReal48();
     void writeByte(std::uint8_t value);
     void writeInt16(std::int16_t value);
     void writeUInt16(std::uint16_t value);
+    void writeInt32(std::int32_t value);
     void writeReal48(double value);
 
     // Length 0 reads as absent; the length written is the bytes before the first NUL.
@@ -144,5 +151,10 @@ private:
 void writeFileSignature(ObjectStream& out);
 // Accepted when a counted string can be read and starts with exactly "UIOGD".
 bool readFileSignature(ObjectStream& in);
+// A league's own signature (core/league.h), and the league a file's first string names:
+// nullptr when it names none (an absent string too).
+class League;
+void writeFileSignature(ObjectStream& out, const League& league);
+const League* readLeagueSignature(ObjectStream& in);
 
 } // namespace varno

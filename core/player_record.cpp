@@ -6,48 +6,51 @@
 
 namespace varno {
 
-void WeekPicks::encode(std::uint8_t* out) const {
-    std::copy(picks.begin(), picks.end(), out);
+void WeekPicks::encode(std::uint8_t* out, int slots) const {
+    std::copy(picks.begin(), picks.begin() + slots, out);
     auto put16 = [](std::uint8_t* at, std::int16_t value) {
         auto bits = std::uint16_t(value);
         at[0] = std::uint8_t(bits & 0xFF);
         at[1] = std::uint8_t(bits >> 8);
     };
-    put16(out + 15, tiebreaker);
-    put16(out + 17, correct);
+    put16(out + slots, tiebreaker);
+    put16(out + slots + 2, correct);
 }
 
-WeekPicks WeekPicks::decode(const std::uint8_t* in) {
+WeekPicks WeekPicks::decode(const std::uint8_t* in, int slots) {
     WeekPicks week;
-    std::copy(in, in + week.picks.size(), week.picks.begin());
+    std::copy(in, in + slots, week.picks.begin());
     auto get16 = [](const std::uint8_t* at) {
         return std::int16_t(std::uint16_t(at[0] | (at[1] << 8)));
     };
-    week.tiebreaker = get16(in + 15);
-    week.correct = get16(in + 17);
+    week.tiebreaker = get16(in + slots);
+    week.correct = get16(in + slots + 2);
     return week;
 }
 
-PlayerRecord::PlayerRecord(std::string_view poolName, bool active) : active_(active ? 1 : 0) {
+PlayerRecord::PlayerRecord(std::string_view poolName, bool active, const League& league)
+    : active_(active ? 1 : 0), league_(&league) {
     setPoolName(poolName);
 }
 
 void PlayerRecord::writeFields(ObjectStream& out) const {
     out.writeBytes(&active_, 1);
     out.writeBytes(text_.data(), text_.size());
-    std::array<std::uint8_t, WeeksAreaSize> weeks;
+    const int slots = league_->slotsPerWeek;
+    std::array<std::uint8_t, Weeks * WeekPicks::storedSize(MaxSlotsPerWeek)> weeks;
     for (std::size_t w = 0; w < weeks_.size(); ++w)
-        weeks_[w].encode(weeks.data() + w * WeekPicks::StoredSize);
-    out.writeBytes(weeks.data(), weeks.size());
+        weeks_[w].encode(weeks.data() + w * WeekPicks::storedSize(slots), slots);
+    out.writeBytes(weeks.data(), weeksAreaSize(*league_));
 }
 
 void PlayerRecord::readFields(ObjectStream& in) {
     in.readBytes(&active_, 1);
     in.readBytes(text_.data(), text_.size());
-    std::array<std::uint8_t, WeeksAreaSize> weeks;
-    in.readBytes(weeks.data(), weeks.size());
+    const int slots = league_->slotsPerWeek;
+    std::array<std::uint8_t, Weeks * WeekPicks::storedSize(MaxSlotsPerWeek)> weeks;
+    in.readBytes(weeks.data(), weeksAreaSize(*league_));
     for (std::size_t w = 0; w < weeks_.size(); ++w)
-        weeks_[w] = WeekPicks::decode(weeks.data() + w * WeekPicks::StoredSize);
+        weeks_[w] = WeekPicks::decode(weeks.data() + w * WeekPicks::storedSize(slots), slots);
 }
 
 std::string PlayerRecord::fieldText(const TextArea& area, Field field) {
@@ -81,8 +84,8 @@ void PlayerRecord::setIdentity(std::string_view fullName, std::string_view addre
     setText(Fax, fax);
 }
 
-std::unique_ptr<PlayerRecord> makeConsensusPlayer() {
-    auto player = std::make_unique<PlayerRecord>(ConsensusPoolName, true);
+std::unique_ptr<PlayerRecord> makeConsensusPlayer(const League& league) {
+    auto player = std::make_unique<PlayerRecord>(ConsensusPoolName, true, league);
     player->setText(PlayerRecord::FullName, ConsensusFullName);
     return player;
 }

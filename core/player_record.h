@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/collection.h"
+#include "core/league.h"
 #include "core/teams.h"
 
 namespace varno {
@@ -15,19 +16,22 @@ namespace varno {
 inline constexpr const char* ConsensusPoolName = "CONS";
 inline constexpr const char* ConsensusFullName = "Consensus";
 
-// One week of a player's data: 19 bytes on the stream.
+// One week of a player's data: the league's slots of picks (15 in 1995), then the
+// tiebreaker and the count of correct picks; 19 bytes on the stream in 1995, 20 in the NFL.
 struct WeekPicks {
-    static constexpr std::size_t StoredSize = 19;
-    std::array<TeamId, 15> picks{}; // slot 0..14; 0 = no pick
-    std::int16_t tiebreaker = -1;   // guessed Monday-night total; -1 = none
-    std::int16_t correct = 0;       // correct picks as last scored
+    static constexpr std::size_t storedSize(int slots) { return std::size_t(slots) + 4; }
+    // Slot 0.. of the league's slots; 0 = no pick. Slots past the league's stay 0.
+    std::array<TeamId, MaxSlotsPerWeek> picks{};
+    std::int16_t tiebreaker = -1; // guessed Monday-night total; -1 = none
+    std::int16_t correct = 0;     // correct picks as last scored
     bool operator==(const WeekPicks&) const = default;
 
-    // The 19 stored bytes: picks, then tiebreaker and correct, little-endian.
-    void encode(std::uint8_t* out) const;
-    static WeekPicks decode(const std::uint8_t* in);
+    // The stored bytes: `slots` picks, then tiebreaker and correct, little-endian.
+    void encode(std::uint8_t* out, int slots) const;
+    static WeekPicks decode(const std::uint8_t* in, int slots);
 };
 
+// Stream type 1003 in 1995, 1013 in the NFL league (16 picks a week).
 class PlayerRecord final : public Streamable {
 public:
     // Text fields within the 196-byte text area: offset and width.
@@ -41,19 +45,25 @@ public:
     static constexpr Field Fax{175, 15};
     static constexpr Field PoolName{190, 6};
     static constexpr std::size_t TextAreaSize = 196;
-    static constexpr int Weeks = 18;
-    static constexpr std::size_t WeeksAreaSize = Weeks * WeekPicks::StoredSize;
-    // Bytes after the type id: active byte, text area, weeks.
-    static constexpr std::size_t StoredSize = 1 + TextAreaSize + WeeksAreaSize;
+    static constexpr int Weeks = WeeksInFile;
+    static constexpr std::size_t weeksAreaSize(const League& league) {
+        return Weeks * WeekPicks::storedSize(league.slotsPerWeek);
+    }
+    // Bytes after the type id: active byte, text area, weeks (539 in 1995, 557 in the NFL).
+    static constexpr std::size_t storedSize(const League& league) {
+        return 1 + TextAreaSize + weeksAreaSize(league);
+    }
     using TextArea = std::array<std::uint8_t, TextAreaSize>;
 
     // All text zero, every week with no picks, tiebreaker -1, correct 0.
     PlayerRecord() = default;
-    PlayerRecord(std::string_view poolName, bool active);
+    explicit PlayerRecord(const League& league) : league_(&league) {}
+    PlayerRecord(std::string_view poolName, bool active, const League& league = league1995());
 
-    std::uint16_t typeId() const override { return type_id::PlayerRecord; }
-    void writeFields(ObjectStream& out) const override; // 1 + 196 + 342 bytes
+    std::uint16_t typeId() const override { return league_->files.playerType; }
+    void writeFields(ObjectStream& out) const override; // 1 + 196 + 18 weeks
     void readFields(ObjectStream& in) override;
+    const League& league() const { return *league_; }
 
     bool active() const { return active_ != 0; }
     std::uint8_t activeByte() const { return active_; }
@@ -93,10 +103,11 @@ private:
     std::uint8_t active_ = 0;
     TextArea text_{};
     std::array<WeekPicks, Weeks> weeks_{};
+    const League* league_ = &league1995();
 };
 
 // The pseudo-player whose picks are the majority picks: "CONS", "Consensus", active.
-std::unique_ptr<PlayerRecord> makeConsensusPlayer();
+std::unique_ptr<PlayerRecord> makeConsensusPlayer(const League& league = league1995());
 
 // Sorted by pool name, byte-wise and case-sensitive; duplicates flag 0.
 class PlayerList final : public SortedCollection {

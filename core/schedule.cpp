@@ -12,26 +12,24 @@ namespace varno {
 
 namespace {
 
-std::unique_ptr<Collection> newGames() {
-    auto games = std::make_unique<Collection>(GameCount, 30);
-    for (int i = 0; i < GameCount; ++i)
-        games->append(std::make_unique<GameRecord>());
+std::unique_ptr<Collection> newGames(const League& league) {
+    const int count = league.gameCount();
+    auto games = std::make_unique<Collection>(count, std::int16_t(2 * league.slotsPerWeek));
+    for (int i = 0; i < count; ++i)
+        games->append(std::make_unique<GameRecord>(league));
     return games;
 }
 
-int gameIndex(int week, int slot) {
-    return (week - 1) * SlotsPerWeek + slot;
-}
-
-bool isGame(const Streamable* item) {
-    return item && item->typeId() == type_id::GameRecord &&
+// A game record of the league: its type, and so its layout, is the league's.
+bool isGame(const Streamable* item, const League& league) {
+    return item && item->typeId() == league.files.gameType &&
            dynamic_cast<const GameRecord*>(item) != nullptr;
 }
 
-int countGames(const Collection& games) {
+int countGames(const Collection& games, const League& league) {
     int count = 0;
     for (std::size_t i = 0; i < games.count(); ++i)
-        count += isGame(games.at(i)) ? 1 : 0;
+        count += isGame(games.at(i), league) ? 1 : 0;
     return count;
 }
 
@@ -39,16 +37,17 @@ int countGames(const Collection& games) {
 // whole: missing or foreign items become new game records, so every slot of every week
 // can be read. Games past the 270 slots are kept as they are and written back; anything
 // else there is dropped, so that what a save writes loads again without damage.
-void repairGames(Collection& games) {
-    games.growTo(GameCount);
-    for (std::size_t i = 0; i < std::size_t(GameCount); ++i) {
+void repairGames(Collection& games, const League& league) {
+    const auto gameCount = std::size_t(league.gameCount());
+    games.growTo(int(gameCount));
+    for (std::size_t i = 0; i < gameCount; ++i) {
         if (i >= games.count())
-            games.append(std::make_unique<GameRecord>());
-        else if (!isGame(games.at(i)))
-            games.replaceAt(i, std::make_unique<GameRecord>());
+            games.append(std::make_unique<GameRecord>(league));
+        else if (!isGame(games.at(i), league))
+            games.replaceAt(i, std::make_unique<GameRecord>(league));
     }
-    for (std::size_t i = games.count(); i > std::size_t(GameCount); --i)
-        if (!isGame(games.at(i - 1)))
+    for (std::size_t i = games.count(); i > gameCount; --i)
+        if (!isGame(games.at(i - 1), league))
             games.takeAt(i - 1);
 }
 
@@ -60,19 +59,23 @@ const TypeRegistry& scheduleTypes() {
     return TypeRegistry::mainProgram();
 }
 
-PoolSchedule::PoolSchedule() : games_(newGames()) {
+PoolSchedule::PoolSchedule(const League& league)
+    : games_(newGames(league)), league_(&league), season_(league.defaultSeason) {
+    const int slots = league.slotsPerWeek, offered = league.weeksOffered;
     for (int w = 1; w <= WeeksInFile; ++w) {
-        GamesPerWeek[std::size_t(w - 1)] = w <= WeeksOffered ? SlotsPerWeek : 0;
-        WeekSlotTable[std::size_t(w - 1)] = std::int16_t(SlotsPerWeek * std::min(w, WeeksOffered));
+        GamesPerWeek[std::size_t(w - 1)] = std::uint8_t(w <= offered ? slots : 0);
+        WeekSlotTable[std::size_t(w - 1)] = std::int16_t(slots * std::min(w, offered));
     }
 }
 
 GameRecord& PoolSchedule::game(int week, int slot) {
-    return static_cast<GameRecord&>(*games_->at(std::size_t(gameIndex(week, slot))));
+    const auto index = std::size_t((week - 1) * league_->slotsPerWeek + slot);
+    return static_cast<GameRecord&>(*games_->at(index));
 }
 
 const GameRecord& PoolSchedule::game(int week, int slot) const {
-    return static_cast<const GameRecord&>(*games_->at(std::size_t(gameIndex(week, slot))));
+    const auto index = std::size_t((week - 1) * league_->slotsPerWeek + slot);
+    return static_cast<const GameRecord&>(*games_->at(index));
 }
 
 GameRecord* PoolSchedule::lastGame(int week) {
@@ -101,7 +104,10 @@ bool PoolSchedule::WeekComplete(int week) const {
 
 bool writeSchedule(const PoolSchedule& schedule, ByteDevice& device) {
     ObjectStream out(device, scheduleTypes());
-    writeFileSignature(out);
+    const League& league = schedule.league();
+    writeFileSignature(out, league);
+    if (league.files.seasonAndKickoffs)
+        out.writeInt16(std::int16_t(schedule.season()));
     out.writeObject(&schedule.games());
     if (out.status() != stream_status::Ok)
         return false;
@@ -115,8 +121,11 @@ bool writeSchedule(const PoolSchedule& schedule, ByteDevice& device) {
 
 bool readSchedule(PoolSchedule& schedule, ByteDevice& device, ScheduleDamage* damage) {
     ObjectStream in(device, scheduleTypes());
-    if (!readFileSignature(in))
+    const League* named = readLeagueSignature(in);
+    if (!named)
         return false;
+    const League& league = *named;
+    const int season = league.files.seasonAndKickoffs ? in.readInt16() : league.defaultSeason;
     std::unique_ptr<Streamable> object = in.readObject();
     auto* stored = dynamic_cast<Collection*>(object.get());
     if (!stored || stored->typeId() != type_id::Collection)
@@ -124,15 +133,15 @@ bool readSchedule(PoolSchedule& schedule, ByteDevice& device, ScheduleDamage* da
     std::unique_ptr<Collection> games(stored);
     object.release();
     ScheduleDamage found;
-    found.gamesRead = countGames(*games);
+    found.gamesRead = countGames(*games, league);
     found.found = in.status() != stream_status::Ok || std::size_t(found.gamesRead) < games->count();
-    repairGames(*games);
+    repairGames(*games, league);
     // One value at a time, so a file that ends inside a table keeps what is there.
     // A week never has more games than slots; a larger count would reach into the
     // next week or past the last game.
     std::array<std::uint8_t, WeeksInFile> gamesPerWeek{};
     for (std::uint8_t& count : gamesPerWeek)
-        count = std::min<std::uint8_t>(in.readByte(), SlotsPerWeek);
+        count = std::min<std::uint8_t>(in.readByte(), std::uint8_t(league.slotsPerWeek));
     std::array<std::int16_t, WeeksInFile> weekSlots{};
     for (std::int16_t& slots : weekSlots)
         slots = in.readInt16();
@@ -141,6 +150,9 @@ bool readSchedule(PoolSchedule& schedule, ByteDevice& device, ScheduleDamage* da
     if (damage)
         *damage = found;
 
+    if (&schedule.league() != &league)
+        schedule = PoolSchedule(league);
+    schedule.setSeason(season);
     schedule.setGames(std::move(games));
     schedule.GamesPerWeek = gamesPerWeek;
     schedule.WeekSlotTable = weekSlots;
@@ -194,7 +206,9 @@ bool LoadScheduleFile(PoolSchedule& schedule, const std::string& path, UserPort&
 }
 
 bool CreateScheduleFile(PoolSchedule& schedule, const std::string& path) {
-    schedule = PoolSchedule();
+    const int season = schedule.season();
+    schedule = PoolSchedule(schedule.league());
+    schedule.setSeason(season);
     return SaveScheduleFile(schedule, path);
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The season as the pool sees it: 18 weeks of 15 game slots, stored in NFLSCHED.DTW.
+// The season as the pool sees it: 18 weeks of the league's game slots (15 in 1995, 16 in
+// the NFL), stored in NFLSCHED.DTW.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -9,12 +10,13 @@
 #include "core/collection.h"
 #include "core/damaged_file.h"
 #include "core/game_record.h"
+#include "core/league.h"
 
 namespace varno {
 
 class UserPort;
 
-inline constexpr int WeeksInFile = 18;
+// The 1995 league's figures, which its files and rules are written in.
 inline constexpr int WeeksOffered = 17;
 inline constexpr int SlotsPerWeek = 15;
 inline constexpr int GameCount = WeeksInFile * SlotsPerWeek; // 270
@@ -22,11 +24,19 @@ inline constexpr const char* ScheduleFileName = "NFLSCHED.DTW";
 
 class PoolSchedule {
 public:
-    // A new schedule: 270 empty games, 15 games in weeks 1..17 and 0 in week 18,
-    // week-slot table 15, 30, ..., 255, 255.
-    PoolSchedule();
+    // A new schedule of the league: every game empty, every offered week as many games
+    // as it has slots and the weeks past them none; the week-slot table counts the slots
+    // of the offered weeks (1995: 15, 30, ..., 255, 255). The season is the league's own
+    // until a season is chosen.
+    PoolSchedule() : PoolSchedule(league1995()) {}
+    explicit PoolSchedule(const League& league);
 
-    // Game slot g (0..14) of week w (1..18).
+    const League& league() const { return *league_; }
+    // The season's year: the pool's and its sheets' (1995 pools have no other).
+    int season() const { return season_; }
+    void setSeason(int year) { season_ = year; }
+
+    // Game slot g (0.. the league's slots - 1) of week w (1..18).
     GameRecord& game(int week, int slot);
     const GameRecord& game(int week, int slot) const;
     // The week's last game (slot GamesPerWeek - 1): its tiebreaker game. nullptr for
@@ -45,8 +55,8 @@ public:
 
     Collection& games() { return *games_; }
     const Collection& games() const { return *games_; }
-    // Replaces the games collection (the loader); the collection must hold GameCount
-    // GameRecords.
+    // Replaces the games collection (the loader); the collection must hold the league's
+    // game count of its GameRecords.
     void setGames(std::unique_ptr<Collection> games) { games_ = std::move(games); }
 
     std::array<std::uint8_t, WeeksInFile> GamesPerWeek{};
@@ -58,6 +68,8 @@ public:
 
 private:
     std::unique_ptr<Collection> games_;
+    const League* league_;
+    int season_;
 };
 
 // The three file operations. The stream forms serve tests; the path forms work on
@@ -83,8 +95,9 @@ struct ScheduleDamage {
     // Game records read from the file, whatever the slots repaired afterwards.
     int gamesRead = 0;
 };
-// Reads signature, games, the two tables. Returns false when the signature is
-// rejected (or the file is otherwise refused); the message is the caller's.
+// Reads signature, games, the two tables, into a schedule of the league the signature
+// names (a schedule file says which league the pool is). Returns false when the signature
+// is rejected (or the file is otherwise refused); the message is the caller's.
 bool readSchedule(PoolSchedule& schedule, ByteDevice& device, ScheduleDamage* damage = nullptr);
 
 // The registry the schedule file is read and written with: the main program's.

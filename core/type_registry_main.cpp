@@ -18,6 +18,9 @@ const TypeRegistry& TypeRegistry::mainProgram() {
         r.add(type_id::PlayerRecord, [] { return std::make_unique<PlayerRecord>(); });
         r.add(type_id::LegacyPlayerRecord, [] { return std::make_unique<LegacyPlayerRecord>(); });
         r.add(type_id::GameRecord, [] { return std::make_unique<GameRecord>(); });
+        // The NFL league's records, told apart from 1995's by their types.
+        r.add(type_id::NflPlayerRecord, [] { return std::make_unique<PlayerRecord>(leagueNfl()); });
+        r.add(type_id::KickoffGameRecord, [] { return std::make_unique<GameRecord>(leagueNfl()); });
         // The record of a picks file, which the main program reads with AutoRead.
         r.add(type_id::PicksFileRecord, [] { return std::make_unique<PicksFileRecord>(); });
         return r;

@@ -73,7 +73,7 @@ TEST(PlayerRecord, NewRecordHasOnlyItsPoolNameAndNoPicks) {
     for (std::size_t i = 0; i < PlayerRecord::PoolName.offset; ++i)
         ASSERT_EQ(record.textArea()[i], 0) << "byte " << i;
     for (int w = 1; w <= 18; ++w) {
-        EXPECT_EQ(record.week(w).picks, (std::array<TeamId, 15>{}));
+        EXPECT_EQ(record.week(w).picks, (std::array<TeamId, MaxSlotsPerWeek>{}));
         EXPECT_EQ(record.tiebreaker(w), -1);
         EXPECT_EQ(record.week(w).correct, 0);
     }
