@@ -23,12 +23,13 @@ std::vector<TeamId> order(const std::vector<TeamRecord>& list) {
 }
 
 TEST(DivisionTable, EveryTeamInExactlyOneDivision) {
+    const League& league = league1995();
     for (TeamId team = FirstTeam; team <= LastTeam; ++team)
-        EXPECT_GE(divisionOf(team), 0) << int(team);
-    EXPECT_EQ(divisionOf(NoTeam), -1);
-    EXPECT_EQ(divisionOf(TieTeam), -1);
+        EXPECT_GE(league.divisionOf(team), 0) << int(team);
+    EXPECT_EQ(league.divisionOf(NoTeam), -1);
+    EXPECT_EQ(league.divisionOf(TieTeam), -1);
     int listed = 0;
-    for (const Division& d : Divisions)
+    for (const LeagueDivision& d : league.divisions)
         listed += int(d.teams.size());
     EXPECT_EQ(listed, TeamCount);
 }
@@ -115,7 +116,8 @@ TEST(NflStandingsPrintout, ThirtyThreeLinesDrawnTopToBottom) {
     NflSchedule s;
     s.result(1, 0, Dal, Phi, Phi, 24, 17);
     s.result(1, 1, Kc, Den, Kc, 9, 7);
-    const std::vector<std::string> lines = nflStandingsPrintLines(divisionLists(s.schedule));
+    const std::vector<std::string> lines =
+        nflStandingsPrintLines(s.schedule.league(), divisionLists(s.schedule));
     const std::string heading = "Team W-L-T   Pct   PF   PA   Div";
     const std::string blank(91, ' ');
     const std::vector<std::string> expected = {

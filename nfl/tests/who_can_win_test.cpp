@@ -25,9 +25,10 @@ using varno::testing::ScoringPool;
 std::string creditsText(const GameRecord& game, const ScoringRules& rules) {
     std::string text;
     for (const ResultCredit& credit : resultCredits(game, rules))
-        text += (text.empty() ? "" : "; ") +
-                (credit.credited == TieTeam ? "everybody" : teamName(credit.credited)) + ": " +
-                totalsText(credit.totals);
+        text +=
+            (text.empty() ? "" : "; ") +
+            (credit.credited == TieTeam ? "everybody" : teamName(league1995(), credit.credited)) +
+            ": " + totalsText(credit.totals);
     return text;
 }
 
