@@ -3,7 +3,8 @@
 // whose random picks and guesses keep most of them in with a chance. The spreads are
 // half points under the Favorite method, so no result credits everybody; in the harder
 // case players leave games unpicked, which leaves them games they gain nothing from
-// whatever the result, and those are searched.
+// whatever the result, and those are searched. The NFL's week of 16 games is timed against
+// it.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -67,6 +68,25 @@ void BM_WhoCanWinTenfoldPool(benchmark::State& state) {
     state.counters["ratio"] = largeMedian / usualMedian;
 }
 BENCHMARK(BM_WhoCanWinTenfoldPool)->Arg(60)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The NFL's 16-game week against the 1995 league's 15, 150 players each, searched in turn
+// in the same run (medians): the league's values must not make the search slower than
+// its one more game does.
+void BM_WhoCanWinNflAgainst1995(benchmark::State& state) {
+    const std::unique_ptr<Pool> pool1995 = openWeekPool(int(state.range(0)), Players);
+    const std::unique_ptr<Pool> nfl = openWeekPool(int(state.range(0)), Players, leagueNfl());
+    std::vector<double> times1995, nflTimes;
+    for (auto _ : state) {
+        times1995.push_back(secondsToFind(*pool1995));
+        nflTimes.push_back(secondsToFind(*nfl));
+        state.SetIterationTime(nflTimes.back());
+    }
+    const double median1995 = median(times1995), nflMedian = median(nflTimes);
+    state.counters["league_1995_ms"] = 1000 * median1995;
+    state.counters["nfl_ms"] = 1000 * nflMedian;
+    state.counters["ratio"] = nflMedian / median1995;
+}
+BENCHMARK(BM_WhoCanWinNflAgainst1995)->Arg(60)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace varno::nfl
