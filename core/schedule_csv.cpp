@@ -388,15 +388,8 @@ namespace {
 
 bool built(SeasonCsvRead read, PoolSchedule& schedule, std::vector<CsvProblem>& problems) {
     problems = std::move(read.problems);
-    if (!problems.empty())
-        return false;
-    PoolSchedule season;
-    for (int w = 1; w <= WeeksOffered; ++w)
-        season.setGamesPerWeek(w, 0);
-    applySeason(season, read.season);
-    season.ScheduleDirty = false;
-    schedule = std::move(season);
-    return true;
+    return problems.empty() &&
+           scheduleFromSeason(read.season, read.season.league->defaultSeason, schedule);
 }
 
 bool builtOrFirstProblem(SeasonCsvRead read, PoolSchedule& schedule, CsvProblem& problem) {
@@ -408,6 +401,23 @@ bool builtOrFirstProblem(SeasonCsvRead read, PoolSchedule& schedule, CsvProblem&
 }
 
 } // namespace
+
+bool scheduleFromSeason(const SeasonCsv& season, int seasonYear, PoolSchedule& out) {
+    const League& league = *season.league;
+    for (const CsvGame& game : season.games) {
+        if (game.week < 1 || game.week > league.weeksOffered || game.slot < 0 ||
+            game.slot >= league.slotsPerWeek)
+            return false;
+    }
+    PoolSchedule schedule(league);
+    schedule.setSeason(seasonYear);
+    for (int w = 1; w <= WeeksInFile; ++w)
+        schedule.setGamesPerWeek(w, 0);
+    applySeason(schedule, season);
+    schedule.ScheduleDirty = false;
+    out = std::move(schedule);
+    return true;
+}
 
 bool scheduleFromCsv(std::string_view csv, PoolSchedule& schedule,
                      std::vector<CsvProblem>& problems) {

@@ -53,13 +53,19 @@ struct CsvGame {
     // The long form only; the short form leaves them as here.
     GameResult result;
     double spread = 0.0; // as stored: see spreadSides
+    // When the game starts; unknown unless the season carries kickoffs.
+    Kickoff kickoff;
 };
 
 struct SeasonCsv {
+    // The league the teams are of.
+    const League* league = &league1995();
     // The long form: results and spreads are given (empty ones meaning none).
     bool withResults = false;
-    std::vector<CsvGame> games;                   // by week, then slot
-    std::array<int, WeeksOffered> gamesPerWeek{}; // 0: the file does not hold the week
+    // The games' kickoffs are given (an unknown one meaning none).
+    bool withKickoffs = false;
+    std::vector<CsvGame> games;                  // by week, then slot
+    std::array<int, WeeksInFile> gamesPerWeek{}; // 0: the file does not hold the week
     bool holdsWeek(int week) const { return gamesPerWeek[std::size_t(week - 1)] > 0; }
 };
 
@@ -74,6 +80,12 @@ SeasonCsvRead readSeasonCsv(std::string_view csv);
 SeasonCsvRead readSeasonCsv(ByteDevice& device);
 // A file that cannot be read is a problem of line 0 with the system's reason.
 SeasonCsvRead readSeasonCsvFile(const std::string& path);
+
+// A new schedule of the season's league and the given year holding the season's games,
+// results, spreads and kickoffs, the number of games of each week from the season (0 for
+// a week it does not hold), everything else as in a new schedule. False, `out` untouched,
+// for a season with a game outside its league's weeks and slots (no reader makes one).
+bool scheduleFromSeason(const SeasonCsv& season, int seasonYear, PoolSchedule& out);
 
 // A new schedule holding the file's games, results and spreads, the number of games of
 // each week from its lines (0 for a week the file does not hold), everything else as in a

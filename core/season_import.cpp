@@ -16,6 +16,7 @@ struct GamePlan {
     bool teams = false;
     bool result = false;
     bool spread = false;
+    bool kickoff = false;
     GameResult newResult;
     double newSpread = 0.0;
     // What the results and spread dialogs showed before, with the teams the game had.
@@ -48,7 +49,8 @@ std::string spreadValueText(double spread, TeamId visitor, TeamId home) {
     return std::string(teamText(sides.favourite)) + " by " + spreadMarginText(sides.points);
 }
 
-GamePlan planGame(const GameRecord& stored, const CsvGame& filed, bool withResults) {
+GamePlan planGame(const GameRecord& stored, const CsvGame& filed, const SeasonCsv& season) {
+    const bool withResults = season.withResults;
     GamePlan plan;
     plan.teams = stored.visitor() != filed.visitor || stored.home() != filed.home;
     // The result as it reads with the game's new teams: one that names a team leaving
@@ -68,6 +70,9 @@ GamePlan planGame(const GameRecord& stored, const CsvGame& filed, bool withResul
         plan.teams && stored.winnerValue() != NoTeam && storedResult.winner == NoTeam;
     plan.result = plan.newResult != storedResult || oldWinner;
     plan.spread = plan.newSpread != storedSpread;
+    // Only a league whose games keep their kickoff takes them.
+    plan.kickoff = season.withKickoffs && stored.league().files.seasonAndKickoffs &&
+                   filed.kickoff != stored.kickoff();
     plan.oldResult = resultText(filedResult(stored), stored.visitor());
     plan.oldSpread = spreadValueText(storedSpread, stored.visitor(), stored.home());
     return plan;
@@ -98,7 +103,7 @@ bool SeasonChanges::any() const {
 SeasonChanges seasonChanges(const PoolSchedule& schedule, const SeasonCsv& season,
                             const PlayerList* players) {
     SeasonChanges changes;
-    for (int w = 1; w <= WeeksOffered; ++w) {
+    for (int w = 1; w <= WeeksInFile; ++w) {
         if (!season.holdsWeek(w))
             continue;
         WeekChange week;
@@ -108,8 +113,7 @@ SeasonChanges seasonChanges(const PoolSchedule& schedule, const SeasonCsv& seaso
         changes.weeks.push_back(week);
     }
     for (const CsvGame& game : season.games) {
-        const GamePlan plan =
-            planGame(schedule.game(game.week, game.slot), game, season.withResults);
+        const GamePlan plan = planGame(schedule.game(game.week, game.slot), game, season);
         auto week = std::find_if(changes.weeks.begin(), changes.weeks.end(),
                                  [&](const WeekChange& w) { return w.week == game.week; });
         if (plan.teams)
@@ -136,7 +140,7 @@ SeasonChanges seasonChanges(const PoolSchedule& schedule, const SeasonCsv& seaso
 
 bool applySeason(PoolSchedule& schedule, const SeasonCsv& season) {
     bool changed = false;
-    for (int w = 1; w <= WeeksOffered; ++w) {
+    for (int w = 1; w <= WeeksInFile; ++w) {
         const int games = season.gamesPerWeek[std::size_t(w - 1)];
         if (games > 0 && games != schedule.gamesPerWeek(w)) {
             schedule.setGamesPerWeek(w, games);
@@ -145,7 +149,7 @@ bool applySeason(PoolSchedule& schedule, const SeasonCsv& season) {
     }
     for (const CsvGame& game : season.games) {
         GameRecord& stored = schedule.game(game.week, game.slot);
-        const GamePlan plan = planGame(stored, game, season.withResults);
+        const GamePlan plan = planGame(stored, game, season);
         if (plan.teams) {
             stored.setVisitor(game.visitor);
             stored.setHome(game.home);
@@ -157,7 +161,9 @@ bool applySeason(PoolSchedule& schedule, const SeasonCsv& season) {
         }
         if (plan.spread)
             stored.setSpread(plan.newSpread);
-        changed = changed || plan.teams || plan.result || plan.spread;
+        if (plan.kickoff)
+            stored.setKickoff(game.kickoff);
+        changed = changed || plan.teams || plan.result || plan.spread || plan.kickoff;
     }
     if (changed)
         schedule.ScheduleDirty = true;
