@@ -5,6 +5,7 @@
 
 #include "core/format_text.h"
 #include "core/game_record.h"
+#include "core/kickoff_day.h"
 #include "core/league.h"
 #include "core/pool.h"
 #include "core/spread_text.h"
@@ -21,6 +22,10 @@ constexpr const char* PlainHeading = "VISITORS v.   HOME";
 constexpr const char* WelcomeLine = "<< WELCOME TO THE POOL! >>";
 constexpr const char* StandingsOverLine = "<< POOL STANDINGS ON PAGE 2 >>";
 constexpr const char* NameLine = "NAME:___________________________";
+constexpr const char* MondayLabel = "MON. NITE:";
+// A last game known to kick off on another day (the NFL's last week) is no Monday-night
+// game: the label names it for what it is, in as many columns.
+constexpr const char* LastGameLabel = "LAST GAME:";
 
 // Columns of page 1.
 constexpr int GameColumn = 23;
@@ -172,7 +177,9 @@ void PickSheetPrintout::printGamesPage(const Rect& area) {
     }
     // A week without games has no Monday-night game to name.
     if (const GameRecord* monday = pool_.schedule.lastGame(week()); monday && games > 0) {
-        out.drawText(MondayLabelColumn * C(), y0 + 2 * (games - 1) * L(), "MON. NITE:");
+        const int day = kickoffWeekday(monday->kickoff());
+        out.drawText(MondayLabelColumn * C(), y0 + 2 * (games - 1) * L(),
+                     day < 0 || day == Monday ? MondayLabel : LastGameLabel);
         out.drawText(RightColumn * C(), y0 + 14 * L(),
                      formatText("%s v. %s", std::string(league.teamText(monday->visitor())).c_str(),
                                 std::string(league.teamText(monday->home())).c_str()));

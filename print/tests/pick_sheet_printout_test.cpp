@@ -216,6 +216,31 @@ TEST(PickSheetPrintout, EveryGameOfTheLeaguesWeekStandsOnItsLineAboveTheStanding
     }
 }
 
+// The label beside the week's last game: a Monday-night game, or one whose day is not
+// known (every 1995 game), is "MON. NITE:"; a last game on another day is "LAST GAME:".
+TEST(PickSheetPrintout, TheLastGameIsLabelledByTheDayItKicksOff) {
+    const struct {
+        std::int32_t date;
+        const char* label;
+    } cases[] = {
+        {20251229, "MON. NITE:"}, // week 17's Monday
+        {20260104, "LAST GAME:"}, // week 18's Sunday
+        {20260103, "LAST GAME:"}, // a Saturday
+        {0, "MON. NITE:"},        // not known
+    };
+    for (const auto& c : cases) {
+        PickSheet p(2, 16, 3, leagueNfl());
+        p.sp.pool.schedule.game(2, 15).setKickoff({c.date, 1630});
+        const auto printed = p.print(2);
+        const auto* label = printed.find(1, c.label);
+        ASSERT_NE(label, nullptr) << c.date;
+        EXPECT_EQ(label->x, 12 * C);
+        EXPECT_EQ(label->y, Y0 + 30 * L);
+        EXPECT_FALSE(
+            printed.hasText(1, std::string(c.label) == "MON. NITE:" ? "LAST GAME:" : "MON. NITE:"));
+    }
+}
+
 TEST(PickSheetPrintout, ALongDueDateTakesTheFreeLinesBelowAndTheTimeFollowsIt) {
     using Lines = std::vector<std::pair<int, std::string>>; // y and text in column 52
     const struct {
