@@ -20,8 +20,8 @@ inline std::uint64_t playersListOffset(const League& league) {
     return 2 + league.files.signature.size();
 }
 
-// The league's signature and the tagged list: 16 + 541 bytes per record in 1995, 20 + 559
-// in the NFL league. False when a byte failed, and before anything is written when the
+// The league's signature and the tagged list: 16 bytes and 541 per record in 1995, 20 and
+// 559 in the NFL league. False when a byte failed, and before anything is written when the
 // list holds a record of another league (a file that would load as damaged).
 bool writePlayersFile(ByteDevice& device, const PlayerList& list,
                       const League& league = league1995());
