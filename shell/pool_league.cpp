@@ -3,18 +3,14 @@
 
 #include <filesystem>
 
-#include "core/byte_device.h"
-#include "core/object_stream.h"
 #include "core/schedule.h"
 
 namespace varno::shell {
 
+// Both pool files open with their league's signature (core/league.h), so the schedule's
+// reading of it tells a players file's league too.
 const League* leagueOfPoolFile(const std::string& path) {
-    std::unique_ptr<ByteDevice> file = openFileDevice(path, OpenMode::Read);
-    if (!file)
-        return nullptr;
-    ObjectStream in(*file, scheduleTypes());
-    return readLeagueSignature(in);
+    return leagueOfScheduleFile(path);
 }
 
 const League& leagueAtStart(const std::string& schedulePath, const std::string& playersPath) {

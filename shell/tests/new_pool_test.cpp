@@ -237,6 +237,23 @@ TEST_F(NewPoolStart, AFolderWithAPoolFileIsNoNewPool) {
     MainProgram& again = program();
     ASSERT_TRUE(again.startUp(port));
     EXPECT_EQ(leagueOfPoolFile("NFLSCHED.DTW"), &league1995());
+    again.shutDown(port);
+    program_.reset();
+
+    // The players file of an NFL pool without its schedule: the new empty schedule is of
+    // the players' league, and the players load as they are.
+    PoolFolder nfl;
+    program(2025).startUp(port);
+    program_.reset();
+    fs::remove("NFLSCHED.DTW");
+    port.expectBeep().expectMessage("NFLSCHED.DTW file not found!\nCreate new one?",
+                                    MessageIcon::Question, MessageButtons::YesNo, Answer::Yes,
+                                    Answer::Yes);
+    MainProgram& nflAgain = program();
+    ASSERT_TRUE(nflAgain.startUp(port));
+    EXPECT_EQ(&nflAgain.pool().schedule.league(), &leagueNfl());
+    EXPECT_EQ(leagueOfPoolFile("NFLSCHED.DTW"), &leagueNfl());
+    EXPECT_EQ(nflAgain.playerCount(), 0);
     EXPECT_TRUE(port.done());
 }
 
