@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // What the picks dialog's boxes hold for the shown player: one pick text per game slot
-// (a team abbreviation or empty) and the tiebreaker text.
+// (a team abbreviation or empty; slots past the league's stay empty) and the tiebreaker
+// text.
 #include <array>
 #include <string>
 
@@ -10,7 +11,7 @@
 namespace varno::entry {
 
 struct PicksTexts {
-    std::array<std::string, SlotsPerWeek> picks;
+    std::array<std::string, MaxSlotsPerWeek> picks;
     std::string tiebreaker;
     bool operator==(const PicksTexts&) const = default;
 };

@@ -79,9 +79,9 @@ TEST_F(ScheduleSessionTest, FewerGamesHideColumnsButKeepTheirData) {
     EXPECT_TRUE(pool.schedule.ScheduleDirty);
     EXPECT_FALSE(session.saved());
     EXPECT_EQ(session.currentField(), visitorBoxId(1));
-    EXPECT_TRUE(scheduleColumnShown(12, 12));
-    EXPECT_FALSE(scheduleColumnShown(13, 12));
-    EXPECT_TRUE(scheduleColumnShown(10, 0));
+    EXPECT_TRUE(scheduleColumnShown(12, 12, league1995()));
+    EXPECT_FALSE(scheduleColumnShown(13, 12, league1995()));
+    EXPECT_TRUE(scheduleColumnShown(10, 0, league1995()));
     EXPECT_EQ(session.entries().text(visitorBoxId(14)), "SF");
     EXPECT_EQ(session.entries().text(visitorBoxId(1)), "NE");
 
@@ -129,7 +129,7 @@ TEST(ScheduleTeamNameCheck, AcceptsOnlyWholeAbbreviationsPlaceholderOrNothing) {
                  {"ATL", true},  {"N", false},  {"ne", false}, {"TIE", false},
                  {"NEX", false}, {"--", false}, {"XYZ", false}};
     for (const auto& c : cases)
-        EXPECT_EQ(isAcceptedTeamName(c.text), c.accepted) << c.text;
+        EXPECT_EQ(isAcceptedTeamName(c.text, league1995()), c.accepted) << c.text;
 }
 
 TEST_F(ScheduleSessionTest, NoNumberOfGamesCheckedRefusesTheStore) {
@@ -167,7 +167,7 @@ TEST(EntryWeekStep, WrapsAtBothEnds) {
     } cases[] = {{1, 1, 2},  {16, 1, 17}, {17, 1, 1},  {1, -1, 17},
                  {9, -1, 8}, {0, 1, 2},   {25, -1, 17}};
     for (const auto& c : cases)
-        EXPECT_EQ(steppedWeek(c.week, c.delta), c.expected) << c.week << " " << c.delta;
+        EXPECT_EQ(steppedWeek(c.week, c.delta, WeeksOffered), c.expected) << c.week << " " << c.delta;
 }
 
 class ScheduleWeekChangeTest : public ScheduleSessionTest {
