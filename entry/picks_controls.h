@@ -24,10 +24,10 @@ inline constexpr int Tiebreaker = 236;
 // The 16th game of a 16-game league (slot 15) has the pick box 1646 and the number label
 // 1916 by the rules, but its team buttons are 1647 and 1648: the rule's 1631 and 1632
 // are the pick boxes of games 1 and 2.
-inline constexpr int FirstPickBox = 1631;       // 1631 + slot
-inline constexpr int FirstVisitorButton = 1601; // 1601 + 2 slot; home 1602 + 2 slot
+inline constexpr int FirstPickBox = 1631;        // 1631 + slot
+inline constexpr int FirstVisitorButton = 1601;  // 1601 + 2 slot; home 1602 + 2 slot
 inline constexpr int Game16VisitorButton = 1647; // home 1648
-inline constexpr int FirstNumberLabel = 1911;   // labels of games 11..16
+inline constexpr int FirstNumberLabel = 1911;    // labels of games 11..16
 inline constexpr int AutoRead = 2101;
 inline constexpr int ShowAllPicks = 234;
 inline constexpr int ClearPicks = 1250;

@@ -49,8 +49,7 @@ int PicksSession::activePlayerCount() const {
 }
 
 std::string PicksSession::visitorCaption(int slot) const {
-    return slot < games() ? std::string(league().teamText(gameAt(slot).visitor()))
-                          : std::string();
+    return slot < games() ? std::string(league().teamText(gameAt(slot).visitor())) : std::string();
 }
 
 std::string PicksSession::homeCaption(int slot) const {
@@ -90,8 +89,7 @@ std::optional<int> PicksSession::store() {
     WeekPicks& stored = pool_.players->player(std::size_t(chooser_.selected())).week(week_);
     // Slots past the week's games and the cached count of correct picks keep their values.
     for (int slot = 0; slot < games(); ++slot)
-        stored.picks[std::size_t(slot)] =
-            league().teamIdExact(editState_.picks[std::size_t(slot)]);
+        stored.picks[std::size_t(slot)] = league().teamIdExact(editState_.picks[std::size_t(slot)]);
     stored.tiebreaker = std::int16_t(guessOf(editState_.tiebreaker).value_or(-1));
     pool_.PlayersDirty = true;
     return std::nullopt;

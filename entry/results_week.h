@@ -19,9 +19,9 @@ namespace score_ids {
 // 16-game league takes the next ids of each rule (winner box 1516, points 1536 and 1556,
 // number label 1916, "at" 236, "won by" 1203, "---" 277), except its team labels: the
 // rule's 272 and 273 are the "---" labels of games 11 and 12, so they are 278 and 279.
-inline constexpr int FirstVisitorLabel = 242; // 242 + 2(k-1); home labels 243 + 2(k-1)
+inline constexpr int FirstVisitorLabel = 242;  // 242 + 2(k-1); home labels 243 + 2(k-1)
 inline constexpr int Game16VisitorLabel = 278; // home label 279
-inline constexpr int FirstWinnerBox = 1501;   // 1500 + k
+inline constexpr int FirstWinnerBox = 1501;    // 1500 + k
 inline constexpr int LastWinnerBox = 1516;
 inline constexpr int FirstWinPoints = 1521;  // 1520 + k
 inline constexpr int FirstLosePoints = 1541; // 1540 + k

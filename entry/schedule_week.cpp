@@ -8,8 +8,8 @@ bool scheduleColumnShown(int game, int checkedGames, const League& league) {
 }
 
 int nextTeamBox(int boxId, int checkedGames, const League& league) {
-    const int lastGame = isGamesOffered(checkedGames, league) ? checkedGames
-                                                               : league.fewestGamesPerWeek;
+    const int lastGame =
+        isGamesOffered(checkedGames, league) ? checkedGames : league.fewestGamesPerWeek;
     const int next = boxId + 1;
     if (next > homeBoxId(lastGame) || !isTeamBox(next))
         return sched_ids::FirstBox;

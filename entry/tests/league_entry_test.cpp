@@ -53,8 +53,7 @@ TEST_P(LeagueEntryTest, AFullWeekIsTypedStoredAndShownAgainFromTheFile) {
     ScheduleSession typed(pool, port, week);
     EXPECT_EQ(typed.entries().checkedGames, GetParam().mostGames);
     for (int slot = 0; slot < slots(); ++slot) {
-        typed.editBox(visitorBoxId(slot + 1),
-                      std::string(league().teamText(visitorOf(slot))));
+        typed.editBox(visitorBoxId(slot + 1), std::string(league().teamText(visitorOf(slot))));
         typed.editBox(homeBoxId(slot + 1),
                       std::string(league().teamText(league_pool::homeOf(league(), slot))));
     }
@@ -120,8 +119,12 @@ TEST_P(LeagueEntryTest, TheWeekArrowsRunOverTheLeaguesWeeksAndWrap) {
     const int last = lastWeek();
     const struct {
         int week, delta, expected;
-    } steps[] = {{1, -1, last}, {last, +1, 1}, {last - 1, +1, last}, {16, +1, 17},
-                 {17, +1, last == 17 ? 1 : 18}, {last + 1, +1, 2}};
+    } steps[] = {{1, -1, last},
+                 {last, +1, 1},
+                 {last - 1, +1, last},
+                 {16, +1, 17},
+                 {17, +1, last == 17 ? 1 : 18},
+                 {last + 1, +1, 2}};
     for (const auto& step : steps)
         EXPECT_EQ(steppedWeek(step.week, step.delta, league().weeksOffered), step.expected)
             << step.week << " " << step.delta;
@@ -155,7 +158,7 @@ TEST_P(LeagueEntryTest, TypedAbbreviationsAreTheLeagues) {
     } nflCases[] = {{"TEN", true, 32}, {"WAS", true, 33}, {"LV", true, 19}, {"TB", true, 30},
                     {"TE", false, 32}, {"W", false, 33},  {"T", false, 30}, {"TIE", false, 31},
                     {"OAK", false, 0}, {"AZ", false, 0}},
-      cases1995[] = {{"WAS", true, 30}, {"TAB", true, 29}, {"OAK", true, 22}, {"AZ", true, 2},
+      cases1995[] = {{"WAS", true, 30}, {"TAB", true, 29}, {"OAK", true, 22},  {"AZ", true, 2},
                      {"W", false, 30},  {"T", false, 29},  {"TIE", false, 31}, {"TEN", false, 0},
                      {"LV", false, 0},  {"TB", false, 0}};
     for (const auto& c : nfl ? std::span(nflCases) : std::span(cases1995)) {
@@ -220,8 +223,7 @@ TEST_P(LeagueEntryTest, ResultsOfTheLastGameAreEnteredAndPrinted) {
         resultsPrintLines(pool.schedule, week, ResultsSession(pool, port, week).entries());
     ASSERT_EQ(lines.size(), std::size_t(3 + slots()));
     EXPECT_EQ(lines.back(), std::to_string(slots()) + ". " + GetParam().lastVisitor + " at " +
-                                GetParam().lastHome + " won by " + GetParam().lastHome +
-                                " 24-17");
+                                GetParam().lastHome + " won by " + GetParam().lastHome + " 24-17");
 
     // In an NFL pool, week 17 is not the last: its last game opens no final standings.
     pool.schedule.lastGame(week)->setWinner(NoTeam);

@@ -167,7 +167,8 @@ TEST(EntryWeekStep, WrapsAtBothEnds) {
     } cases[] = {{1, 1, 2},  {16, 1, 17}, {17, 1, 1},  {1, -1, 17},
                  {9, -1, 8}, {0, 1, 2},   {25, -1, 17}};
     for (const auto& c : cases)
-        EXPECT_EQ(steppedWeek(c.week, c.delta, WeeksOffered), c.expected) << c.week << " " << c.delta;
+        EXPECT_EQ(steppedWeek(c.week, c.delta, league1995().weeksOffered), c.expected)
+            << c.week << " " << c.delta;
 }
 
 class ScheduleWeekChangeTest : public ScheduleSessionTest {
@@ -225,7 +226,7 @@ TEST_F(ScheduleWeekChangeTest, NoDropsTheEntries) {
 TEST_F(ScheduleWeekChangeTest, FullCircleIsNoChange) {
     ScheduleSession session(pool, port, 6);
     session.editBox(visitorBoxId(1), "NE");
-    for (int i = 0; i < WeeksOffered; ++i)
+    for (int i = 0; i < league1995().weeksOffered; ++i)
         session.stepWeek(+1);
     EXPECT_EQ(session.finishWeekChange(), WeekMove::Unchanged);
     EXPECT_EQ(session.entries().text(visitorBoxId(1)), "NE");

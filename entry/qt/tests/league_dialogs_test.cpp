@@ -288,10 +288,10 @@ TEST(League1995Dialogs, HaveNoSixteenthGame) {
         {&schedule,
          {visitorBoxId(16), homeBoxId(16), radioOfGames(16), 1916, 236, teamButtonId(TEN),
           teamButtonId(WAS)}},
-        {&results, {winnerBoxId(16), winPointsId(16), losePointsId(16), 278, 279, 1916, 236, 1203,
-                    277}},
-        {&spread, {visitorRadioId(16), homeRadioId(16), pickEmRadioId(16), pointsBoxId(16), 1916,
-                   236}},
+        {&results,
+         {winnerBoxId(16), winPointsId(16), losePointsId(16), 278, 279, 1916, 236, 1203, 277}},
+        {&spread,
+         {visitorRadioId(16), homeRadioId(16), pickEmRadioId(16), pointsBoxId(16), 1916, 236}},
         {&picks, {pickBoxId(15), visitorButtonId(15), homeButtonId(15), 1916}},
     };
     for (const auto& d : dialogs)
