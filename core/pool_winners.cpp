@@ -14,7 +14,7 @@ SpreadMethod spreadMethodFromStored(int stored) {
 int scoredGames(const PoolSchedule& schedule, int week) {
     if (week < 1 || week > WeeksInFile)
         return 0;
-    return std::min(schedule.gamesPerWeek(week), SlotsPerWeek);
+    return std::min(schedule.gamesPerWeek(week), schedule.league().slotsPerWeek);
 }
 
 bool spreadCounts(const GameRecord& game, bool spreadOn, SpreadMethod method) {
