@@ -130,7 +130,7 @@ std::optional<int> SeasonImportSession::chooseSeason(const std::vector<int>& sea
         return seasons.front();
     TextRequest request;
     request.caption = ImportCaption;
-    request.prompt = "The file holds the seasons " + numberList(seasons) + ". Import season:";
+    request.prompt = "Import which season (" + numberList(seasons) + ")?";
     request.initialText = std::to_string(seasons.back());
     request.size = 5;
     request.digitsOnly = true;
