@@ -116,6 +116,7 @@ TEST_F(SeasonExport, AnNflPoolsSeasonReadsBackAsItWas) {
     const std::string path = (folder.path() / "SEASON2025.CSV").string();
     port.expectFile("Export Season", path);
     ASSERT_TRUE(exportSeason(pool, port));
+    EXPECT_EQ(port.fileDialogs().at(0).initialName, "SEASON2025.CSV");
     const std::string text = fileText(path);
     EXPECT_EQ(text, seasonCsvText(pool.schedule));
     EXPECT_EQ(text.substr(0, NflSeasonCsvHeader.size()), NflSeasonCsvHeader);
