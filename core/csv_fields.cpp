@@ -85,6 +85,20 @@ bool parseKickoffTime(std::string_view text, std::int16_t& time) {
     return true;
 }
 
+bool parseKickoff(std::string_view date, std::string_view time, std::string_view dateName,
+                  std::string_view timeName, Kickoff& out, std::string& why) {
+    out = {};
+    if (!date.empty() && !parseKickoffDate(date, out.date)) {
+        why = "bad " + std::string(dateName) + " " + quotedField(date);
+        return false;
+    }
+    if (!time.empty() && !parseKickoffTime(time, out.time)) {
+        why = "bad " + std::string(timeName) + " " + quotedField(time);
+        return false;
+    }
+    return true;
+}
+
 std::string kickoffDateText(std::int32_t date) {
     if (date <= 0)
         return {};

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/game_record.h"
 #include "core/league.h"
 
 namespace varno {
@@ -29,6 +30,10 @@ bool parseSpreadPoints(std::string_view field, std::string_view name, double& po
 // anything else.
 bool parseKickoffDate(std::string_view text, std::int32_t& date);
 bool parseKickoffTime(std::string_view text, std::int16_t& time);
+// A kickoff from its two fields, each empty where it is not known; false with `why`
+// naming the bad field by its column's name ("bad gameday 2025-9-4").
+bool parseKickoff(std::string_view date, std::string_view time, std::string_view dateName,
+                  std::string_view timeName, Kickoff& out, std::string& why);
 // The same back; empty for an unknown date (0) or time (below 0).
 std::string kickoffDateText(std::int32_t date);
 std::string kickoffTimeText(std::int16_t time);

@@ -177,14 +177,8 @@ public:
     }
 
     bool kickoff(Kickoff& out) {
-        const std::string_view day = field(GamedayColumn);
-        const std::string_view time = field(GametimeColumn);
-        out = {};
-        if (!day.empty() && !parseKickoffDate(day, out.date))
-            return fail("bad gameday " + quotedField(day));
-        if (!time.empty() && !parseKickoffTime(time, out.time))
-            return fail("bad gametime " + quotedField(time));
-        return true;
+        return parseKickoff(field(GamedayColumn), field(GametimeColumn), ColumnNames[GamedayColumn],
+                            ColumnNames[GametimeColumn], out, why_);
     }
 
     bool fail(std::string what) {

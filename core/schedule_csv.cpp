@@ -157,12 +157,7 @@ public:
 
     // Empty fields for an unknown date or time.
     bool kickoff(std::string_view date, std::string_view time, Kickoff& out) {
-        out = {};
-        if (!date.empty() && !parseKickoffDate(date, out.date))
-            return fail("bad kickoff_date " + quotedField(date));
-        if (!time.empty() && !parseKickoffTime(time, out.time))
-            return fail("bad kickoff_time " + quotedField(time));
-        return true;
+        return parseKickoff(date, time, "kickoff_date", "kickoff_time", out, why_);
     }
 
     bool fail(std::string what) {
@@ -179,7 +174,8 @@ private:
         if (!parseWholeNumber(field, value))
             return fail("bad score " + quotedField(field));
         if (value < 0 || value > MaxCsvScore)
-            return fail("score " + quotedField(field) + " outside 0.." + std::to_string(MaxCsvScore));
+            return fail("score " + quotedField(field) + " outside 0.." +
+                        std::to_string(MaxCsvScore));
         points = std::int16_t(value);
         return true;
     }
