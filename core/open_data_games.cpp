@@ -246,6 +246,7 @@ SeasonCsvRead readOpenDataSeason(std::string_view csv, int season) {
     read.season.league = &league;
     read.season.withResults = true;
     read.season.withKickoffs = true;
+    read.season.year = season;
     const auto refuse = [&](int line, std::string what) {
         read.problems.push_back({line, std::move(what)});
     };

@@ -418,10 +418,10 @@ bool scheduleFromSeason(const SeasonCsv& season, int seasonYear, PoolSchedule& o
             return false;
     }
     PoolSchedule schedule(league);
-    schedule.setSeason(seasonYear);
     for (int w = 1; w <= WeeksInFile; ++w)
         schedule.setGamesPerWeek(w, 0);
     applySeason(schedule, season);
+    schedule.setSeason(seasonYear);
     schedule.ScheduleDirty = false;
     out = std::move(schedule);
     return true;

@@ -72,6 +72,8 @@ struct SeasonCsv {
     bool withResults = false;
     // The games' kickoffs are given (an unknown one meaning none).
     bool withKickoffs = false;
+    // The season's year when the file says it (the open NFL data does); 0 otherwise.
+    int year = 0;
     std::vector<CsvGame> games;                  // by week, then slot
     std::array<int, WeeksInFile> gamesPerWeek{}; // 0: the file does not hold the week
     bool holdsWeek(int week) const { return gamesPerWeek[std::size_t(week - 1)] > 0; }

@@ -106,8 +106,8 @@ int playersWithPicks(const PlayerList* players, int week) {
 } // namespace
 
 bool SeasonChanges::any() const {
-    return std::any_of(weeks.begin(), weeks.end(),
-                       [](const WeekChange& week) { return week.changes(); });
+    return yearChanges() || std::any_of(weeks.begin(), weeks.end(),
+                                        [](const WeekChange& week) { return week.changes(); });
 }
 
 std::optional<std::string> otherLeagueText(const PoolSchedule& schedule, const SeasonCsv& season) {
@@ -121,6 +121,10 @@ std::optional<std::string> otherLeagueText(const PoolSchedule& schedule, const S
 SeasonChanges seasonChanges(const PoolSchedule& schedule, const SeasonCsv& season,
                             const PlayerList* players) {
     SeasonChanges changes;
+    if (season.year != 0 && season.year != schedule.season()) {
+        changes.yearBefore = schedule.season();
+        changes.yearAfter = season.year;
+    }
     for (int w = 1; w <= WeeksInFile; ++w) {
         if (!season.holdsWeek(w))
             continue;
@@ -190,6 +194,10 @@ bool applySeason(PoolSchedule& schedule, const SeasonCsv& season) {
         if (plan.kickoff)
             stored.setKickoff(game.kickoff);
         changed = changed || plan.teams || plan.result || plan.spread || plan.kickoff;
+    }
+    if (season.year != 0 && season.year != schedule.season()) {
+        schedule.setSeason(season.year);
+        changed = true;
     }
     if (changed)
         schedule.ScheduleDirty = true;

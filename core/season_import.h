@@ -12,6 +12,7 @@
 //   changes is shown like a result.
 // - Only what differs from the schedule as its dialogs show it is written, so a game
 //   whose stored values already mean what the file says keeps its bytes.
+// - A file that names its season's year (the open NFL data) gives the schedule that year.
 // - A season goes only into a schedule of its own league (otherLeagueText).
 #include <optional>
 #include <string>
@@ -53,6 +54,9 @@ struct WeekChange {
 
 struct SeasonChanges {
     std::vector<WeekChange> weeks; // each week the file holds, in order
+    // The season's year, when the file names another than the schedule's: before, after.
+    int yearBefore = 0, yearAfter = 0;
+    bool yearChanges() const { return yearAfter != yearBefore; }
     bool any() const;
 };
 

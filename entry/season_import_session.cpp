@@ -104,6 +104,9 @@ std::vector<std::string> previewLines(const SeasonCsv& season, const SeasonChang
                                      : ", without results and point spreads."));
         lines.emplace_back("A game that keeps its teams keeps its result and point spread.");
     }
+    if (changes.yearChanges())
+        lines.push_back(
+            formatText("Season: %d instead of %d", changes.yearAfter, changes.yearBefore));
     for (const WeekChange& week : changes.weeks) {
         lines.push_back(weekLine(week));
         if (week.playersWithPicks > 0)

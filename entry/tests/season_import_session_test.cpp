@@ -305,6 +305,7 @@ TEST_F(NflSeasonImport, TheShipped2025SeasonImportsExportsAndImportsAgainUnchang
     SeasonImportSession again(pool, port);
     ASSERT_TRUE(again.read(exported));
     ASSERT_FALSE(again.refused()) << again.lines().front();
+    EXPECT_EQ(pool.schedule.season(), 2025);
     EXPECT_EQ(again.heading(), ImportNoChangeHeading);
     EXPECT_EQ(again.lines()[0],
               "272 games of weeks 1-18, with their results, point spreads and kickoffs.");
@@ -331,7 +332,9 @@ TEST_F(NflSeasonImport, OfSeveralSeasonsTheUserChoosesOne) {
     EXPECT_TRUE(port.textRequests()[0].digitsOnly);
     ASSERT_FALSE(session.refused()) << session.lines().front();
     EXPECT_EQ(session.lines()[0], "The regular season 2024 of the open NFL data:");
+    EXPECT_EQ(session.lines()[2], "Season: 2024 instead of 2025");
     session.confirm();
+    EXPECT_EQ(pool.schedule.season(), 2024);
     EXPECT_EQ(pool.schedule.game(1, 0).visitor(), leagueNfl().teamIdExact("LA"));
     EXPECT_EQ(pool.schedule.gamesPerWeek(1), 1);
 
