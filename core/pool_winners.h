@@ -29,11 +29,12 @@ struct ScoringRules {
 };
 
 // Credited team per game slot of one week: a TeamId, TieTeam (every player is credited)
-// or NoTeam (no result yet, nobody is credited).
-using PoolWinnerSlots = std::array<TeamId, SlotsPerWeek>;
+// or NoTeam (no result yet, nobody is credited). Room for any league's week.
+using PoolWinnerSlots = std::array<TeamId, MaxSlotsPerWeek>;
 
 // The number of game slots that count for week w: GamesPerWeek, but never more than a
-// week holds (a damaged file may store any byte), and 0 for a week outside the file.
+// week of the schedule's league holds (a damaged file may store any byte), and 0 for a
+// week outside the file.
 int scoredGames(const PoolSchedule& schedule, int week);
 
 // Whether the game's spread decides its credit: the feature on, a spread entered, and a

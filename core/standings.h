@@ -51,7 +51,8 @@ struct SeasonStandings {
     std::vector<StandingEntry> entries;
     std::vector<std::string> lines;
 
-    // Weeks 1..week; the final standings are week 17. Same side effects as above.
+    // Weeks 1..week; the final standings are those of the league's last offered week (17
+    // in 1995, 18 in the NFL). Same side effects as above.
     static SeasonStandings compute(const PoolSchedule& schedule, PlayerList& players, int week,
                                    const ScoringRules& rules, UserPort& port);
 };

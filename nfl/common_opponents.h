@@ -19,6 +19,8 @@ inline constexpr const char* CommonOpponentsHeading = "Week\tVis\tat\tHome\tWinn
 inline constexpr int CommonOpponentsMaxRows = 23;
 
 struct CommonOpponents {
+    // The schedule's league, whose abbreviations every text uses.
+    const League* league = &league1995();
     TeamId first = NoTeam, second = NoTeam;
     // Abbreviations in byte order, each once. Only slots with two teams count: an empty
     // slot of a schedule still being entered is nobody's opponent.

@@ -9,37 +9,74 @@ namespace varno::nfl {
 
 namespace {
 
-constexpr TeamId Atl = 1, Az = 2, Buf = 3, Car = 4, Chi = 5, Cin = 6, Cle = 7, Dal = 8, Den = 9,
-                 Det = 10, Gb = 11, Hou = 12, Ind = 13, Jax = 14, Kc = 15, Mia = 16, Min = 17,
-                 Ne = 18, No = 19, Nyg = 20, Nyj = 21, Oak = 22, Phi = 23, Pit = 24, Sd = 25,
-                 Sea = 26, Sf = 27, Stl = 28, Tab = 29, Was = 30;
-
 // The printed page is this wide; the AFC column starts at its middle.
 constexpr std::size_t PrintWidth = 91;
 constexpr std::size_t NfcColumn = 1, AfcColumn = 41;
 
 // The percentage in thousandths, an exact half rounded up: the value the text shows.
-int pctThousandths(int won, int lost) {
-    const int decisions = won + lost;
-    if (decisions <= 0)
+// Where a tie counts half, wins count two halves and ties one, over twice the games.
+int pctThousandths(int won, int lost, int tied, bool tieCountsHalf) {
+    const long halves = tieCountsHalf ? 2L * won + tied : 2L * won;
+    const long twiceGames = tieCountsHalf ? 2L * (won + lost + tied) : 2L * (won + lost);
+    if (twiceGames <= 0)
         return 0;
-    return (2000 * won + decisions) / (2 * decisions);
+    return int((2000 * halves + twiceGames) / (2 * twiceGames));
+}
+
+int pctThousandths(int won, int lost) {
+    return pctThousandths(won, lost, 0, false);
+}
+
+// A percentage counting a tie half, as a fraction of halves over twice the games; no
+// games are 0 / 1.
+struct HalvesPct {
+    long halves, twiceGames;
+};
+
+HalvesPct halvesPct(int won, int lost, int tied) {
+    const long games = long(won) + lost + tied;
+    return {2L * won + tied, games > 0 ? 2 * games : 1};
+}
+
+// -1, 0 or 1 as a is below, equal to or above b.
+int comparePct(HalvesPct a, HalvesPct b) {
+    const long left = a.halves * b.twiceGames, right = b.halves * a.twiceGames;
+    return left < right ? -1 : left > right ? 1 : 0;
+}
+
+// The order of a division where a tie counts half: the exact percentage, then the
+// division percentage, then the points difference, then the team's number.
+bool standsAbove(const TeamRecord& a, const TeamRecord& b) {
+    if (const int c =
+            comparePct(halvesPct(a.won, a.lost, a.tied), halvesPct(b.won, b.lost, b.tied)))
+        return c > 0;
+    if (const int c = comparePct(halvesPct(a.divisionWon, a.divisionLost, a.divisionTied),
+                                 halvesPct(b.divisionWon, b.divisionLost, b.divisionTied)))
+        return c > 0;
+    const int differenceA = a.pointsFor - a.pointsAgainst,
+              differenceB = b.pointsFor - b.pointsAgainst;
+    if (differenceA != differenceB)
+        return differenceA > differenceB;
+    return a.team < b.team;
 }
 
 int points(std::int16_t stored) {
     return stored < 0 ? 0 : stored;
 }
 
-std::string printedTeamLine(const TeamRecord& r) {
-    return formatText("%-4s%2d-%d-%d%6s%5d%5d%4d-%d-%d", std::string(teamText(r.team)).c_str(),
-                      r.won, r.lost, r.tied, r.pct.c_str(), r.pointsFor, r.pointsAgainst,
-                      r.divisionWon, r.divisionLost, r.divisionTied);
+std::string abbreviation(const TeamRecord& r) {
+    return std::string(r.league->teamText(r.team));
 }
 
-std::vector<std::string> printedColumn(const DivisionLists& lists, int division) {
-    std::vector<std::string> column{Divisions[std::size_t(division)].printedName, "",
-                                    "Team W-L-T   Pct   PF   PA   Div", ""};
-    for (const TeamRecord& record : lists[std::size_t(division)])
+std::string printedTeamLine(const TeamRecord& r) {
+    return formatText("%-4s%2d-%d-%d%6s%5d%5d%4d-%d-%d", abbreviation(r).c_str(), r.won, r.lost,
+                      r.tied, r.pct.c_str(), r.pointsFor, r.pointsAgainst, r.divisionWon,
+                      r.divisionLost, r.divisionTied);
+}
+
+std::vector<std::string> printedColumn(const Division& look, const std::vector<TeamRecord>& list) {
+    std::vector<std::string> column{look.printedName, "", "Team W-L-T   Pct   PF   PA   Div", ""};
+    for (const TeamRecord& record : list)
         column.push_back(printedTeamLine(record));
     return column;
 }
@@ -53,42 +90,57 @@ void place(std::string& row, std::size_t column, const std::string& text) {
 } // namespace
 
 const std::array<Division, DivisionCount> Divisions = {{
-    {"NFC East", "          NFC EAST", {Az, Dal, Nyg, Phi, Was}, {255, 0, 0}},
-    {"NFC Central", "         NFC CENTRAL", {Chi, Det, Gb, Min, Tab}, {255, 255, 255}},
-    {"NFC West", "          NFC WEST", {Atl, Car, No, Sf, Stl}, {0, 0, 255}},
-    {"AFC East", "          AFC EAST", {Buf, Ind, Mia, Ne, Nyj}, {0, 255, 0}},
-    {"AFC Central", "         AFC CENTRAL", {Cin, Cle, Hou, Jax, Pit}, {128, 128, 0}},
-    {"AFC West", "          AFC WEST", {Den, Kc, Oak, Sd, Sea}, {0, 128, 128}},
+    {"NFC East", "          NFC EAST", {255, 0, 0}},
+    {"NFC Central", "         NFC CENTRAL", {255, 255, 255}},
+    {"NFC West", "          NFC WEST", {0, 0, 255}},
+    {"AFC East", "          AFC EAST", {0, 255, 0}},
+    {"AFC Central", "         AFC CENTRAL", {128, 128, 0}},
+    {"AFC West", "          AFC WEST", {0, 128, 128}},
 }};
 
-int divisionOf(TeamId team) {
-    for (int d = 0; d < DivisionCount; ++d) {
-        const auto& teams = Divisions[std::size_t(d)].teams;
-        if (std::find(teams.begin(), teams.end(), team) != teams.end())
-            return d;
-    }
-    return -1;
+// East and West keep the colours of 1995; North and South get two of their own.
+const std::array<Division, 8> NflDivisions = {{
+    {"NFC East", "          NFC EAST", {255, 0, 0}},
+    {"NFC North", "          NFC NORTH", {255, 255, 255}},
+    {"NFC South", "          NFC SOUTH", {255, 255, 0}},
+    {"NFC West", "          NFC WEST", {0, 0, 255}},
+    {"AFC East", "          AFC EAST", {0, 255, 0}},
+    {"AFC North", "          AFC NORTH", {128, 128, 0}},
+    {"AFC South", "          AFC SOUTH", {255, 0, 255}},
+    {"AFC West", "          AFC WEST", {0, 128, 128}},
+}};
+
+std::span<const Division> divisionLooks(const League& league) {
+    if (league.id == LeagueId::Nfl2002)
+        return NflDivisions;
+    return Divisions;
 }
 
 std::string pctText(int won, int lost) {
-    const int thousandths = pctThousandths(won, lost);
+    return pctText(won, lost, 0, false);
+}
+
+std::string pctText(int won, int lost, int tied, bool tieCountsHalf) {
+    const int thousandths = pctThousandths(won, lost, tied, tieCountsHalf);
     if (thousandths >= 1000)
         return "1.000";
     return formatText(" .%03d", thousandths);
 }
 
 TeamRecord teamRecord(const PoolSchedule& schedule, TeamId team) {
+    const League& league = schedule.league();
     TeamRecord r;
     r.team = team;
-    const int division = divisionOf(team);
+    r.league = &league;
+    const int division = league.divisionOf(team);
     for (int week = 1; week <= WeeksInFile; ++week) {
-        for (int slot = 0; slot < SlotsPerWeek; ++slot) {
+        for (int slot = 0; slot < league.slotsPerWeek; ++slot) {
             const GameRecord& game = schedule.game(week, slot);
             const TeamId winner = game.winnerValue();
             if ((game.visitor() != team && game.home() != team) || winner == NoTeam)
                 continue;
             const TeamId opponent = game.visitor() == team ? game.home() : game.visitor();
-            const bool inDivision = division >= 0 && divisionOf(opponent) == division;
+            const bool inDivision = division >= 0 && league.divisionOf(opponent) == division;
             const int winPoints = points(game.winPoints()), losePoints = points(game.losePoints());
             if (winner == TieTeam) {
                 ++r.tied;
@@ -108,14 +160,19 @@ TeamRecord teamRecord(const PoolSchedule& schedule, TeamId team) {
             }
         }
     }
-    r.pct = pctText(r.won, r.lost);
+    r.pct = pctText(r.won, r.lost, r.tied, league.tieCountsHalf);
     return r;
 }
 
 std::vector<TeamRecord> divisionList(const PoolSchedule& schedule, int division) {
+    const League& league = schedule.league();
     std::vector<TeamRecord> list;
-    for (TeamId team : Divisions[std::size_t(division)].teams)
+    for (TeamId team : league.divisions[std::size_t(division)].teams)
         list.push_back(teamRecord(schedule, team));
+    if (league.tieCountsHalf) {
+        std::sort(list.begin(), list.end(), standsAbove);
+        return list;
+    }
     // Ordered by the percentage as shown, so two that print alike stand by team number.
     std::sort(list.begin(), list.end(), [](const TeamRecord& a, const TeamRecord& b) {
         const int pa = pctThousandths(a.won, a.lost), pb = pctThousandths(b.won, b.lost);
@@ -126,30 +183,35 @@ std::vector<TeamRecord> divisionList(const PoolSchedule& schedule, int division)
 
 DivisionLists divisionLists(const PoolSchedule& schedule) {
     DivisionLists lists;
-    for (int d = 0; d < DivisionCount; ++d)
-        lists[std::size_t(d)] = divisionList(schedule, d);
+    for (std::size_t d = 0; d < schedule.league().divisions.size(); ++d)
+        lists.push_back(divisionList(schedule, int(d)));
     return lists;
 }
 
 std::string divisionLine(const TeamRecord& r) {
-    return formatText("%-3s\t%2d\t%2d\t%2d\t%5s\t%3d\t%3d\t%d-%d-%d",
-                      std::string(teamText(r.team)).c_str(), r.won, r.lost, r.tied, r.pct.c_str(),
-                      r.pointsFor, r.pointsAgainst, r.divisionWon, r.divisionLost, r.divisionTied);
+    return formatText("%-3s\t%2d\t%2d\t%2d\t%5s\t%3d\t%3d\t%d-%d-%d", abbreviation(r).c_str(),
+                      r.won, r.lost, r.tied, r.pct.c_str(), r.pointsFor, r.pointsAgainst,
+                      r.divisionWon, r.divisionLost, r.divisionTied);
 }
 
-Rect divisionPane(int division, int clientWidth, int clientHeight) {
-    const int w = clientWidth / 2, h = clientHeight / 3;
-    const int column = division / 3, row = division % 3;
+Rect divisionPane(int division, int clientWidth, int clientHeight, int divisionCount) {
+    const int rows = std::max(1, divisionCount / 2);
+    const int w = clientWidth / 2, h = clientHeight / rows;
+    const int column = division / rows, row = division % rows;
     return rectAt(column * w, row * h, w, h);
 }
 
-std::vector<std::string> nflStandingsPrintLines(const DivisionLists& lists) {
+std::vector<std::string> nflStandingsPrintLines(const League& league, const DivisionLists& lists) {
     const std::string blank(PrintWidth, ' ');
     std::vector<std::string> lines{std::string(32, ' ') + "NFL STANDINGS", blank};
-    for (int pair = 0; pair < 3; ++pair) {
+    // The NFC's divisions come first, the AFC's after them, as many of each.
+    const std::span<const Division> looks = divisionLooks(league);
+    const std::size_t pairs = std::min(lists.size(), looks.size()) / 2;
+    for (std::size_t pair = 0; pair < pairs; ++pair) {
         if (pair > 0)
             lines.insert(lines.end(), 2, blank);
-        const auto nfc = printedColumn(lists, pair), afc = printedColumn(lists, pair + 3);
+        const auto nfc = printedColumn(looks[pair], lists[pair]);
+        const auto afc = printedColumn(looks[pair + pairs], lists[pair + pairs]);
         for (std::size_t i = 0; i < std::max(nfc.size(), afc.size()); ++i) {
             std::string row = blank;
             if (i < nfc.size())

@@ -50,8 +50,8 @@ std::vector<ResultCredit> resultCredits(const GameRecord& game, const ScoringRul
     return credits;
 }
 
-std::string teamName(TeamId team) {
-    return team >= FirstTeam && team <= LastTeam ? std::string(teamText(team)) : "?";
+std::string teamName(const League& league, TeamId team) {
+    return league.isTeam(team) ? std::string(league.teamText(team)) : "?";
 }
 
 // With half points "more than" and "or more" mean the same margins, so they read alike.
@@ -67,15 +67,17 @@ std::string spreadCondition(const GameRecord& game, const ScoringRules& rules, T
     const bool pushToFavourite = whole && rules.method == SpreadMethod::Favorite;
     const bool pushToUnderdog = !whole || rules.method == SpreadMethod::Underdog;
     if (credited == sides.favourite)
-        return pushToFavourite ? formatText("%s must win by %s or more", teamName(credited).c_str(),
-                                            points.c_str())
-                               : formatText("%s must win by more than %s",
-                                            teamName(credited).c_str(), points.c_str());
+        return pushToFavourite
+                   ? formatText("%s must win by %s or more",
+                                teamName(game.league(), credited).c_str(), points.c_str())
+                   : formatText("%s must win by more than %s",
+                                teamName(game.league(), credited).c_str(), points.c_str());
     if (credited == sides.underdog)
-        return pushToUnderdog ? formatText("%s must not lose by more than %s",
-                                           teamName(credited).c_str(), points.c_str())
-                              : formatText("%s must not lose by %s or more",
-                                           teamName(credited).c_str(), points.c_str());
+        return pushToUnderdog
+                   ? formatText("%s must not lose by more than %s",
+                                teamName(game.league(), credited).c_str(), points.c_str())
+                   : formatText("%s must not lose by %s or more",
+                                teamName(game.league(), credited).c_str(), points.c_str());
     return {};
 }
 

@@ -26,8 +26,9 @@ struct ResultCredit {
 // the visitor's first, then the home team's, then every player's.
 std::vector<ResultCredit> resultCredits(const GameRecord& game, const ScoringRules& rules);
 
-// A damaged file may hold any byte for a team: it is named, but as nobody in particular.
-std::string teamName(TeamId team);
+// A team of the league by its abbreviation. A damaged file may hold any byte for a
+// team: it is named, but as nobody in particular.
+std::string teamName(const League& league, TeamId team);
 
 // What the credited team must do against the spread ("DAL must win by more than 3"), or
 // empty when the spread does not count.

@@ -37,7 +37,8 @@ std::optional<MondayOutcome> everybodyOutcome(const GameRecord& monday, const Sc
     case EverybodyResult::Push: {
         const SpreadSides sides = spreadSides(monday);
         return MondayOutcome{TieTeam,
-                             formatText(PushHeading, teamName(sides.favourite).c_str(),
+                             formatText(PushHeading,
+                                        teamName(monday.league(), sides.favourite).c_str(),
                                         spreadPointsText(sides.points).c_str()),
                              EverybodyCondition,
                              {}};
@@ -132,8 +133,8 @@ MondayPossibilities MondayPossibilities::project(const PoolSchedule& schedule,
     }
     if (open >= 0) {
         const GameRecord& game = schedule.game(week, open);
-        result.openGame = formatText(OpenGameText, teamName(game.visitor()).c_str(),
-                                     teamName(game.home()).c_str());
+        result.openGame = formatText(OpenGameText, teamName(game.league(), game.visitor()).c_str(),
+                                     teamName(game.league(), game.home()).c_str());
     }
 
     const GameRecord& monday = schedule.game(week, games - 1);
@@ -151,7 +152,7 @@ MondayPossibilities MondayPossibilities::project(const PoolSchedule& schedule,
     for (auto [outcome, team] :
          {std::pair{&result.visitor, monday.visitor()}, std::pair{&result.home, monday.home()}}) {
         outcome->credited = team;
-        outcome->heading = formatText(WinsHeading, teamName(team).c_str());
+        outcome->heading = formatText(WinsHeading, teamName(monday.league(), team).c_str());
         outcome->condition = spreadCondition(monday, rules, team);
         fill(*outcome);
     }

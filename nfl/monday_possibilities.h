@@ -41,8 +41,8 @@ struct MondayPossibilities {
     // credits both teams.
     std::optional<MondayOutcome> everybody;
 
-    // Week 1..17. Reads the schedule, the spreads and the picks of this moment; changes
-    // nothing (no cached count is rewritten).
+    // A week the league offers. Reads the schedule, the spreads and the picks of this moment;
+    // changes nothing (no cached count is rewritten).
     static MondayPossibilities project(const PoolSchedule& schedule, const PlayerList& players,
                                        int week, const ScoringRules& rules);
 

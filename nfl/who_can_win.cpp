@@ -19,7 +19,7 @@ namespace {
 
 struct Contender {
     std::string poolName;
-    std::array<TeamId, SlotsPerWeek> picks{};
+    std::array<TeamId, MaxSlotsPerWeek> picks{};
     int guess = -1;
     int decided = 0; // correct picks in the games before Monday that have their result
     // Worked out once per player, since every other player's search weighs him: per
@@ -27,7 +27,7 @@ struct Contender {
     // his pick; per open game, the last option crediting it (RivalLimits::NotCredited:
     // none does).
     std::vector<std::uint16_t> creditedIn;
-    std::array<std::int8_t, SlotsPerWeek> creditingOption{};
+    std::array<std::int8_t, MaxSlotsPerWeek> creditingOption{};
     std::uint16_t creditable = 0; // the open games some option of which credits his pick
 };
 

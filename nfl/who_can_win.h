@@ -51,7 +51,7 @@ struct WhoCanWin {
     // Every player but the consensus player, in the list's order.
     std::vector<PlayerChance> players;
 
-    // Week 1..17, from the schedule, spreads, rules and picks of this moment; changes
+    // A week the league offers, from the schedule, spreads, rules and picks of this moment; changes
     // nothing (no cached count is rewritten).
     static WhoCanWin find(const PoolSchedule& schedule, const PlayerList& players, int week,
                           const ScoringRules& rules);

@@ -28,7 +28,7 @@ constexpr const char* NoPlayersText = "No players";
 constexpr const char* PrintTitle = "WHO CAN STILL WIN - WEEK %d";
 
 std::string gameText(const GameRecord& game) {
-    return teamName(game.visitor()) + " at " + teamName(game.home());
+    return teamName(game.league(), game.visitor()) + " at " + teamName(game.league(), game.home());
 }
 
 // "A", "A and B", "A, B and C".
@@ -64,11 +64,13 @@ std::string creditText(const WhoCanWin& found, const OpenGame& open, TeamId cred
         const char* result =
             everybodyResult(open.game, found.rules, open.credits) == EverybodyResult::Push ? "push"
                                                                                            : "tie";
-        return teamName(open.game.visitor()) + "-" + teamName(open.game.home()) + " " + result;
+        const League& league = open.game.league();
+        return teamName(league, open.game.visitor()) + "-" + teamName(league, open.game.home()) +
+               " " + result;
     }
     if (credited == NoTeam)
         return gameText(open.game) + " credits nobody";
-    return teamName(credited);
+    return teamName(open.game.league(), credited);
 }
 
 // The Monday game's credit: what its result must be.
@@ -78,13 +80,14 @@ std::string mondayText(const WhoCanWin& found, TeamId credited) {
         if (everybodyResult(monday, found.rules, found.mondayCredits) != EverybodyResult::Push)
             return "a tie";
         const SpreadSides sides = spreadSides(monday);
-        return formatText("%s wins by exactly %s", teamName(sides.favourite).c_str(),
+        return formatText("%s wins by exactly %s",
+                          teamName(monday.league(), sides.favourite).c_str(),
                           spreadPointsText(sides.points).c_str());
     }
     if (credited == NoTeam)
         return "credits nobody";
     const std::string condition = spreadCondition(monday, found.rules, credited);
-    return condition.empty() ? teamName(credited) + " wins" : condition;
+    return condition.empty() ? teamName(monday.league(), credited) + " wins" : condition;
 }
 
 // Appends `text` broken into lines shorter than ListingWidth, at spaces, each piece
@@ -154,8 +157,10 @@ void addOpenGames(WhoCanWinListing& listing, const WhoCanWin& found) {
         addWrapped(listing, text + ".");
     } else {
         addWrapped(listing, text + ".");
-        addWrapped(listing, formatText(MondayPlayedText, teamName(found.monday.visitor()).c_str(),
-                                       teamName(found.monday.home()).c_str()));
+        addWrapped(listing,
+                   formatText(MondayPlayedText,
+                              teamName(found.monday.league(), found.monday.visitor()).c_str(),
+                              teamName(found.monday.league(), found.monday.home()).c_str()));
     }
 }
 

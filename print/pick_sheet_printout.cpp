@@ -5,9 +5,10 @@
 
 #include "core/format_text.h"
 #include "core/game_record.h"
+#include "core/kickoff_day.h"
+#include "core/league.h"
 #include "core/pool.h"
 #include "core/spread_text.h"
-#include "core/teams.h"
 #include "print/text_wrap.h"
 
 namespace varno::print {
@@ -21,6 +22,10 @@ constexpr const char* PlainHeading = "VISITORS v.   HOME";
 constexpr const char* WelcomeLine = "<< WELCOME TO THE POOL! >>";
 constexpr const char* StandingsOverLine = "<< POOL STANDINGS ON PAGE 2 >>";
 constexpr const char* NameLine = "NAME:___________________________";
+constexpr const char* MondayLabel = "MON. NITE:";
+// A last game known to kick off on another day (the NFL's last week) is no Monday-night
+// game: the label names it for what it is, in as many columns.
+constexpr const char* LastGameLabel = "LAST GAME:";
 
 // Columns of page 1.
 constexpr int GameColumn = 23;
@@ -33,8 +38,9 @@ constexpr int BoxRightColumn = 62;
 } // namespace
 
 std::string pickSheetGameLine(const GameRecord& game, int number, bool pointSpreadOn) {
-    std::string visitor(teamText(game.visitor()));
-    std::string home(teamText(game.home()));
+    const League& league = game.league();
+    std::string visitor(league.teamText(game.visitor()));
+    std::string home(league.teamText(game.home()));
     std::string middle = "v.";
     if (pointSpreadOn) {
         const SpreadSides sides = spreadSides(game);
@@ -42,7 +48,7 @@ std::string pickSheetGameLine(const GameRecord& game, int number, bool pointSpre
             middle = "even";
         } else {
             middle = spreadPointsText(sides.points);
-            (sides.underdog == game.home() ? home : visitor) = lowerTeamText(sides.underdog);
+            (sides.underdog == game.home() ? home : visitor) = league.lowerTeamText(sides.underdog);
         }
     }
     return formatText("%2ld\t%s\t%s\t%s", long(number), visitor.c_str(), middle.c_str(),
@@ -130,7 +136,8 @@ void PickSheetPrintout::printGamesPage(const Rect& area) {
     out.drawText(HeadingColumn * C(), headingY, spreadsOn ? SpreadHeading : PlainHeading);
     setUnderline(false);
 
-    const int games = std::clamp(pool_.schedule.gamesPerWeek(week()), 0, 15);
+    const League& league = pool_.schedule.league();
+    const int games = std::clamp(pool_.schedule.gamesPerWeek(week()), 0, league.slotsPerWeek);
     const int y0 = area.top + 5 * L();
     const int x = GameColumn * C();
     const std::vector<int> stops = {GameStops[0] * C(), GameStops[1] * C(), GameStops[2] * C()};
@@ -170,10 +177,12 @@ void PickSheetPrintout::printGamesPage(const Rect& area) {
     }
     // A week without games has no Monday-night game to name.
     if (const GameRecord* monday = pool_.schedule.lastGame(week()); monday && games > 0) {
-        out.drawText(MondayLabelColumn * C(), y0 + 2 * (games - 1) * L(), "MON. NITE:");
+        const int day = kickoffWeekday(monday->kickoff());
+        out.drawText(MondayLabelColumn * C(), y0 + 2 * (games - 1) * L(),
+                     day < 0 || day == Monday ? MondayLabel : LastGameLabel);
         out.drawText(RightColumn * C(), y0 + 14 * L(),
-                     formatText("%s v. %s", std::string(teamText(monday->visitor())).c_str(),
-                                std::string(teamText(monday->home())).c_str()));
+                     formatText("%s v. %s", std::string(league.teamText(monday->visitor())).c_str(),
+                                std::string(league.teamText(monday->home())).c_str()));
     }
     out.drawRectangle({RightColumn * C(), y0 + 15 * L(), BoxRightColumn * C(), y0 + 20 * L()});
     const int rule = doubleRuleY(area);

@@ -6,10 +6,10 @@
 
 #include "core/format_text.h"
 #include "core/game_record.h"
+#include "core/league.h"
 #include "core/player_record.h"
 #include "core/pool.h"
 #include "core/spread_text.h"
-#include "core/teams.h"
 
 namespace varno::print {
 
@@ -23,13 +23,21 @@ constexpr const char* NoTiebreakerMark = "--*";
 constexpr const char* FirstWeekText = "<<POOL STANDINGS HERE STARTING NEXT WEEK>>";
 constexpr const char* EvenSpreadText = "evn";
 
-// Cells 0..14 hold the games, 15 stays empty, 16 is the tiebreaker column.
+// Cells 0..15 hold the games, 16 is the tiebreaker column. A league of 15 games a week
+// (1995) leaves cell 15 empty; one of 16 fills it in a full week, which keeps the
+// tiebreaker column, and so every column, where the 1995 sheet has it, within the page.
 constexpr int Cells = 17;
 constexpr int TiebreakerCell = 16;
 constexpr int FirstCellColumn = 12;
 constexpr int CellColumns = 4;
 
 using CellRow = std::array<std::string, Cells>;
+
+// "TB" heads the tiebreaker column, unless a team of the league goes by it (Tampa Bay in
+// the NFL): then "PTS", the points the guesses are of.
+std::string tiebreakerHeading(const League& league) {
+    return league.teamIdExact("TB") == NoTeam ? "TB" : "PTS";
+}
 
 // Grid line j stands half a column left of cell j's text: column 11 1/2 + 4 j.
 int gridLineX(int line, int C) {
@@ -176,12 +184,12 @@ Rect TallySheetPrintout::sectionArea(const PageLayout& layout) const {
 }
 
 int TallySheetPrintout::weekGames() const {
-    return std::min(pool_.schedule.gamesPerWeek(week()), SlotsPerWeek);
+    return std::min(pool_.schedule.gamesPerWeek(week()), pool_.schedule.league().slotsPerWeek);
 }
 
 int TallySheetPrintout::cellOf(int slot) const {
     const int games = weekGames();
-    return slot == games - 1 && games < SlotsPerWeek ? games : slot;
+    return slot == games - 1 && games < pool_.schedule.league().slotsPerWeek ? games : slot;
 }
 
 void TallySheetPrintout::printSheetPage(int page, const Rect&) {
@@ -212,17 +220,18 @@ void TallySheetPrintout::printHeaderRows(int top) {
     y = top + L();
     const bool spreads = pool_.config.pointSpreadOn;
     const int games = weekGames();
+    const League& league = pool_.schedule.league();
     CellRow visitors;
     CellRow middles;
     CellRow homes;
-    // A whole string: g++ 12 at -O2 takes the plain "TB" assignment for a read of
-    // uninitialised bytes.
-    homes[TiebreakerCell] = std::string("TB");
+    // A whole string: g++ 12 at -O2 takes the plain assignment of a short literal for a
+    // read of uninitialised bytes.
+    homes[TiebreakerCell] = tiebreakerHeading(league);
     for (int slot = 0; slot < games; ++slot) {
         const GameRecord& game = pool_.schedule.game(week(), slot);
         const int cell = cellOf(slot);
-        visitors[cell] = teamText(game.visitor());
-        homes[cell] = teamText(game.home());
+        visitors[cell] = league.teamText(game.visitor());
+        homes[cell] = league.teamText(game.home());
         if (!spreads) {
             middles[cell] = "v";
             continue;
@@ -233,7 +242,7 @@ void TallySheetPrintout::printHeaderRows(int top) {
             continue;
         }
         (sides.underdog == game.home() ? homes[cell] : visitors[cell]) =
-            lowerTeamText(sides.underdog);
+            league.lowerTeamText(sides.underdog);
         middles[cell] = spreadPointsText(sides.points);
     }
 
@@ -285,8 +294,9 @@ void TallySheetPrintout::printRow(const Row& row, int top) {
     CellRow cells;
     if (row.record != nullptr) {
         const WeekPicks& picks = row.record->week(week());
+        const League& league = pool_.schedule.league();
         for (int slot = 0; slot < weekGames(); ++slot)
-            cells[cellOf(slot)] = teamText(picks.picks[slot]);
+            cells[cellOf(slot)] = league.teamText(picks.picks[slot]);
         cells[TiebreakerCell] = picks.tiebreaker < 0 ? std::string(NoTiebreakerMark)
                                                      : formatText("%2d", int(picks.tiebreaker));
     }

@@ -69,8 +69,8 @@ private:
     Rect sectionArea(const PageLayout& layout) const;
     Rect bottomMessageArea() const;
     int weekGames() const;
-    // The cell of game slot g: the Monday game keeps one empty cell before it in a short
-    // week.
+    // The cell of game slot g: the Monday game keeps one empty cell before it in a week
+    // of fewer games than the league has slots.
     int cellOf(int slot) const;
 
     void printHeaderRows(int top);

@@ -10,7 +10,7 @@
 namespace varno::standings {
 
 int lastWeekWithResults(const PoolSchedule& schedule, const ScoringRules& rules) {
-    for (int week = WeeksOffered; week >= 1; --week) {
+    for (int week = schedule.league().weeksOffered; week >= 1; --week) {
         const PoolWinnerSlots credited = PoolWinners(schedule, week, rules.spreadOn, rules.method);
         const auto end = credited.begin() + scoredGames(schedule, week);
         if (std::any_of(credited.begin(), end, [](TeamId team) { return team != NoTeam; }))

@@ -40,7 +40,7 @@ struct ChartSeries {
 };
 
 struct SeasonChart {
-    // The last week of 1..17 in which any game has a result; 0 when none has one yet.
+    // The last offered week (17 in 1995, 18 in the NFL) with a result; 0 when none has one yet.
     int lastWeek = 0;
     // The ranked players by their last total, highest first (equal totals in the list's
     // order), then the consensus player, who is never ranked.
@@ -57,7 +57,7 @@ struct SeasonChart {
     static SeasonChart of(const Pool& pool);
 };
 
-// The last week of 1..17 in which a game credits anyone; 0 when none does.
+// The last of the league's offered weeks in which a game credits anyone; 0 when none does.
 int lastWeekWithResults(const PoolSchedule& schedule, const ScoringRules& rules);
 
 // "1995 SEASON CHART THRU WEEK 4"; without a result, "1995 SEASON CHART".

@@ -41,9 +41,10 @@ std::string tiebreakerText(const PoolSchedule& schedule, int week, int mondayTot
         return {};
     const TeamId winner = last->winnerValue();
     const TeamId other = winner == last->visitor() ? last->home() : last->visitor();
-    return formatText(TiebreakerFormat, long(mondayTotal), std::string(teamText(winner)).c_str(),
-                      long(last->winPoints()), std::string(teamText(other)).c_str(),
-                      int(last->losePoints()));
+    const League& league = schedule.league();
+    return formatText(TiebreakerFormat, long(mondayTotal),
+                      std::string(league.teamText(winner)).c_str(), long(last->winPoints()),
+                      std::string(league.teamText(other)).c_str(), int(last->losePoints()));
 }
 
 } // namespace
@@ -77,7 +78,7 @@ StandingsView StandingsView::open(Pool& pool, const FeatureRequest& request, Use
     case cmd::WeeklyStandings:
         return weekly(pool, request.week, request.title, port);
     case cmd::FinalStandings:
-        return season(pool, WeeksOffered, request.title, port);
+        return season(pool, pool.schedule.league().weeksOffered, request.title, port);
     default:
         return season(pool, request.week, request.title, port);
     }

@@ -35,9 +35,10 @@ inline constexpr Rgb HeaderColour{0, 0, 128};
 class StandingsView {
 public:
     // The standings a main-window command asks for, titled as the command gives: the
-    // weekly or season standings of the chosen week, the final standings through week
-    // 17 whatever week is current. Rewrites the players' cached counts of correct picks;
-    // beeps through `port` when the list has no consensus player.
+    // weekly or season standings of the chosen week, the final standings through the
+    // league's last offered week (17 in 1995, 18 in the NFL) whatever week is current.
+    // Rewrites the players' cached counts of correct picks; beeps through `port` when the
+    // list has no consensus player.
     static StandingsView open(Pool& pool, const FeatureRequest& request, UserPort& port);
 
     StandingsKind kind() const {

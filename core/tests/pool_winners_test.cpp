@@ -123,8 +123,8 @@ TEST_F(PoolWinnersWeek, WeekWithoutGamesOrTooManyGames) {
     schedule.setGamesPerWeek(3, 200);
     EXPECT_EQ(scoredGames(schedule, 3), SlotsPerWeek);
     const PoolWinnerSlots all = PoolWinners(schedule, 3, true, SpreadMethod::Underdog);
-    for (TeamId slot : all)
-        EXPECT_EQ(slot, Home);
+    for (std::size_t slot = 0; slot < all.size(); ++slot)
+        EXPECT_EQ(all[slot], slot < std::size_t(SlotsPerWeek) ? Home : NoTeam) << slot;
 }
 
 } // namespace

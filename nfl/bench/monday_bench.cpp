@@ -36,7 +36,8 @@ std::unique_ptr<Pool> makePool(int count) {
     }
     pool->players.insert(std::make_unique<PlayerRecord>(ConsensusPoolName, true));
     for (int i = 0; i < count; ++i) {
-        auto player = std::make_unique<PlayerRecord>("P" + std::to_string(10000 + i).substr(1), true);
+        auto player =
+            std::make_unique<PlayerRecord>("P" + std::to_string(10000 + i).substr(1), true);
         WeekPicks& picks = player->week(Week);
         for (int slot = 0; slot < SlotsPerWeek; ++slot)
             picks.picks[std::size_t(slot)] = pool->schedule.game(Week, slot).visitor();

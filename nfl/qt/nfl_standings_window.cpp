@@ -77,21 +77,22 @@ DivStandWindow::DivStandWindow(QWidget* parent, std::string_view caption,
     : UtilityWindow(parent, caption, port, NflStandingsHelpTopic) {
     // Worked out once: the panes and the printout show the standings of this moment.
     const DivisionLists lists = divisionLists(schedule);
-    printLines_ = nflStandingsPrintLines(lists);
+    printLines_ = nflStandingsPrintLines(schedule.league(), lists);
     setObjectName(QStringLiteral("DivStandWindow"));
     QPalette black = client()->palette();
     black.setColor(QPalette::Window, Qt::black);
     client()->setPalette(black);
-    for (int d = 0; d < DivisionCount; ++d)
-        panes_[std::size_t(d)] = new DivisionWindow(Divisions[std::size_t(d)],
-                                                    teamLinesOf(lists[std::size_t(d)]), client());
+    const std::span<const Division> looks = divisionLooks(schedule.league());
+    for (std::size_t d = 0; d < lists.size() && d < looks.size(); ++d)
+        panes_.push_back(new DivisionWindow(looks[d], teamLinesOf(lists[d]), client()));
     clientResized();
 }
 
 void DivStandWindow::clientResized() {
-    for (int d = 0; d < DivisionCount; ++d)
-        if (DivisionWindow* pane = panes_[std::size_t(d)])
-            pane->setGeometry(ui::toQRect(divisionPane(d, client()->width(), client()->height())));
+    const int count = int(panes_.size());
+    for (int d = 0; d < count; ++d)
+        panes_[std::size_t(d)]->setGeometry(
+            ui::toQRect(divisionPane(d, client()->width(), client()->height(), count)));
 }
 
 void DivStandWindow::print() {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// "VARNO/Win NFL Standings" (DivStandWindow): the six divisions side by side over the
+// "VARNO/Win NFL Standings" (DivStandWindow): the league's divisions side by side over the
 // whole screen, each in a pane of its own (DivisionWindow) with its title in a caption
 // strip and its teams in its own colour on black.
 #include <array>
@@ -56,7 +56,7 @@ protected:
     void clientResized() override;
 
 private:
-    std::array<DivisionWindow*, DivisionCount> panes_{};
+    std::vector<DivisionWindow*> panes_;
     std::vector<std::string> printLines_;
 };
 

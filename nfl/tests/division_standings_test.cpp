@@ -23,12 +23,13 @@ std::vector<TeamId> order(const std::vector<TeamRecord>& list) {
 }
 
 TEST(DivisionTable, EveryTeamInExactlyOneDivision) {
+    const League& league = league1995();
     for (TeamId team = FirstTeam; team <= LastTeam; ++team)
-        EXPECT_GE(divisionOf(team), 0) << int(team);
-    EXPECT_EQ(divisionOf(NoTeam), -1);
-    EXPECT_EQ(divisionOf(TieTeam), -1);
+        EXPECT_GE(league.divisionOf(team), 0) << int(team);
+    EXPECT_EQ(league.divisionOf(NoTeam), -1);
+    EXPECT_EQ(league.divisionOf(TieTeam), -1);
     int listed = 0;
-    for (const Division& d : Divisions)
+    for (const LeagueDivision& d : league.divisions)
         listed += int(d.teams.size());
     EXPECT_EQ(listed, TeamCount);
 }
@@ -63,6 +64,75 @@ INSTANTIATE_TEST_SUITE_P(Records, PctText,
                                            PctCase{3, 1, " .750"}, PctCase{9, 7, " .563"},
                                            PctCase{7, 9, " .438"}, PctCase{11, 5, " .688"},
                                            PctCase{5, 11, " .313"}, PctCase{1, 7, " .125"}));
+
+std::string row(const std::string& nfc, const std::string& afc);
+
+struct TiePctCase {
+    int won, lost, tied;
+    bool tieCountsHalf;
+    const char* text;
+};
+
+class TiePctText : public ::testing::TestWithParam<TiePctCase> {};
+
+TEST_P(TiePctText, ATieIsHalfAWinAndHalfALossWhereTheLeagueSaysSo) {
+    const TiePctCase& c = GetParam();
+    EXPECT_EQ(pctText(c.won, c.lost, c.tied, c.tieCountsHalf), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, TiePctText,
+    ::testing::Values(TiePctCase{8, 8, 1, true, " .500"}, TiePctCase{10, 6, 1, true, " .618"},
+                      TiePctCase{6, 5, 1, true, " .542"}, TiePctCase{0, 0, 1, true, " .500"},
+                      TiePctCase{0, 0, 0, true, " .000"}, TiePctCase{1, 0, 0, true, "1.000"},
+                      TiePctCase{8, 3, 1, true, " .708"}, TiePctCase{0, 3, 1, true, " .125"},
+                      TiePctCase{2, 1, 1, false, " .667"}, TiePctCase{0, 0, 1, false, " .000"}));
+
+// The NFL's teams by their numbers in that league.
+namespace nfl2002 {
+constexpr TeamId Ari = 1, Atl = 2, Car = 5, Chi = 6, Dal = 9, Det = 11, Gb = 12, Kc = 16, Min = 21,
+                 No = 23, Nyg = 24, Phi = 26, Tb = 30, Ten = 32, Was = 33;
+}
+
+TEST(NflDivisionStandings, EightDivisionsOfTheLeaguesTeamsATieCountingHalf) {
+    using namespace nfl2002;
+    NflSchedule s(leagueNfl());
+    s.result(1, 0, Gb, Dal, TieTeam, 40, 40);
+    s.result(2, 15, Gb, Chi, Gb, 20, 10); // the week's 16th game counts
+    s.result(3, 0, Chi, Det, Chi, 17, 14);
+    s.result(4, 0, Chi, Min, Chi, 21, 7);
+    s.result(5, 0, Chi, Kc, Chi, 10, 3);
+    s.result(18, 0, Ten, Was, Was, 24, 21); // week 18 is offered
+    const DivisionLists lists = divisionLists(s.schedule);
+    ASSERT_EQ(lists.size(), 8u);
+    // GB 1-0-1 and CHI 3-1 are both .750: GB's unbeaten division record puts it first.
+    // DET and MIN are 0-1 in and out of the division: DET lost by less. NFC South has
+    // played nobody: team order.
+    EXPECT_EQ(order(lists[1]), (std::vector<TeamId>{Gb, Chi, Det, Min}));
+    EXPECT_EQ(order(lists[2]), (std::vector<TeamId>{Atl, Car, No, Tb}));
+    EXPECT_EQ(divisionLine(lists[1][0]), "GB \t 1\t 0\t 1\t .750\t 60\t 50\t1-0-0");
+    EXPECT_EQ(divisionLine(lists[1][1]), "CHI\t 3\t 1\t 0\t .750\t 58\t 44\t2-1-0");
+    EXPECT_EQ(divisionLine(lists[0][0]), "WAS\t 1\t 0\t 0\t1.000\t 24\t 21\t0-0-0");
+    EXPECT_EQ(divisionLine(teamRecord(s.schedule, Dal)), "DAL\t 0\t 0\t 1\t .500\t 40\t 40\t0-0-0");
+    EXPECT_EQ(divisionLine(teamRecord(s.schedule, Ten)), "TEN\t 0\t 1\t 0\t .000\t 21\t 24\t0-0-0");
+    EXPECT_EQ(order(lists[3]), (std::vector<TeamId>{Ari, 17, 28, 29})); // ARI LA SEA SF
+
+    // Printed: NFC and AFC side by side, East, North, South and West.
+    const std::vector<std::string> lines = nflStandingsPrintLines(leagueNfl(), lists);
+    ASSERT_EQ(lines.size(), 40u);
+    EXPECT_EQ(lines[2], row("          NFC EAST", "          AFC EAST"));
+    EXPECT_EQ(lines[12], row("          NFC NORTH", "          AFC NORTH"));
+    EXPECT_EQ(lines[16],
+              row("GB   1-0-1  .750   60   50   1-0-0", "BAL  0-0-0  .000    0    0   0-0-0"));
+    EXPECT_EQ(lines[22], row("          NFC SOUTH", "          AFC SOUTH"));
+    EXPECT_EQ(lines[32], row("          NFC WEST", "          AFC WEST"));
+    EXPECT_EQ(lines[6],
+              row("WAS  1-0-0 1.000   24   21   0-0-0", "BUF  0-0-0  .000    0    0   0-0-0"));
+    const std::span<const Division> looks = divisionLooks(leagueNfl());
+    ASSERT_EQ(looks.size(), 8u);
+    EXPECT_STREQ(looks[6].title, "AFC South");
+    EXPECT_EQ(divisionLooks(league1995()).data(), Divisions.data());
+}
 
 TEST(DivisionStandings, WinsLossesTiesPointsAndDivisionRecord) {
     NflSchedule s;
@@ -115,7 +185,8 @@ TEST(NflStandingsPrintout, ThirtyThreeLinesDrawnTopToBottom) {
     NflSchedule s;
     s.result(1, 0, Dal, Phi, Phi, 24, 17);
     s.result(1, 1, Kc, Den, Kc, 9, 7);
-    const std::vector<std::string> lines = nflStandingsPrintLines(divisionLists(s.schedule));
+    const std::vector<std::string> lines =
+        nflStandingsPrintLines(s.schedule.league(), divisionLists(s.schedule));
     const std::string heading = "Team W-L-T   Pct   PF   PA   Div";
     const std::string blank(91, ' ');
     const std::vector<std::string> expected = {

@@ -102,6 +102,35 @@ TEST_F(MondayPool, WhoLeadsUnderEachMondayWinner) {
     EXPECT_EQ(cons.week(1).correct, 0) << "projecting caches nothing";
 }
 
+// An NFL week of 16 games played Thursday to Monday: the tiebreaker game is the last,
+// TEN (32) at WAS (33), and every text names the teams by the NFL's abbreviations.
+TEST(NflMonday, TheLastOfSixteenGamesIsTheTiebreakerGame) {
+    ScoringPool pool(leagueNfl());
+    pool.fillWeek(1, 16);
+    GameRecord& monday = *pool.schedule.lastGame(1);
+    monday.setWinner(NoTeam);
+    monday.setSpread(103.0);                     // WAS by 3
+    pool.schedule.game(1, 2).setWinner(NoTeam);  // CAR at CHI
+    pool.schedule.game(1, 0).setWinner(TieTeam); // ARI at ATL, tied
+    pool.add(ConsensusPoolName);
+    for (const char* name : {"ANN", "BOB"}) {
+        PlayerRecord& player = pool.add(name);
+        pool.pickRight(player, 1, 15);
+        player.week(1).picks[15] = name[0] == 'A' ? TeamId(32) : TeamId(33);
+        player.week(1).tiebreaker = name[0] == 'A' ? 30 : 40;
+    }
+    const MondayPossibilities p = MondayPossibilities::project(pool.schedule, pool.players, 1,
+                                                               {true, SpreadMethod::Favorite});
+    ASSERT_FALSE(p.refusal);
+    EXPECT_EQ(p.openGame, "CAR at CHI has no result yet: nobody is credited for it here.");
+    EXPECT_EQ(p.visitor.heading, "IF TEN WINS AND TIEBREAKER IS:");
+    EXPECT_EQ(p.home.heading, "IF WAS WINS AND TIEBREAKER IS:");
+    EXPECT_EQ(p.home.condition, "WAS must win by 3 or more");
+    EXPECT_EQ(p.visitor.condition, "TEN must not lose by 3 or more");
+    EXPECT_EQ(p.visitor.lines, std::vector<std::string>{"Any number: ANN wins"});
+    EXPECT_EQ(p.home.lines, std::vector<std::string>{"Any number: BOB wins"});
+}
+
 TEST_F(MondayPool, ATiedGameBeforeMondayCreditsEveryPlayer) {
     player("ANN", 13, Dal, 30); // wrong in game 13, which ends tied
     player("BOB", 14, Dal, 40);
@@ -331,8 +360,11 @@ TEST_F(MondayPool, PrintedNamesLinesKeepToTheirHalf) {
 
 // The promise: play out every Monday result there is, score the week as the weekly
 // standings do, and the column of the team the result credits must have named exactly
-// the week's winners at that total.
-TEST(MondayPromise, NamesExactlyTheWeeksWinnersWhateverTheResult) {
+// the week's winners at that total. In the NFL the week has all its 16 games, the last
+// (TEN at WAS) its tiebreaker game.
+void playEveryMondayOut(const League& league, int rounds) {
+    SCOPED_TRACE(std::string(league.name));
+    const bool nfl = league.id == LeagueId::Nfl2002;
     std::mt19937 random(17);
     const struct {
         bool spreadOn;
@@ -345,9 +377,9 @@ TEST(MondayPromise, NamesExactlyTheWeeksWinnersWhateverTheResult) {
         {true, SpreadMethod::Favorite, 0.0},
     };
     for (const auto& setting : settings) {
-        for (int round = 0; round < 12; ++round) {
-            ScoringPool pool;
-            const int games = 10 + int(random() % 6);
+        for (int round = 0; round < rounds; ++round) {
+            ScoringPool pool(league);
+            const int games = nfl ? league.slotsPerWeek : 10 + int(random() % 6);
             pool.fillWeek(1, games);
             GameRecord& monday = *pool.schedule.lastGame(1);
             monday.setSpread(setting.spread);
@@ -411,6 +443,11 @@ TEST(MondayPromise, NamesExactlyTheWeeksWinnersWhateverTheResult) {
             }
         }
     }
+}
+
+TEST(MondayPromise, NamesExactlyTheWeeksWinnersWhateverTheResult) {
+    playEveryMondayOut(league1995(), 12);
+    playEveryMondayOut(leagueNfl(), 6);
 }
 
 } // namespace

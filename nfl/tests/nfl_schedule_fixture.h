@@ -12,6 +12,8 @@ inline constexpr TeamId Atl = 1, Az = 2, Buf = 3, Chi = 5, Dal = 8, Den = 9, Det
                         Tab = 29, Was = 30;
 
 struct NflSchedule {
+    explicit NflSchedule(const League& league = league1995()) : schedule(league) {}
+
     PoolSchedule schedule;
 
     GameRecord& game(int week, int slot, TeamId visitor, TeamId home) {

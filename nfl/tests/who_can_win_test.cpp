@@ -25,9 +25,10 @@ using varno::testing::ScoringPool;
 std::string creditsText(const GameRecord& game, const ScoringRules& rules) {
     std::string text;
     for (const ResultCredit& credit : resultCredits(game, rules))
-        text += (text.empty() ? "" : "; ") +
-                (credit.credited == TieTeam ? "everybody" : teamName(credit.credited)) + ": " +
-                totalsText(credit.totals);
+        text +=
+            (text.empty() ? "" : "; ") +
+            (credit.credited == TieTeam ? "everybody" : teamName(league1995(), credit.credited)) +
+            ": " + totalsText(credit.totals);
     return text;
 }
 
@@ -224,8 +225,12 @@ void expectAgreement(const WhoCanWin& found, const Outcomes& outcomes) {
 
 // Small weeks of up to three open games and the Monday game, a dozen players with random
 // picks (some left out) and guesses (some missing, some alike), random spreads under
-// every method: the fast answer must be the one every result played out gives.
-TEST(WhoCanWinPromise, AgreesWithEveryResultPlayedOut) {
+// every method: the fast answer must be the one every result played out gives. In the
+// NFL every week has all 16 games, the Monday game TEN (32) at WAS (33), and some of the
+// games played are ties.
+void playEveryWeekOut(const League& league, int rounds) {
+    SCOPED_TRACE(std::string(league.name));
+    const bool nfl = league.id == LeagueId::Nfl2002;
     std::mt19937 random(19);
     const ScoringRules settings[] = {
         {false, SpreadMethod::Favorite}, {true, SpreadMethod::Favorite},
@@ -233,17 +238,23 @@ TEST(WhoCanWinPromise, AgreesWithEveryResultPlayedOut) {
         {true, SpreadMethod::InfoOnly},
     };
     const double spreads[] = {0.0, 3.0, 3.5, 7.0, 103.0, 106.5, 1.0};
-    for (int round = 0; round < 50; ++round) {
+    for (int round = 0; round < rounds; ++round) {
         SCOPED_TRACE(round);
         const ScoringRules rules = settings[round % 5];
-        ScoringPool pool;
-        const int games = 4 + int(random() % 3);
+        ScoringPool pool(league);
+        const int games = nfl ? league.slotsPerWeek : 4 + int(random() % 3);
         pool.fillWeek(1, games);
         const int openGames = round % 10 == 9 ? 0 : 1 + int(random() % 3);
         for (int slot = 0; slot < games; ++slot) {
             GameRecord& game = pool.schedule.game(1, slot);
             game.setSpread(spreads[random() % std::size(spreads)]);
             if (slot < games - 1 - openGames) {
+                if (nfl && random() % 4 == 0) {
+                    game.setWinner(TieTeam);
+                    game.setWinPoints(20);
+                    game.setLosePoints(20);
+                    continue;
+                }
                 EXPECT_TRUE(play(game, rules, random() % 2 ? game.visitor() : game.home(), -1) ||
                             play(game, rules, game.home(), -1));
             } else if (slot < games - 1) {
@@ -272,8 +283,8 @@ TEST(WhoCanWinPromise, AgreesWithEveryResultPlayedOut) {
             // nothing from are many too.
             for (int slot = 0; slot < games; ++slot) {
                 const int pick = int(random() % (round % 2 ? 7 : 5));
-                player.week(1).picks[std::size_t(slot)] = pick < 2   ? ScoringPool::visitorOf(slot)
-                                                          : pick < 4 ? ScoringPool::homeOf(slot)
+                player.week(1).picks[std::size_t(slot)] = pick < 2   ? pool.visitor(slot)
+                                                          : pick < 4 ? pool.home(slot)
                                                                      : NoTeam;
             }
             player.week(1).tiebreaker =
@@ -285,6 +296,14 @@ TEST(WhoCanWinPromise, AgreesWithEveryResultPlayedOut) {
         if (::testing::Test::HasFailure())
             return;
     }
+}
+
+TEST(WhoCanWinPromise, AgreesWithEveryResultPlayedOut) {
+    playEveryWeekOut(league1995(), 50);
+    const ScoringPool nfl(leagueNfl());
+    ASSERT_EQ(nfl.visitor(15), 32); // TEN at WAS on Monday
+    ASSERT_EQ(nfl.home(15), 33);
+    playEveryWeekOut(leagueNfl(), 40);
 }
 
 // With only the Monday game open the two must name the same chances: the Monday

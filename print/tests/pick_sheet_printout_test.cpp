@@ -24,7 +24,7 @@ struct PickSheet {
     testing::ScriptedPort port;
 
     // Weeks 1..week - 1 with results, the printed week without.
-    PickSheet(int week, int games, int players) {
+    PickSheet(int week, int games, int players, const League& league = league1995()) : sp(league) {
         for (int w = 1; w < week; ++w)
             sp.fillWeek(w, 14);
         sp.fillWeek(week, games, false);
@@ -42,8 +42,8 @@ struct PickSheet {
 
 TEST(PickSheetGameLine, FavouriteInCapitalsUnderdogInSmallLetters) {
     GameRecord game;
-    game.setVisitor(teamIdExact("DAL"));
-    game.setHome(teamIdExact("NYG"));
+    game.setVisitor(league1995().teamIdExact("DAL"));
+    game.setHome(league1995().teamIdExact("NYG"));
     const struct {
         double spread;
         bool spreadsOn;
@@ -56,6 +56,31 @@ TEST(PickSheetGameLine, FavouriteInCapitalsUnderdogInSmallLetters) {
     for (const auto& c : cases) {
         game.setSpread(c.spread);
         EXPECT_EQ(pickSheetGameLine(game, 4, c.spreadsOn), c.line) << c.spread;
+    }
+}
+
+TEST(PickSheetGameLine, TeamsGoByTheirLeaguesAbbreviations) {
+    const struct {
+        const League* league;
+        TeamId visitor;
+        TeamId home;
+        double spread;
+        const char* line;
+    } cases[] = {
+        {&league1995(), 29, 30, 3.5, "16\tTAB\t3\xBD\twas"},
+        {&league1995(), 22, 25, 107.0, "16\toak\t7\tSD"},
+        // The NFL's last numbers step over 31, the tie: TEN is 32, WAS 33.
+        {&leagueNfl(), 32, 33, 3.5, "16\tTEN\t3\xBD\twas"},
+        {&leagueNfl(), 32, 33, 107.0, "16\tten\t7\tWAS"},
+        {&leagueNfl(), 19, 18, 0.0, "16\tLV\teven\tLAC"},
+        {&leagueNfl(), 30, 17, 113.5, "16\ttb\t13\xBD\tLA"},
+    };
+    for (const auto& c : cases) {
+        GameRecord game(*c.league);
+        game.setVisitor(c.visitor);
+        game.setHome(c.home);
+        game.setSpread(c.spread);
+        EXPECT_EQ(pickSheetGameLine(game, 16, true), c.line) << c.line;
     }
 }
 
@@ -140,6 +165,82 @@ TEST(PickSheetPrintout, GamesStandDoubleSpacedAtTheirColumns) {
     EXPECT_EQ(name->rect.bottom, Bottom - 2 * L);
 }
 
+// A full week of each league (15 games in 1995, 16 in the NFL) and a bye week of 13:
+// every game on its line, the last one named beside the box, the double rule below the
+// last game and last week's standings between it and the name line.
+TEST(PickSheetPrintout, EveryGameOfTheLeaguesWeekStandsOnItsLineAboveTheStandings) {
+    const struct {
+        const League* league;
+        int games;
+        const char* lastLine;
+        const char* mondayLine;
+        int rule;
+    } cases[] = {
+        {&league1995(), 15, "15\tTAB\tv.\tWAS", "TAB v. WAS", Y0 + 29 * L},
+        {&leagueNfl(), 16, "16\tTEN\tv.\tWAS", "TEN v. WAS", Y0 + 31 * L},
+        {&leagueNfl(), 13, "13\tNYJ\tv.\tPHI", "NYJ v. PHI", Y0 + 26 * L},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.league->name << ", " << c.games << " games");
+        PickSheet p(5, c.games, 20, *c.league);
+        const auto printed = p.print(5);
+        EXPECT_EQ(printed.info.pageCount, 1);
+        std::vector<const RecordingDevice::Drawn*> games;
+        for (const auto& d : printed.device.drawn())
+            if (d.op == RecordingDevice::Op::TabbedText && d.x == 23 * C)
+                games.push_back(&d);
+        ASSERT_EQ(int(games.size()), c.games);
+        EXPECT_EQ(games.back()->text, c.lastLine);
+        EXPECT_EQ(games.back()->y, Y0 + 2 * (c.games - 1) * L);
+        const auto* monday = printed.find(1, "MON. NITE:");
+        ASSERT_NE(monday, nullptr);
+        EXPECT_EQ(monday->y, games.back()->y);
+        const auto* named = printed.find(1, c.mondayLine);
+        ASSERT_NE(named, nullptr);
+        EXPECT_EQ(named->y, Y0 + 14 * L);
+
+        std::vector<int> rules;
+        for (const auto& d : printed.device.drawnOnPage(1))
+            if (d.op == RecordingDevice::Op::MoveTo)
+                rules.push_back(d.y);
+        EXPECT_EQ(rules, (std::vector<int>{c.rule, c.rule + 4}));
+        const auto* title = printed.find(1, "POOL STANDINGS FOR WEEK NO. 4");
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->rect.top, c.rule + L);
+        EXPECT_EQ(printed.startingWith(1, "Consensus Last week: ").size(), 1u);
+        for (const auto& d : printed.device.drawn())
+            if (d.op == RecordingDevice::Op::TabbedText && d.x != 23 * C) {
+                EXPECT_GT(d.y, c.rule) << d.text;
+                EXPECT_LE(d.y + L, Bottom - 3 * L) << d.text;
+            }
+    }
+}
+
+// The label beside the week's last game: a Monday-night game, or one whose day is not
+// known (every 1995 game), is "MON. NITE:"; a last game on another day is "LAST GAME:".
+TEST(PickSheetPrintout, TheLastGameIsLabelledByTheDayItKicksOff) {
+    const struct {
+        std::int32_t date;
+        const char* label;
+    } cases[] = {
+        {20251229, "MON. NITE:"}, // week 17's Monday
+        {20260104, "LAST GAME:"}, // week 18's Sunday
+        {20260103, "LAST GAME:"}, // a Saturday
+        {0, "MON. NITE:"},        // not known
+    };
+    for (const auto& c : cases) {
+        PickSheet p(2, 16, 3, leagueNfl());
+        p.sp.pool.schedule.game(2, 15).setKickoff({c.date, 1630});
+        const auto printed = p.print(2);
+        const auto* label = printed.find(1, c.label);
+        ASSERT_NE(label, nullptr) << c.date;
+        EXPECT_EQ(label->x, 12 * C);
+        EXPECT_EQ(label->y, Y0 + 30 * L);
+        EXPECT_FALSE(
+            printed.hasText(1, std::string(c.label) == "MON. NITE:" ? "LAST GAME:" : "MON. NITE:"));
+    }
+}
+
 TEST(PickSheetPrintout, ALongDueDateTakesTheFreeLinesBelowAndTheTimeFollowsIt) {
     using Lines = std::vector<std::pair<int, std::string>>; // y and text in column 52
     const struct {
@@ -210,8 +311,9 @@ TEST(PickSheetPrintout, ShortWeeksDropTheRightColumnLabelsTheyHaveNoLineFor) {
         EXPECT_EQ(printed.hasText(1, "MON. NITE:"), c.monday) << c.games;
         if (c.games > 0) {
             const GameRecord& monday = p.sp.pool.schedule.game(2, c.games - 1);
-            EXPECT_TRUE(printed.hasText(1, std::string(teamText(monday.visitor())) + " v. " +
-                                               std::string(teamText(monday.home()))));
+            EXPECT_TRUE(printed.hasText(1, std::string(league1995().teamText(monday.visitor())) +
+                                               " v. " +
+                                               std::string(league1995().teamText(monday.home()))));
         }
         // The standings block keeps clear of the tiebreaker box.
         const auto* title = printed.find(1, "POOL STANDINGS FOR WEEK NO. 1");

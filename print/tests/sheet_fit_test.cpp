@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
-// Both sheets on printers of other paper and margins: everything stays on the page and
-// nothing drawn in a box loses its ends, on paper where the sheet must be drawn smaller
-// (A4, wide margins, landscape) as on paper where it is drawn as laid out (Letter).
+// Both sheets of either league on printers of other paper and margins: everything stays on the page
+// and nothing drawn in a box loses its ends, on paper where the sheet must be drawn smaller (A4,
+// wide margins, landscape) as on paper where it is drawn as laid out (Letter).
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "print/pick_sheet_printout.h"
@@ -88,10 +89,11 @@ struct Sheets {
     testing::SheetPool sp;
     testing::ScriptedPort port;
 
-    // Week 5 of a season with spreads, the week's results still to come.
-    explicit Sheets(int players) {
+    // Week 5 of a season with spreads, a full week of the league's (15 games in 1995, 16
+    // in the NFL), the week's results still to come.
+    Sheets(int players, const League& league) : sp(league) {
         sp.fillSpreadSeason(4);
-        sp.fillWeek(5, 15, false);
+        sp.fillWeek(5, league.slotsPerWeek, false);
         sp.addPlayers(players);
     }
 
@@ -119,13 +121,16 @@ class SheetOnPaper : public ::testing::TestWithParam<PaperCase> {};
 
 TEST_P(SheetOnPaper, StaysOnThePage) {
     const PaperCase& c = GetParam();
-    for (const int players : {20, 60}) {
-        Sheets sheets(players);
+    const std::pair<const League*, int> pools[] = {
+        {&league1995(), 20}, {&league1995(), 60}, {&leagueNfl(), 20}, {&leagueNfl(), 60}};
+    for (const auto& [league, players] : pools) {
+        Sheets sheets(players, *league);
         for (const auto& make : sheets.all()) {
             const auto onPaper = make();
             const testing::PrintedSheet printed(*onPaper,
                                                 RecordingDevice(c.lpx, c.lpy, c.printable));
-            SCOPED_TRACE(::testing::Message() << onPaper->title() << ", " << players << " players");
+            SCOPED_TRACE(::testing::Message() << league->name << ", " << onPaper->title() << ", "
+                                              << players << " players");
             ASSERT_EQ(printed.result, PrintError::None);
             expectOnThePage(printed.device);
             EXPECT_TRUE(printed.hasText(1, LongMessage));

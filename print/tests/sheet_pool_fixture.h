@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// A pool for the sheet tests: weeks of invented games (team 2g+1 visiting team 2g+2 in
-// slot g), players P001, P002, ... with picks and tiebreakers, and the consensus player.
+// A pool for the sheet tests, of either league: weeks of invented games (the league's
+// team 2g+1 in number order visiting its team 2g+2 in slot g: 1995's numbers 2g+1 and
+// 2g+2), players P001, P002, ... with picks and tiebreakers, and the consensus player.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/consensus.h"
 #include "core/format_text.h"
+#include "core/league.h"
 #include "core/player_record.h"
 #include "core/pool.h"
 #include "print/print_job.h"
@@ -18,36 +20,49 @@ namespace varno::testing {
 struct SheetPool {
     Pool pool;
 
-    SheetPool() {
+    explicit SheetPool(const League& league = league1995()) { reset(league); }
+
+    // Starts again with a pool of the league in its default season: no games, the
+    // consensus player alone.
+    void reset(const League& league) {
+        pool.schedule = PoolSchedule(league);
+        pool.schedule.setSeason(league.defaultSeason);
         pool.players = std::make_unique<PlayerList>(150, 30);
-        pool.players->insert(makeConsensusPlayer());
-        pool.config.year = "1995";
+        pool.players->insert(makeConsensusPlayer(league));
+        pool.config.year = std::to_string(league.defaultSeason);
     }
 
     PlayerList& players() { return *pool.players; }
+    const League& league() const { return pool.schedule.league(); }
 
-    static constexpr TeamId visitorOf(int slot) { return TeamId(2 * slot + 1); }
-    static constexpr TeamId homeOf(int slot) { return TeamId(2 * slot + 2); }
+    static TeamId visitorOf(int slot, const League& league = league1995()) {
+        return league.teams()[std::size_t(2 * slot)];
+    }
+    static TeamId homeOf(int slot, const League& league = league1995()) {
+        return league.teams()[std::size_t(2 * slot + 1)];
+    }
 
     // The week's games; with results the visitor wins 20-10 (a Monday total of 30).
     void fillWeek(int week, int games, bool withResults = true) {
         pool.schedule.setGamesPerWeek(week, games);
         for (int slot = 0; slot < games; ++slot) {
             GameRecord& game = pool.schedule.game(week, slot);
-            game.setVisitor(visitorOf(slot));
-            game.setHome(homeOf(slot));
-            game.setWinner(withResults ? visitorOf(slot) : NoTeam);
+            game.setVisitor(visitorOf(slot, league()));
+            game.setHome(homeOf(slot, league()));
+            game.setWinner(withResults ? visitorOf(slot, league()) : NoTeam);
             game.setWinPoints(withResults ? 20 : -1);
             game.setLosePoints(withResults ? 10 : -1);
         }
     }
 
-    // Weeks 1..weeks of 15 decided games with half-point and whole-point spreads (a
-    // visiting and a home favourite in turn), and the spread feature on.
+    // Weeks 1..weeks of full weeks of decided games (15 in 1995, 16 in the NFL) with
+    // half-point and whole-point spreads (a visiting and a home favourite in turn), and
+    // the spread feature on.
     void fillSpreadSeason(int weeks) {
+        const int games = league().slotsPerWeek;
         for (int week = 1; week <= weeks; ++week) {
-            fillWeek(week, SlotsPerWeek);
-            for (int slot = 0; slot < SlotsPerWeek; ++slot)
+            fillWeek(week, games);
+            for (int slot = 0; slot < games; ++slot)
                 pool.schedule.game(week, slot).setSpread(slot % 2 ? 3.5 : 107.0);
         }
         pool.config.pointSpreadOn = true;
@@ -58,12 +73,12 @@ struct SheetPool {
     void addPlayers(int count) {
         const int first = int(players().count());
         for (int i = first; i < first + count; ++i) {
-            auto player = std::make_unique<PlayerRecord>(formatText("P%03d", i), true);
+            auto player = std::make_unique<PlayerRecord>(formatText("P%03d", i), true, league());
             for (int week = 1; week <= 18; ++week) {
                 const int games = pool.schedule.gamesPerWeek(week);
                 for (int slot = 0; slot < games; ++slot)
                     player->week(week).picks[slot] =
-                        slot < i % (games + 1) ? visitorOf(slot) : homeOf(slot);
+                        slot < i % (games + 1) ? visitorOf(slot, league()) : homeOf(slot, league());
                 player->week(week).tiebreaker = std::int16_t(20 + i);
             }
             players().insert(std::move(player));

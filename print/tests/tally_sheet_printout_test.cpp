@@ -303,7 +303,7 @@ TEST_F(TallySheetTest, PlayerRowsShowThePicksTheTiebreakerAndTie) {
     // The consensus row shows the consensus player's picks and guess.
     const PlayerRecord& consensus = pool.player("CONS");
     const auto consensusRow = rowAt(printed, 1, rowTop(1, 3));
-    EXPECT_EQ(consensusRow.at(cellColumn(0)), teamText(consensus.week(10).picks[0]));
+    EXPECT_EQ(consensusRow.at(cellColumn(0)), league1995().teamText(consensus.week(10).picks[0]));
     EXPECT_EQ(consensusRow.at(cellColumn(16)),
               formatText("%2d", int(consensus.week(10).tiebreaker)));
 }
@@ -418,24 +418,30 @@ TEST_F(TallySheetTest, SpreadsOffShowVMarksAndThePlayersLabel) {
         EXPECT_FALSE(printed.hasText(1, text)) << text;
 }
 
-// In a short week the Monday game keeps one empty cell before it.
+// In a week shorter than the league's slots the Monday game keeps one empty cell before
+// it; a full week fills the cells from the left.
 struct MondayCase {
+    const League* league;
     int games;
     int mondayCell;
-    int emptyCell; // -1: none before it
+    int emptyCell;       // -1: none before it
+    const char* heading; // the tiebreaker column's: "TB" unless a team goes by it
 };
 
 class TallyMonday : public TallySheetTest, public ::testing::WithParamInterface<MondayCase> {};
 
 TEST_P(TallyMonday, MondayGameTakesItsCell) {
     const MondayCase& c = GetParam();
+    const League& league = *c.league;
+    pool.reset(league);
     pool.fillWeek(10, c.games);
     pool.pool.config.pointSpreadOn = false;
     // Player i picks the visitors of the slots below i % (games + 1): player G all of them.
-    pool.addPlayers(15);
+    pool.addPlayers(16);
     const auto printed = print(10);
-    const std::string mondayVisitor(teamText(testing::SheetPool::visitorOf(c.games - 1)));
-    const std::string mondayHome(teamText(testing::SheetPool::homeOf(c.games - 1)));
+    const auto teamOf = [&](TeamId id) { return std::string(league.teamText(id)); };
+    const std::string mondayVisitor = teamOf(testing::SheetPool::visitorOf(c.games - 1, league));
+    const std::string mondayHome = teamOf(testing::SheetPool::homeOf(c.games - 1, league));
     const auto visitors = rowAt(printed, 1, VisitorY);
     const auto homes = rowAt(printed, 1, VisitorY + 2 * L);
     EXPECT_EQ(visitors.at(cellColumn(c.mondayCell)), mondayVisitor);
@@ -449,16 +455,117 @@ TEST_P(TallyMonday, MondayGameTakesItsCell) {
     }
     // The games before it fill the cells from the left.
     EXPECT_EQ(visitors.at(cellColumn(c.games - 2)),
-              teamText(testing::SheetPool::visitorOf(c.games - 2)));
+              teamOf(testing::SheetPool::visitorOf(c.games - 2, league)));
     int marks = 0;
     for (const Drawn& d : printed.device.drawnOnPage(1))
         marks += d.op == Op::Text && d.text == "v";
     EXPECT_EQ(marks, c.games);
+    // The tiebreaker column stays right of every game, headed "TB".
+    EXPECT_EQ(homes.at(cellColumn(16)), c.heading);
+    EXPECT_EQ(row.at(cellColumn(16)), formatText("%2d", 20 + c.games));
+    EXPECT_EQ(visitors.rbegin()->first, cellColumn(c.mondayCell));
 }
 
 INSTANTIATE_TEST_SUITE_P(Weeks, TallyMonday,
-                         ::testing::Values(MondayCase{15, 14, -1}, MondayCase{14, 14, 13},
-                                           MondayCase{6, 6, 5}));
+                         ::testing::Values(MondayCase{&league1995(), 15, 14, -1, "TB"},
+                                           MondayCase{&league1995(), 14, 14, 13, "TB"},
+                                           MondayCase{&league1995(), 6, 6, 5, "TB"},
+                                           // A full NFL week takes cell 15, the one a 1995 sheet
+                                           // leaves empty; TB is Tampa Bay there.
+                                           MondayCase{&leagueNfl(), 16, 15, -1, "PTS"},
+                                           MondayCase{&leagueNfl(), 15, 15, 14, "PTS"},
+                                           MondayCase{&leagueNfl(), 13, 13, 12, "PTS"}),
+                         [](const ::testing::TestParamInfo<MondayCase>& param) {
+                             const MondayCase& c = param.param;
+                             return formatText(
+                                 "%s%dGames",
+                                 c.league->id == LeagueId::Nfl1995 ? "League1995" : "Nfl", c.games);
+                         });
+
+// A full week of each league on Letter and on A4: the last game's column, the last grid
+// line and the tiebreaker column in that order, every row inside the printable width.
+struct FullWeekCase {
+    const char* name;
+    const League* league;
+    Size printable;
+    int lastCell;
+    const char* lastVisitor; // the last game's teams as the header prints them: the
+    const char* lastHome;    // underdog in small letters
+    const char* lastPick;    // a player's pick of that home team
+    const char* heading;     // the tiebreaker column's
+};
+
+class TallyFullWeek : public TallySheetTest, public ::testing::WithParamInterface<FullWeekCase> {};
+
+TEST_P(TallyFullWeek, LastGameGridLineAndTiebreakerStandInOrderWithinThePage) {
+    const FullWeekCase& c = GetParam();
+    pool.reset(*c.league);
+    pool.fillSpreadSeason(10);
+    pool.addPlayers(20);
+    pool.player("P003").week(10).tiebreaker = -1;
+    // The consensus row prints the consensus record's picks, the last game's too.
+    const int lastSlot = c.league->slotsPerWeek - 1;
+    pool.player("CONS").week(10).picks[std::size_t(lastSlot)] =
+        testing::SheetPool::homeOf(lastSlot, *c.league);
+    TallySheetPrintout sheet(pool.pool, port, {10, "", false});
+    const testing::PrintedSheet printed(sheet, RecordingDevice(300, 300, c.printable));
+    ASSERT_EQ(printed.result, PrintError::None);
+    const int sheetC = sheet.C();
+    const auto widthOf = [&](std::string_view text) { return int(text.size()) * sheetC; };
+
+    // The header rows and every grid row: each tabbed row of cells, by column.
+    std::vector<std::map<int, std::string>> rows;
+    for (const Drawn& d : printed.device.drawnOnPage(1)) {
+        if (d.op != Op::TabbedText || d.x != 12 * sheetC)
+            continue;
+        std::map<int, std::string> cells;
+        for (const TabbedPiece& piece :
+             tabbedPieces(d.text, d.x, d.stops, d.tabOrigin, 8 * sheetC, widthOf)) {
+            if (piece.text.empty())
+                continue;
+            EXPECT_LE(piece.x + widthOf(piece.text), c.printable.width) << piece.text;
+            EXPECT_LE(piece.x + widthOf(piece.text), 8 * sheet.inchX()) << piece.text;
+            cells[piece.x / sheetC] = std::string(piece.text);
+        }
+        rows.push_back(std::move(cells));
+    }
+    ASSERT_EQ(rows.size(), 2u + 21u); // visitors, homes, 20 players and the consensus row
+    const int lastColumn = cellColumn(c.lastCell);
+    EXPECT_EQ(rows[0].at(lastColumn), c.lastVisitor);
+    EXPECT_EQ(rows[1].at(lastColumn), c.lastHome);
+    EXPECT_EQ(rows[1].at(cellColumn(16)), c.heading);
+    EXPECT_EQ(rows[0].rbegin()->first, lastColumn);
+    // P001 picks the visitor of slot 0 only; P003 gave no tiebreaker.
+    EXPECT_EQ(rows[2].at(lastColumn), c.lastPick);
+    EXPECT_EQ(rows[4].at(cellColumn(16)), "--*");
+    EXPECT_EQ(rows.back().at(lastColumn), c.lastPick);
+
+    // The grid's last line stands between the last game's texts and the tiebreaker.
+    int lastLine = 0;
+    for (const Drawn& d : printed.device.drawnOnPage(1))
+        if (d.op == Op::MoveTo)
+            lastLine = std::max(lastLine, d.x);
+    EXPECT_EQ(lastLine, (2 * 12 - 1 + 2 * 4 * 16) * sheetC / 2);
+    EXPECT_LE((lastColumn + 3) * sheetC, lastLine);
+    EXPECT_LT(lastLine, cellColumn(16) * sheetC);
+}
+
+// Letter's printable area holds the sheet as laid out; A4's is narrower than eight
+// inches, and the sheet is drawn smaller.
+constexpr Size LetterArea{2466, 3216};
+constexpr Size A4Area{2396, 3425};
+
+INSTANTIATE_TEST_SUITE_P(
+    Leagues, TallyFullWeek,
+    ::testing::Values(
+        FullWeekCase{"League1995Letter", &league1995(), LetterArea, 14, "tab", "WAS", "WAS", "TB"},
+        FullWeekCase{"League1995A4", &league1995(), A4Area, 14, "tab", "WAS", "WAS", "TB"},
+        // TEN is 32 and WAS 33 in the NFL; TB is Tampa Bay.
+        FullWeekCase{"NflLetter", &leagueNfl(), LetterArea, 15, "TEN", "was", "WAS", "PTS"},
+        FullWeekCase{"NflA4", &leagueNfl(), A4Area, 15, "TEN", "was", "WAS", "PTS"}),
+    [](const ::testing::TestParamInfo<FullWeekCase>& param) {
+        return std::string(param.param.name);
+    });
 
 TEST_F(TallySheetTest, OnlyTheConsensusRecordItselfIsLeftOutOfThePlayers) {
     pool.addPlayers(3);

@@ -91,7 +91,8 @@ TEST_F(NflStandingsWindowTest, PrintsTheStandingsOfItsOpening) {
     DivStandWindow* window = open();
     ASSERT_NE(window, nullptr);
     const std::vector<std::string> shown = window->pane(0)->teamLines();
-    const std::vector<std::string> atOpening = nflStandingsPrintLines(divisionLists(pool.schedule));
+    const std::vector<std::string> atOpening =
+        nflStandingsPrintLines(pool.schedule.league(), divisionLists(pool.schedule));
     pool.schedule.game(2, 1).setWinner(testing::Phi);
     pool.schedule.game(2, 1).setWinPoints(20);
     pool.schedule.game(2, 1).setLosePoints(3);
