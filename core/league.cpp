@@ -14,6 +14,7 @@ League makeLeague1995() {
     league.texts.assign(std::begin(TeamTable), std::end(TeamTable));
     league.weeksOffered = 17;
     league.slotsPerWeek = 15;
+    league.fewestGamesPerWeek = 10;
     enum : TeamId { Atl = 1, Az, Buf, Car, Chi, Cin, Cle, Dal, Den, Det, Gb, Hou, Ind, Jax, Kc };
     enum : TeamId { Mia = 16, Min, Ne, No, Nyg, Nyj, Oak, Phi, Pit, Sd, Sea, Sf, Stl, Tab, Was };
     league.divisions = {
@@ -38,6 +39,9 @@ League makeLeagueNfl() {
                     "PIT", "SEA", "SF",  "TB",  "TIE", "TEN", "WAS"};
     league.weeksOffered = 18;
     league.slotsPerWeek = 16;
+    // No week since 2002 has had fewer than 13 games (six teams on a bye); one game fewer
+    // still leaves room for a week that lost a game to a postponement.
+    league.fewestGamesPerWeek = 12;
     enum : TeamId { Ari = 1, Atl, Bal, Buf, Car, Chi, Cin, Cle, Dal, Den, Det, Gb, Hou, Ind };
     enum : TeamId { Jax = 15, Kc, La, Lac, Lv, Mia, Min, Ne, No, Nyg, Nyj, Phi, Pit, Sea, Sf };
     enum : TeamId { Tb = 30, Ten = 32, Was = 33 };

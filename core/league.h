@@ -55,6 +55,8 @@ public:
     std::vector<std::string_view> texts;
     int weeksOffered = 17;
     int slotsPerWeek = 15;
+    // The fewest games the schedule dialog lets a week have (its most are the slots).
+    int fewestGamesPerWeek = 10;
     // Divisions in the order the standings list them.
     std::vector<LeagueDivision> divisions;
     // A tie counts half a win and half a loss in the winning percentage (the NFL's rule

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "core/open_data_games.h"
 
+#include "core/csv_fields.h"
+
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <optional>
 #include <set>
 #include <string>
@@ -11,9 +12,6 @@
 namespace varno {
 
 namespace {
-
-// Enough of a field to recognise it in a message, however long the field is.
-constexpr std::size_t QuotedLength = 20;
 
 enum Column : std::size_t {
     SeasonColumn,
@@ -34,28 +32,6 @@ constexpr std::array<std::string_view, ColumnCount> ColumnNames = {
     "away_score", "home_score", "spread_line", "gameday",   "gametime"};
 constexpr std::size_t NeededColumns = GamedayColumn;
 constexpr std::string_view RegularSeason = "REG";
-
-std::string quoted(std::string_view field) {
-    if (field.size() <= QuotedLength)
-        return std::string(field);
-    return std::string(field.substr(0, QuotedLength)) + "...";
-}
-
-bool parseNumber(std::string_view text, int& value) {
-    if (text.empty())
-        return false;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return ec == std::errc() && end == text.data() + text.size();
-}
-
-bool digitsOnly(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-// A fixed number of digits as a number; false for anything else.
-bool digitsValue(std::string_view text, std::size_t count, int& value) {
-    return text.size() == count && digitsOnly(text) && parseNumber(text, value);
-}
 
 // One record of the file: its fields with the quotes taken off, and the line it starts on.
 struct Record {
@@ -144,15 +120,6 @@ std::string neededColumnsText() {
     return text;
 }
 
-// The league's team of a code, taking the aliases the data has used.
-TeamId teamOfCode(const League& league, std::string_view code) {
-    if (code == "LAR")
-        code = "LA";
-    else if (code == "WSH")
-        code = "WAS";
-    return league.teamIdExact(code);
-}
-
 // The checks of one row's fields. Each gives up at the first fault, which why() names.
 class RowCheck {
 public:
@@ -167,8 +134,8 @@ public:
 
     bool team(Column column, const League& league, TeamId& id) {
         const std::string_view code = field(column);
-        id = teamOfCode(league, code);
-        return id != NoTeam || fail("unknown team " + quoted(code));
+        id = importedTeam(league, code);
+        return id != NoTeam || fail("unknown team " + quotedField(code));
     }
 
     bool result(const CsvGame& game, GameResult& out) {
@@ -193,54 +160,25 @@ public:
     // The schedule's spread encoding: the visitor's points, or the home team's with
     // HomeSpreadOffset added; 0 for a pick 'em and for none published.
     bool spread(double& out) {
-        std::string_view text = field(SpreadLineColumn);
+        const std::string_view line = field(SpreadLineColumn);
+        std::string_view text = line;
         out = 0.0;
         if (text.empty())
             return true;
         const bool visitorFavoured = text.front() == '-';
         if (visitorFavoured)
             text.remove_prefix(1);
-        const std::size_t point = text.find('.');
-        const std::string_view whole = text.substr(0, point);
-        const std::string_view fraction =
-            point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
-        int wholePoints = 0;
-        if (whole.empty() || !digitsOnly(whole) || !digitsOnly(fraction) || whole.size() > 2 ||
-            !parseNumber(whole, wholePoints))
-            return fail("bad spread_line " + quoted(field(SpreadLineColumn)));
-        const char tenths = fraction.empty() ? '0' : fraction.front();
-        const bool halves = (tenths == '0' || tenths == '5') &&
-                            fraction.find_first_not_of('0', 1) == std::string_view::npos;
-        const double points = wholePoints + (tenths - '0') / 10.0;
-        if (!halves || points > MaxCsvSpread)
-            return fail("spread_line " + quoted(field(SpreadLineColumn)) +
-                        " is not in whole or half points up to 99.5");
+        double points = 0.0;
+        if (!parseSpreadPoints(text, ColumnNames[SpreadLineColumn], points, why_, line))
+            return false;
         if (points > 0.0)
             out = visitorFavoured ? points : points + HomeSpreadOffset;
         return true;
     }
 
     bool kickoff(Kickoff& out) {
-        const std::string_view day = field(GamedayColumn);
-        const std::string_view time = field(GametimeColumn);
-        out = {};
-        int year = 0, month = 0, date = 0, hours = 0, minutes = 0;
-        if (!day.empty()) {
-            if (day.size() != 10 || day[4] != '-' || day[7] != '-' ||
-                !digitsValue(day.substr(0, 4), 4, year) ||
-                !digitsValue(day.substr(5, 2), 2, month) ||
-                !digitsValue(day.substr(8, 2), 2, date) || month < 1 || month > 12 || date < 1 ||
-                date > 31)
-                return fail("bad gameday " + quoted(day));
-            out.date = year * 10000 + month * 100 + date;
-        }
-        if (!time.empty()) {
-            if (time.size() != 5 || time[2] != ':' || !digitsValue(time.substr(0, 2), 2, hours) ||
-                !digitsValue(time.substr(3, 2), 2, minutes) || hours > 23 || minutes > 59)
-                return fail("bad gametime " + quoted(time));
-            out.time = std::int16_t(hours * 100 + minutes);
-        }
-        return true;
+        return parseKickoff(field(GamedayColumn), field(GametimeColumn), ColumnNames[GamedayColumn],
+                            ColumnNames[GametimeColumn], out, why_);
     }
 
     bool fail(std::string what) {
@@ -254,11 +192,11 @@ private:
         int value = 0;
         if (text.empty())
             return true;
-        if (!digitsOnly(text) || !parseNumber(text, value))
-            return fail("bad " + std::string(ColumnNames[column]) + " " + quoted(text));
+        if (!digitsOnly(text) || !parseWholeNumber(text, value))
+            return fail("bad " + std::string(ColumnNames[column]) + " " + quotedField(text));
         if (value > MaxCsvScore)
-            return fail(std::string(ColumnNames[column]) + " " + quoted(text) + " outside 0.." +
-                        std::to_string(MaxCsvScore));
+            return fail(std::string(ColumnNames[column]) + " " + quotedField(text) +
+                        " outside 0.." + std::to_string(MaxCsvScore));
         points = value;
         return true;
     }
@@ -296,7 +234,7 @@ std::vector<int> openDataSeasons(std::string_view csv) {
     while (records.next(row)) {
         int season = 0;
         if (row.fields.size() == width && row.fields[*columns[GameTypeColumn]] == RegularSeason &&
-            parseNumber(row.fields[*columns[SeasonColumn]], season))
+            parseWholeNumber(row.fields[*columns[SeasonColumn]], season))
             seasons.insert(season);
     }
     return {seasons.begin(), seasons.end()};
@@ -308,6 +246,7 @@ SeasonCsvRead readOpenDataSeason(std::string_view csv, int season) {
     read.season.league = &league;
     read.season.withResults = true;
     read.season.withKickoffs = true;
+    read.season.year = season;
     const auto refuse = [&](int line, std::string what) {
         read.problems.push_back({line, std::move(what)});
     };
@@ -335,20 +274,20 @@ SeasonCsvRead readOpenDataSeason(std::string_view csv, int season) {
         if (check.field(GameTypeColumn) != RegularSeason)
             continue;
         int rowSeason = 0;
-        if (!parseNumber(check.field(SeasonColumn), rowSeason)) {
-            refuse(row.line, "bad season " + quoted(check.field(SeasonColumn)));
+        if (!parseWholeNumber(check.field(SeasonColumn), rowSeason)) {
+            refuse(row.line, "bad season " + quotedField(check.field(SeasonColumn)));
             continue;
         }
         if (rowSeason != season)
             continue;
         CsvGame game;
         game.line = row.line;
-        if (!parseNumber(check.field(WeekColumn), game.week)) {
-            refuse(row.line, "bad week " + quoted(check.field(WeekColumn)));
+        if (!parseWholeNumber(check.field(WeekColumn), game.week)) {
+            refuse(row.line, "bad week " + quotedField(check.field(WeekColumn)));
             continue;
         }
         if (game.week < 1 || game.week > league.weeksOffered) {
-            refuse(row.line, "week " + quoted(check.field(WeekColumn)) + " outside 1.." +
+            refuse(row.line, "week " + quotedField(check.field(WeekColumn)) + " outside 1.." +
                                  std::to_string(league.weeksOffered));
             continue;
         }

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <optional>
 
+#include "core/csv_fields.h"
 #include "core/format_text.h"
 #include "core/season_import.h"
 
@@ -12,10 +13,25 @@ namespace varno {
 
 namespace {
 
-constexpr std::size_t GameFields = 4;
-constexpr std::size_t SeasonFields = 9;
-// Enough of a field to recognise it in a message, however long the field is.
-constexpr std::size_t QuotedLength = 20;
+// One form of the table: its header, the league whose teams it names, and what it gives
+// besides the games. The kickoff columns come last, and only the NFL's forms have them.
+struct CsvForm {
+    const League* league;
+    std::string_view header;
+    bool results;
+    bool kickoffs;
+    std::size_t fields() const {
+        return std::size_t(std::count(header.begin(), header.end(), ',')) + 1;
+    }
+};
+
+const std::vector<CsvForm>& csvForms() {
+    static const std::vector<CsvForm> forms = {{&league1995(), GamesCsvHeader, false, false},
+                                               {&league1995(), SeasonCsvHeader, true, false},
+                                               {&leagueNfl(), NflGamesCsvHeader, false, true},
+                                               {&leagueNfl(), NflSeasonCsvHeader, true, true}};
+    return forms;
+}
 
 enum Column : std::size_t {
     WeekColumn,
@@ -38,7 +54,7 @@ std::string_view trimmed(std::string_view s) {
 }
 
 // A spreadsheet may quote any field; the quotes are no part of it.
-std::string_view unquoted(std::string_view s) {
+std::string_view unquotedField(std::string_view s) {
     s = trimmed(s);
     if (s.size() >= 2 && s.front() == '"' && s.back() == '"')
         s = trimmed(s.substr(1, s.size() - 2));
@@ -49,56 +65,43 @@ std::vector<std::string_view> fieldsOf(std::string_view line) {
     std::vector<std::string_view> fields;
     while (true) {
         std::size_t comma = line.find(',');
-        fields.push_back(unquoted(line.substr(0, comma)));
+        fields.push_back(unquotedField(line.substr(0, comma)));
         if (comma == std::string_view::npos)
             return fields;
         line.remove_prefix(comma + 1);
     }
 }
 
-std::string quoted(std::string_view field, std::size_t length = QuotedLength) {
-    if (field.size() <= length)
-        return std::string(field);
-    return std::string(field.substr(0, length)) + "...";
-}
-
-bool parseNumber(std::string_view text, int& value) {
-    if (text.empty())
-        return false;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return ec == std::errc() && end == text.data() + text.size();
-}
-
-std::string gameText(const CsvGame& game) {
-    return std::string(teamText(game.visitor)) + " at " + std::string(teamText(game.home));
+std::string gameText(const League& league, const CsvGame& game) {
+    return std::string(league.teamText(game.visitor)) + " at " +
+           std::string(league.teamText(game.home));
 }
 
 bool inGame(TeamId team, const CsvGame& game) {
     return team != NoTeam && (team == game.visitor || team == game.home);
 }
 
-bool digitsOnly(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 // The checks of one line's fields. Each gives up at the first fault, which why() names.
 class LineCheck {
 public:
+    explicit LineCheck(const League& league) : league_(league) {}
+
     const std::string& why() const { return why_; }
 
     // NoTeam for an empty field; a text that is no team's abbreviation fails.
     bool team(std::string_view field, TeamId& id) {
-        id = field.empty() ? NoTeam : teamIdExact(field);
-        return field.empty() || id != NoTeam || fail("unknown team " + quoted(field));
+        id = field.empty() ? NoTeam : importedTeam(league_, field);
+        return field.empty() || id != NoTeam || fail("unknown team " + quotedField(field));
     }
 
     bool result(const std::vector<std::string_view>& fields, const CsvGame& game, GameResult& out) {
         const std::string_view winnerField = fields[WinnerColumn];
         TeamId winner = TieTeam;
-        if (winnerField != teamText(TieTeam) && !team(winnerField, winner))
+        if (winnerField != league_.teamText(TieTeam) && !team(winnerField, winner))
             return false;
         if (winner != NoTeam && winner != TieTeam && !inGame(winner, game))
-            return fail("winner " + quoted(winnerField) + " is not in the game " + gameText(game));
+            return fail("winner " + quotedField(winnerField) + " is not in the game " +
+                        gameText(league_, game));
         std::optional<std::int16_t> visitorScore;
         std::optional<std::int16_t> homeScore;
         if (!score(fields[VisitorScoreColumn], visitorScore) ||
@@ -123,7 +126,8 @@ public:
             return won == lost || fail("a tie needs equal scores");
         if (won == lost && winPoints)
             return fail("equal scores need the winner TIE");
-        return won > lost || fail("winner " + std::string(teamText(winner)) + " has fewer points");
+        return won > lost ||
+               fail("winner " + std::string(league_.teamText(winner)) + " has fewer points");
     }
 
     // The stored encoding: the points, with 100 added for a home favourite.
@@ -134,8 +138,8 @@ public:
         if (!team(favoriteField, favorite))
             return false;
         if (favorite != NoTeam && !inGame(favorite, game))
-            return fail("favorite " + quoted(favoriteField) + " is not in the game " +
-                        gameText(game));
+            return fail("favorite " + quotedField(favoriteField) + " is not in the game " +
+                        gameText(league_, game));
         out = 0.0;
         if (spreadField.empty())
             return favorite == NoTeam || fail("favorite without a spread");
@@ -151,6 +155,11 @@ public:
         return true;
     }
 
+    // Empty fields for an unknown date or time.
+    bool kickoff(std::string_view date, std::string_view time, Kickoff& out) {
+        return parseKickoff(date, time, "kickoff_date", "kickoff_time", out, why_);
+    }
+
     bool fail(std::string what) {
         why_ = std::move(what);
         return false;
@@ -162,43 +171,27 @@ private:
         int value = 0;
         if (field.empty())
             return true;
-        if (!parseNumber(field, value))
-            return fail("bad score " + quoted(field));
+        if (!parseWholeNumber(field, value))
+            return fail("bad score " + quotedField(field));
         if (value < 0 || value > MaxCsvScore)
-            return fail("score " + quoted(field) + " outside 0.." + std::to_string(MaxCsvScore));
+            return fail("score " + quotedField(field) + " outside 0.." +
+                        std::to_string(MaxCsvScore));
         points = std::int16_t(value);
         return true;
     }
 
-    // The points as the spread dialog's box takes them: whole points, optionally a point
-    // and a 0 or 5 (zeros after that change nothing).
     bool spreadPoints(std::string_view field, double& points) {
-        const std::size_t point = field.find('.');
-        std::string_view whole = field.substr(0, point);
-        const std::string_view fraction =
-            point == std::string_view::npos ? std::string_view() : field.substr(point + 1);
-        if (whole.empty() || !digitsOnly(whole) || !digitsOnly(fraction))
-            return fail("bad spread " + quoted(field));
-        while (whole.size() > 1 && whole.front() == '0')
-            whole.remove_prefix(1);
-        const char tenths = fraction.empty() ? '0' : fraction.front();
-        int wholePoints = 0;
-        if (whole.size() > 2 || !parseNumber(whole, wholePoints) ||
-            wholePoints + (tenths - '0') / 10.0 > MaxCsvSpread)
-            return fail("spread " + quoted(field) + " outside 0..99.5");
-        const bool halves = (tenths == '0' || tenths == '5') &&
-                            fraction.find_first_not_of('0', 1) == std::string_view::npos;
-        if (!halves)
-            return fail("spread " + quoted(field) + " is not in whole or half points");
-        points = wholePoints + (tenths - '0') / 10.0;
-        return true;
+        return parseSpreadPoints(field, "spread", points, why_);
     }
 
+    const League& league_;
     std::string why_;
 };
 
 class Reader {
 public:
+    explicit Reader(const League& expected) : expected_(expected) {}
+
     SeasonCsvRead read(std::string_view csv) {
         // A spreadsheet's UTF-8 mark before the header says nothing about the games.
         constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
@@ -213,7 +206,7 @@ public:
             if (!line.empty())
                 take(lineNumber, line);
         }
-        if (fields_ == 0)
+        if (!form_)
             refuse(1, "no header: expected " + headers());
         checkGaps();
         std::stable_sort(read_.problems.begin(), read_.problems.end(),
@@ -226,13 +219,15 @@ public:
     }
 
 private:
-    // The two headers with a space after each comma, which the header may have too: a
-    // list box can then break the message into lines.
-    static std::string headers() {
+    // The expected league's headers with a space after each comma, which the header may
+    // have too: a list box can then break the message into lines.
+    std::string headers() const {
         std::string text;
-        for (const std::string_view header : {GamesCsvHeader, SeasonCsvHeader}) {
+        for (const CsvForm& form : csvForms()) {
+            if (form.league != &expected_)
+                continue;
             text += text.empty() ? "" : " or ";
-            for (const char c : header)
+            for (const char c : form.header)
                 text += c == ',' ? std::string(", ") : std::string(1, c);
         }
         return text;
@@ -242,38 +237,47 @@ private:
 
     void take(int lineNumber, std::string_view line) {
         const std::vector<std::string_view> fields = fieldsOf(line);
-        if (fields_ == 0)
+        if (!form_)
             takeHeader(lineNumber, line, fields);
         else
             takeGame(lineNumber, fields);
     }
 
+    // The header says which form, and so which league, the table is.
     void takeHeader(int lineNumber, std::string_view line,
                     const std::vector<std::string_view>& fields) {
         std::string joined;
         for (std::size_t i = 0; i < fields.size(); ++i)
             joined += (i ? "," : "") + std::string(fields[i]);
-        if (joined == SeasonCsvHeader) {
-            fields_ = SeasonFields;
-        } else if (joined == GamesCsvHeader) {
-            fields_ = GameFields;
+        const auto& forms = csvForms();
+        const auto named = std::find_if(forms.begin(), forms.end(),
+                                        [&](const CsvForm& form) { return form.header == joined; });
+        if (named != forms.end()) {
+            form_ = &*named;
         } else {
-            // The lines after a wrong header are still checked, in the form whose number
-            // of fields the first line has, so that one reading names all that is wrong.
+            // The lines after a wrong header are still checked, in the expected league's
+            // form whose number of fields the first line has (its shorter form otherwise),
+            // so that one reading names all that is wrong.
             refuse(lineNumber, "expected the header " + headers() + "; found " +
-                                   quoted(line, 2 * QuotedLength));
-            fields_ = fields.size() == SeasonFields ? SeasonFields : GameFields;
+                                   quotedField(line, 2 * QuotedFieldLength));
+            for (const CsvForm& form : forms) {
+                if (form.league == &expected_ && (!form_ || form.fields() == fields.size()))
+                    form_ = &form;
+            }
         }
-        read_.season.withResults = fields_ == SeasonFields;
+        read_.season.league = form_->league;
+        read_.season.withResults = form_->results;
+        read_.season.withKickoffs = form_->kickoffs;
     }
 
     void takeGame(int lineNumber, const std::vector<std::string_view>& fields) {
+        const League& league = *form_->league;
         CsvGame game;
         game.line = lineNumber;
         // The slot is taken before the rest of the line is checked, so that a line refused
         // for anything else still fills its slot and its week shows no gap that is not there.
-        LineCheck place;
-        if (placeOf(fields, game, place)) {
+        LineCheck place(league);
+        if (placeOf(league, fields, game, place)) {
             int& taken = lineOfSlot_[std::size_t(game.week - 1)][std::size_t(game.slot)];
             if (taken != 0) {
                 place.fail("week " + std::to_string(game.week) + " slot " +
@@ -284,8 +288,9 @@ private:
                 ++read_.season.gamesPerWeek[std::size_t(game.week - 1)];
             }
         }
-        if (fields.size() != fields_) {
-            refuse(lineNumber, "expected " + std::to_string(fields_) + " fields, found " +
+        const std::size_t expected = form_->fields();
+        if (fields.size() != expected) {
+            refuse(lineNumber, "expected " + std::to_string(expected) + " fields, found " +
                                    std::to_string(fields.size()));
             return;
         }
@@ -300,11 +305,13 @@ private:
             refuse(lineNumber, "a NUL byte in the line");
             return;
         }
-        LineCheck check;
+        LineCheck check(league);
         if (!check.team(fields[VisitorColumn], game.visitor) ||
             !check.team(fields[HomeColumn], game.home) ||
-            (fields_ == SeasonFields && (!check.result(fields, game, game.result) ||
-                                         !check.spread(fields, game, game.spread)))) {
+            (form_->results && (!check.result(fields, game, game.result) ||
+                                !check.spread(fields, game, game.spread))) ||
+            (form_->kickoffs &&
+             !check.kickoff(fields[expected - 2], fields[expected - 1], game.kickoff))) {
             refuse(lineNumber, check.why());
             return;
         }
@@ -312,20 +319,20 @@ private:
     }
 
     // Week and slot of the line; false when they cannot be had.
-    static bool placeOf(const std::vector<std::string_view>& fields, CsvGame& game,
-                        LineCheck& check) {
+    static bool placeOf(const League& league, const std::vector<std::string_view>& fields,
+                        CsvGame& game, LineCheck& check) {
         const std::string_view week = fields[WeekColumn];
         const std::string_view slot = fields.size() > SlotColumn ? fields[SlotColumn] : "";
-        if (!parseNumber(week, game.week))
-            return check.fail("bad week number " + quoted(week));
-        if (game.week < 1 || game.week > WeeksOffered)
-            return check.fail("week " + quoted(week) + " outside 1.." +
-                              std::to_string(WeeksOffered));
-        if (!parseNumber(slot, game.slot))
-            return check.fail("bad slot number " + quoted(slot));
-        if (game.slot < 0 || game.slot >= SlotsPerWeek)
-            return check.fail("slot " + quoted(slot) + " outside 0.." +
-                              std::to_string(SlotsPerWeek - 1));
+        if (!parseWholeNumber(week, game.week))
+            return check.fail("bad week number " + quotedField(week));
+        if (game.week < 1 || game.week > league.weeksOffered)
+            return check.fail("week " + quotedField(week) + " outside 1.." +
+                              std::to_string(league.weeksOffered));
+        if (!parseWholeNumber(slot, game.slot))
+            return check.fail("bad slot number " + quotedField(slot));
+        if (game.slot < 0 || game.slot >= league.slotsPerWeek)
+            return check.fail("slot " + quotedField(slot) + " outside 0.." +
+                              std::to_string(league.slotsPerWeek - 1));
         return true;
     }
 
@@ -333,7 +340,7 @@ private:
     // all the schedule records about which slots are played. A week's gaps are told once,
     // at the first game after them.
     void checkGaps() {
-        for (int w = 1; w <= WeeksOffered; ++w) {
+        for (int w = 1; w <= WeeksInFile; ++w) {
             const auto& lines = lineOfSlot_[std::size_t(w - 1)];
             const int games = read_.season.gamesPerWeek[std::size_t(w - 1)];
             std::string missing;
@@ -354,9 +361,10 @@ private:
         }
     }
 
+    const League& expected_;
     SeasonCsvRead read_;
-    std::size_t fields_ = 0; // 0 until the header line
-    std::array<std::array<int, SlotsPerWeek>, WeeksOffered> lineOfSlot_{}; // 0 = free
+    const CsvForm* form_ = nullptr; // null until the header line
+    std::array<std::array<int, MaxSlotsPerWeek>, WeeksInFile> lineOfSlot_{}; // 0 = free
 };
 
 std::string_view textOf(const std::vector<std::uint8_t>& bytes) {
@@ -365,15 +373,15 @@ std::string_view textOf(const std::vector<std::uint8_t>& bytes) {
 
 } // namespace
 
-SeasonCsvRead readSeasonCsv(std::string_view csv) {
-    return Reader().read(csv);
+SeasonCsvRead readSeasonCsv(std::string_view csv, const League& expected) {
+    return Reader(expected).read(csv);
 }
 
-SeasonCsvRead readSeasonCsv(ByteDevice& device) {
-    return readSeasonCsv(textOf(readAll(device)));
+SeasonCsvRead readSeasonCsv(ByteDevice& device, const League& expected) {
+    return readSeasonCsv(textOf(readAll(device)), expected);
 }
 
-SeasonCsvRead readSeasonCsvFile(const std::string& path) {
+SeasonCsvRead readSeasonCsvFile(const std::string& path, const League& expected) {
     const std::optional<std::vector<std::uint8_t>> bytes = readWholeFile(path);
     if (!bytes) {
         SeasonCsvRead refused;
@@ -381,7 +389,7 @@ SeasonCsvRead readSeasonCsvFile(const std::string& path) {
             {0, "cannot be read (" + unreadableFileReason(path).value_or("No such file") + ")"});
         return refused;
     }
-    return readSeasonCsv(textOf(*bytes));
+    return readSeasonCsv(textOf(*bytes), expected);
 }
 
 namespace {
@@ -410,10 +418,10 @@ bool scheduleFromSeason(const SeasonCsv& season, int seasonYear, PoolSchedule& o
             return false;
     }
     PoolSchedule schedule(league);
-    schedule.setSeason(seasonYear);
     for (int w = 1; w <= WeeksInFile; ++w)
         schedule.setGamesPerWeek(w, 0);
     applySeason(schedule, season);
+    schedule.setSeason(seasonYear);
     schedule.ScheduleDirty = false;
     out = std::move(schedule);
     return true;

@@ -3,10 +3,11 @@
 // A season as a CSV table, one game a line, read into what the schedule stores. Two forms:
 // the games alone ("week,slot,visitor,home") and the games with their results and point
 // spreads ("week,slot,visitor,home,winner,visitor_score,home_score,favorite,spread"), as
-// the results and spread dialogs enter them. Slots count from 0 within a week, the
-// Monday-night game last, and a week's games fill its slots without a gap. Every line
-// that cannot be taken is named with its reason; a file with any such line is refused
-// whole. Text is Windows-1252; CRLF line ends and blank lines are taken as they come.
+// the results and spread dialogs enter them; a table of the NFL league has its games'
+// kickoffs after them, which is how its header tells its league. Slots count from 0 within a week,
+// the Monday-night game last, and a week's games fill its slots without a gap. Every line that
+// cannot be taken is named with its reason; a file with any such line is refused whole. Text is
+// Windows-1252; CRLF line ends and blank lines are taken as they come.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -21,6 +22,13 @@ namespace varno {
 inline constexpr std::string_view GamesCsvHeader = "week,slot,visitor,home";
 inline constexpr std::string_view SeasonCsvHeader =
     "week,slot,visitor,home,winner,visitor_score,home_score,favorite,spread";
+// The NFL league's forms add each game's kickoff (yyyy-mm-dd, hh:mm, US Eastern; empty
+// where it is not known) after the columns of the 1995 forms. The header says the league.
+inline constexpr std::string_view NflGamesCsvHeader =
+    "week,slot,visitor,home,kickoff_date,kickoff_time";
+inline constexpr std::string_view NflSeasonCsvHeader =
+    "week,slot,visitor,home,winner,visitor_score,home_score,favorite,spread,kickoff_date,"
+    "kickoff_time";
 // The highest score a points box of the results dialog holds (three digits).
 inline constexpr int MaxCsvScore = 999;
 // The spread dialog's range: 0 (pick 'em) to 99.5 in half points.
@@ -64,6 +72,8 @@ struct SeasonCsv {
     bool withResults = false;
     // The games' kickoffs are given (an unknown one meaning none).
     bool withKickoffs = false;
+    // The season's year when the file says it (the open NFL data does); 0 otherwise.
+    int year = 0;
     std::vector<CsvGame> games;                  // by week, then slot
     std::array<int, WeeksInFile> gamesPerWeek{}; // 0: the file does not hold the week
     bool holdsWeek(int week) const { return gamesPerWeek[std::size_t(week - 1)] > 0; }
@@ -75,11 +85,13 @@ struct SeasonCsvRead {
     bool accepted() const { return problems.empty(); }
 };
 
-SeasonCsvRead readSeasonCsv(std::string_view csv);
+// The table's league is the one its header names; a header that names none is refused
+// with the headers of `expected` (the pool's league) and the lines read in its form.
+SeasonCsvRead readSeasonCsv(std::string_view csv, const League& expected = league1995());
 // From the device's position to its end.
-SeasonCsvRead readSeasonCsv(ByteDevice& device);
+SeasonCsvRead readSeasonCsv(ByteDevice& device, const League& expected = league1995());
 // A file that cannot be read is a problem of line 0 with the system's reason.
-SeasonCsvRead readSeasonCsvFile(const std::string& path);
+SeasonCsvRead readSeasonCsvFile(const std::string& path, const League& expected = league1995());
 
 // A new schedule of the season's league and the given year holding the season's games,
 // results, spreads and kickoffs, the number of games of each week from the season (0 for

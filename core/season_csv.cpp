@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/atomic_file.h"
+#include "core/csv_fields.h"
 #include "core/format_text.h"
 #include "core/pool_winners.h"
 
@@ -24,7 +25,8 @@ std::string spreadText(double points) {
     return formatText("%.6g", points);
 }
 
-void appendGame(std::string& out, int week, int slot, const GameRecord& game) {
+void appendGame(std::string& out, const League& league, int week, int slot,
+                const GameRecord& game) {
     const GameResult result = filedResult(game);
     std::string visitorScore;
     std::string homeScore;
@@ -33,22 +35,26 @@ void appendGame(std::string& out, int week, int slot, const GameRecord& game) {
         visitorScore = scoreText(homeWon ? result.losePoints : result.winPoints);
         homeScore = scoreText(homeWon ? result.winPoints : result.losePoints);
     }
-    GameRecord filed;
+    GameRecord filed(league);
     filed.setVisitor(game.visitor());
     filed.setHome(game.home());
     filed.setSpread(filedSpread(game));
     const SpreadSides sides = spreadSides(filed);
     out += formatText("%d,%d,", week, slot);
     for (const std::string_view field :
-         {teamText(game.visitor()), teamText(game.home()), teamText(result.winner)}) {
+         {league.teamText(game.visitor()), league.teamText(game.home()),
+          league.teamText(result.winner)}) {
         out += field;
         out += ',';
     }
     out += visitorScore + "," + homeScore + ",";
-    out += teamText(sides.favourite);
+    out += league.teamText(sides.favourite);
     out += ',';
     if (sides.favourite != NoTeam || sides.points > 0.0)
         out += spreadText(sides.points);
+    if (league.files.seasonAndKickoffs)
+        out +=
+            "," + kickoffDateText(game.kickoff().date) + "," + kickoffTimeText(game.kickoff().time);
     out += '\n';
 }
 
@@ -67,11 +73,12 @@ double filedSpread(const GameRecord& game) {
 }
 
 std::string seasonCsvText(const PoolSchedule& schedule) {
-    std::string out(SeasonCsvHeader);
+    const League& league = schedule.league();
+    std::string out(league.files.seasonAndKickoffs ? NflSeasonCsvHeader : SeasonCsvHeader);
     out += '\n';
-    for (int week = 1; week <= WeeksOffered; ++week) {
+    for (int week = 1; week <= league.weeksOffered; ++week) {
         for (int slot = 0; slot < scoredGames(schedule, week); ++slot)
-            appendGame(out, week, slot, schedule.game(week, slot));
+            appendGame(out, league, week, slot, schedule.game(week, slot));
     }
     return out;
 }

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // A season's games, results and point spreads written as the long form of the CSV table
-// (core/schedule_csv.h), which reads them back as they were: weeks 1..17, each with the
-// slots of its games, the Monday-night game last.
+// (core/schedule_csv.h) of the schedule's league, which reads them back as they were: the
+// league's weeks (1995: 1..17), each with the slots of its games, the Monday-night game
+// last; an NFL schedule's table has each game's kickoff too.
 #include <string>
 #include <vector>
 
@@ -21,7 +22,8 @@ inline GameResult filedResult(const GameRecord& game) {
 // A stored spread as the table gives it: one of 0 or below names no favourite and is none.
 double filedSpread(const GameRecord& game);
 
-// The header and one line per game: "3,0,ARI,DAL,DAL,20,34,DAL,13.0".
+// The header and one line per game: "3,0,ARI,DAL,DAL,20,34,DAL,13.0" (an NFL game adds
+// ",2025-09-21,16:25").
 std::string seasonCsvText(const PoolSchedule& schedule);
 bool writeSeasonCsv(const PoolSchedule& schedule, ByteDevice& device);
 // Saved as every file is (saveFileAtomically); `whyNot` tells why a save failed.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/csv_fields.h"
 #include "core/format_text.h"
 #include "core/season_csv.h"
 #include "core/spread_text.h"
@@ -26,11 +27,12 @@ struct GamePlan {
 // The visitor's points first, as the file and the schedule dialog list the teams: "20-23",
 // a score not entered as "?"; a winner entered without scores as "ATL win", a tie without
 // them as "tie".
-std::string resultText(const GameResult& result, TeamId visitor) {
+std::string resultText(const League& league, const GameResult& result, TeamId visitor) {
     if (result.winner == NoTeam)
         return {};
     if (result.winPoints < 0 && result.losePoints < 0)
-        return result.winner == TieTeam ? "tie" : std::string(teamText(result.winner)) + " win";
+        return result.winner == TieTeam ? "tie"
+                                        : std::string(league.teamText(result.winner)) + " win";
     const auto points = [](std::int16_t p) { return p < 0 ? std::string("?") : std::to_string(p); };
     const bool visitorWon = result.winner == visitor || result.winner == TieTeam;
     return points(visitorWon ? result.winPoints : result.losePoints) + "-" +
@@ -38,15 +40,22 @@ std::string resultText(const GameResult& result, TeamId visitor) {
 }
 
 // "ATL by 3\xBD"; empty for none.
-std::string spreadValueText(double spread, TeamId visitor, TeamId home) {
-    GameRecord game;
+std::string spreadValueText(const League& league, double spread, TeamId visitor, TeamId home) {
+    GameRecord game(league);
     game.setVisitor(visitor);
     game.setHome(home);
     game.setSpread(spread);
     const SpreadSides sides = spreadSides(game);
     if (spread <= 0.0 || sides.favourite == NoTeam)
         return {};
-    return std::string(teamText(sides.favourite)) + " by " + spreadMarginText(sides.points);
+    return std::string(league.teamText(sides.favourite)) + " by " + spreadMarginText(sides.points);
+}
+
+// "2025-09-04 20:20"; a date or a time alone where the other is not known; empty for none.
+std::string kickoffText(const Kickoff& kickoff) {
+    const std::string date = kickoffDateText(kickoff.date);
+    const std::string time = kickoffTimeText(kickoff.time);
+    return date + (date.empty() || time.empty() ? "" : " ") + time;
 }
 
 GamePlan planGame(const GameRecord& stored, const CsvGame& filed, const SeasonCsv& season) {
@@ -73,8 +82,9 @@ GamePlan planGame(const GameRecord& stored, const CsvGame& filed, const SeasonCs
     // Only a league whose games keep their kickoff takes them.
     plan.kickoff = season.withKickoffs && stored.league().files.seasonAndKickoffs &&
                    filed.kickoff != stored.kickoff();
-    plan.oldResult = resultText(filedResult(stored), stored.visitor());
-    plan.oldSpread = spreadValueText(storedSpread, stored.visitor(), stored.home());
+    const League& league = stored.league();
+    plan.oldResult = resultText(league, filedResult(stored), stored.visitor());
+    plan.oldSpread = spreadValueText(league, storedSpread, stored.visitor(), stored.home());
     return plan;
 }
 
@@ -96,13 +106,25 @@ int playersWithPicks(const PlayerList* players, int week) {
 } // namespace
 
 bool SeasonChanges::any() const {
-    return std::any_of(weeks.begin(), weeks.end(),
-                       [](const WeekChange& week) { return week.changes(); });
+    return yearChanges() || std::any_of(weeks.begin(), weeks.end(),
+                                        [](const WeekChange& week) { return week.changes(); });
+}
+
+std::optional<std::string> otherLeagueText(const PoolSchedule& schedule, const SeasonCsv& season) {
+    if (season.league == &schedule.league())
+        return std::nullopt;
+    return "holds a season of the " + std::string(season.league->name) +
+           ", and this pool is of the " + std::string(schedule.league().name) +
+           ": a season goes only into a pool of its league";
 }
 
 SeasonChanges seasonChanges(const PoolSchedule& schedule, const SeasonCsv& season,
                             const PlayerList* players) {
     SeasonChanges changes;
+    if (season.year != 0 && season.year != schedule.season()) {
+        changes.yearBefore = schedule.season();
+        changes.yearAfter = season.year;
+    }
     for (int w = 1; w <= WeeksInFile; ++w) {
         if (!season.holdsWeek(w))
             continue;
@@ -120,16 +142,24 @@ SeasonChanges seasonChanges(const PoolSchedule& schedule, const SeasonCsv& seaso
             week->newTeams.push_back(game.slot + 1);
         week->results += plan.result ? 1 : 0;
         week->spreads += plan.spread ? 1 : 0;
+        week->kickoffs += plan.kickoff ? 1 : 0;
         using Value = GameValueChange::Value;
+        const League& league = schedule.league();
         if (plan.result)
             week->values.push_back({game.slot, game.visitor, game.home, Value::Result,
-                                    plan.oldResult, resultText(plan.newResult, game.visitor)});
+                                    plan.oldResult,
+                                    resultText(league, plan.newResult, game.visitor)});
         // A spread that moves with swapped teams still names the same favourite: only
         // its stored form changes, which is nothing to show.
-        const std::string newSpread = spreadValueText(plan.newSpread, game.visitor, game.home);
+        const std::string newSpread =
+            spreadValueText(league, plan.newSpread, game.visitor, game.home);
         if (plan.spread && plan.oldSpread != newSpread)
             week->values.push_back(
                 {game.slot, game.visitor, game.home, Value::Spread, plan.oldSpread, newSpread});
+        if (plan.kickoff)
+            week->values.push_back({game.slot, game.visitor, game.home, Value::Kickoff,
+                                    kickoffText(schedule.game(game.week, game.slot).kickoff()),
+                                    kickoffText(game.kickoff)});
     }
     for (WeekChange& week : changes.weeks) {
         if (week.gamesChange())
@@ -164,6 +194,10 @@ bool applySeason(PoolSchedule& schedule, const SeasonCsv& season) {
         if (plan.kickoff)
             stored.setKickoff(game.kickoff);
         changed = changed || plan.teams || plan.result || plan.spread || plan.kickoff;
+    }
+    if (season.year != 0 && season.year != schedule.season()) {
+        schedule.setSeason(season.year);
+        changed = true;
     }
     if (changed)
         schedule.ScheduleDirty = true;

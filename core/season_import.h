@@ -8,8 +8,13 @@
 //   does not hold stays as it is, and so do the slots past a week's games.
 // - The short form says nothing of results and spreads: a game whose teams stay keeps
 //   them, a game that gets other teams loses them.
+// - A season with kickoffs (the NFL league's) brings each game's kickoff; one that
+//   changes is shown like a result.
 // - Only what differs from the schedule as its dialogs show it is written, so a game
 //   whose stored values already mean what the file says keeps its bytes.
+// - A file that names its season's year (the open NFL data) gives the schedule that year.
+// - A season goes only into a schedule of its own league (otherLeagueText).
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,10 +23,11 @@
 
 namespace varno {
 
-// A game's result or spread the file changes: before and after as the results and spread
-// dialogs show them ("20-23", "ATL by 3"), empty for none.
+// A game's result, spread or kickoff the file changes: before and after as the results
+// and spread dialogs show them ("20-23", "ATL by 3"; a kickoff "2025-09-04 20:20"), empty
+// for none.
 struct GameValueChange {
-    enum class Value { Result, Spread };
+    enum class Value { Result, Spread, Kickoff };
     int slot = 0;                           // 0-based
     TeamId visitor = NoTeam, home = NoTeam; // the game's teams once imported
     Value value = Value::Result;
@@ -35,20 +41,29 @@ struct WeekChange {
     std::vector<int> newTeams; // games (1-based) that get other teams
     int results = 0;           // games whose result is entered, changed or cleared
     int spreads = 0;           // games whose spread is entered, changed or cleared
-    // Those results and spreads one by one, in slot order, each result before its spread.
+    int kickoffs = 0;          // games whose kickoff is entered, changed or cleared
+    // Those values one by one, in slot order, each game's result, spread, kickoff.
     std::vector<GameValueChange> values;
     // Players (the consensus player aside) with picks for the week, counted only when
     // its games change: picks stay with their slots, whatever game a slot then holds.
     int playersWithPicks = 0;
 
     bool gamesChange() const { return gamesBefore != gamesAfter || !newTeams.empty(); }
-    bool changes() const { return gamesChange() || results > 0 || spreads > 0; }
+    bool changes() const { return gamesChange() || results > 0 || spreads > 0 || kickoffs > 0; }
 };
 
 struct SeasonChanges {
     std::vector<WeekChange> weeks; // each week the file holds, in order
+    // The season's year, when the file names another than the schedule's: before, after.
+    int yearBefore = 0, yearAfter = 0;
+    bool yearChanges() const { return yearAfter != yearBefore; }
     bool any() const;
 };
+
+// Why the season cannot go into the schedule: "holds a season of the 1995 league, and this
+// pool is of the NFL (2002 on): ..." (it follows "The file "); nothing when the leagues
+// agree. seasonChanges and applySeason take only a season of the schedule's league.
+std::optional<std::string> otherLeagueText(const PoolSchedule& schedule, const SeasonCsv& season);
 
 // `players` may be null (no players file loaded).
 SeasonChanges seasonChanges(const PoolSchedule& schedule, const SeasonCsv& season,

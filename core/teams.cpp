@@ -5,12 +5,6 @@
 
 namespace varno {
 
-const std::string_view TeamTable[32] = {
-    "",    "ATL", "AZ",  "BUF", "CAR", "CHI", "CIN", "CLE", "DAL", "DEN", "DET",
-    "GB",  "HOU", "IND", "JAX", "KC",  "MIA", "MIN", "NE",  "NO",  "NYG", "NYJ",
-    "OAK", "PHI", "PIT", "SD",  "SEA", "SF",  "STL", "TAB", "WAS", "TIE",
-};
-
 std::string_view teamText(TeamId id) {
     return id <= TieTeam ? TeamTable[id] : std::string_view();
 }

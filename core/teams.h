@@ -19,8 +19,13 @@ inline constexpr TeamId LastTeam = 30;
 inline constexpr TeamId TieTeam = 31;
 inline constexpr int TeamCount = 30;
 
-// The 32 entries, index = TeamId; entry 0 is the empty text.
-extern const std::string_view TeamTable[32];
+// The 32 entries, index = TeamId; entry 0 is the empty text. Constant, so a league
+// built from it during static initialisation (a test's table of cases) sees it filled.
+inline constexpr std::string_view TeamTable[32] = {
+    "",    "ATL", "AZ",  "BUF", "CAR", "CHI", "CIN", "CLE", "DAL", "DEN", "DET",
+    "GB",  "HOU", "IND", "JAX", "KC",  "MIA", "MIN", "NE",  "NO",  "NYG", "NYJ",
+    "OAK", "PHI", "PIT", "SD",  "SEA", "SF",  "STL", "TAB", "WAS", "TIE",
+};
 
 // Text of a team id; 0 and ids above 31 give the empty text.
 std::string_view teamText(TeamId id);

@@ -9,13 +9,13 @@ namespace varno::entry {
 
 namespace {
 
-PicksLine lineOf(const PlayerRecord& player, int games, int week) {
+PicksLine lineOf(const PlayerRecord& player, const League& league, int games, int week) {
     PicksLine line;
     line.poolName = player.poolName();
     line.consensus = player.isConsensus();
     const WeekPicks& picks = player.week(week);
     for (int slot = 0; slot < games; ++slot)
-        line.picks.emplace_back(teamText(picks.picks[std::size_t(slot)]));
+        line.picks.emplace_back(league.teamText(picks.picks[std::size_t(slot)]));
     line.tiebreaker = picks.tiebreaker >= 0 ? formatText("%2d", picks.tiebreaker) : "--*";
     line.text = line.poolName;
     for (const std::string& pick : line.picks)
@@ -35,10 +35,11 @@ std::vector<PicksLine> buildPicksLines(const PlayerList* players, const PoolSche
     std::vector<PicksLine> lines;
     if (players == nullptr || week < 1 || week > WeeksInFile)
         return lines;
-    const int games = std::clamp(schedule.gamesPerWeek(week), 0, SlotsPerWeek);
+    const League& league = schedule.league();
+    const int games = std::clamp(schedule.gamesPerWeek(week), 0, league.slotsPerWeek);
     for (std::size_t i = 0; i < players->count(); ++i) {
         if (const PlayerRecord* player = players->record(i))
-            lines.push_back(lineOf(*player, games, week));
+            lines.push_back(lineOf(*player, league, games, week));
     }
     std::sort(lines.begin(), lines.end(), [](const PicksLine& a, const PicksLine& b) {
         if (a.consensus != b.consensus)

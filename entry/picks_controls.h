@@ -21,9 +21,13 @@ inline constexpr int NextPlayer = 16;
 inline constexpr int PreviousKey = 12;
 inline constexpr int NextKey = 13;
 inline constexpr int Tiebreaker = 236;
-inline constexpr int FirstPickBox = 1631;       // 1631 + slot
-inline constexpr int FirstVisitorButton = 1601; // 1601 + 2 slot; home 1602 + 2 slot
-inline constexpr int FirstNumberLabel = 1911;   // labels of games 11..15
+// The 16th game of a 16-game league (slot 15) has the pick box 1646 and the number label
+// 1916 by the rules, but its team buttons are 1647 and 1648: the rule's 1631 and 1632
+// are the pick boxes of games 1 and 2.
+inline constexpr int FirstPickBox = 1631;        // 1631 + slot
+inline constexpr int FirstVisitorButton = 1601;  // 1601 + 2 slot; home 1602 + 2 slot
+inline constexpr int Game16VisitorButton = 1647; // home 1648
+inline constexpr int FirstNumberLabel = 1911;    // labels of games 11..16
 inline constexpr int AutoRead = 2101;
 inline constexpr int ShowAllPicks = 234;
 inline constexpr int ClearPicks = 1250;
@@ -43,13 +47,27 @@ inline int pickBoxId(int slot) {
     return picks_ids::FirstPickBox + slot;
 }
 inline int visitorButtonId(int slot) {
-    return picks_ids::FirstVisitorButton + 2 * slot;
+    return slot == MaxSlotsPerWeek - 1 ? picks_ids::Game16VisitorButton
+                                       : picks_ids::FirstVisitorButton + 2 * slot;
 }
 inline int homeButtonId(int slot) {
     return visitorButtonId(slot) + 1;
 }
+// Which game and side a team button picks.
+struct TeamButton {
+    int slot = -1; // -1: no team button
+    bool visitor = true;
+};
+inline TeamButton teamButtonOf(int id) {
+    if (id == visitorButtonId(MaxSlotsPerWeek - 1) || id == homeButtonId(MaxSlotsPerWeek - 1))
+        return {MaxSlotsPerWeek - 1, id == visitorButtonId(MaxSlotsPerWeek - 1)};
+    if (id < visitorButtonId(0) || id > homeButtonId(MaxSlotsPerWeek - 2))
+        return {};
+    const int offset = id - picks_ids::FirstVisitorButton;
+    return {offset / 2, offset % 2 == 0};
+}
 inline bool isTeamButton(int id) {
-    return id >= visitorButtonId(0) && id <= homeButtonId(SlotsPerWeek - 1);
+    return teamButtonOf(id).slot >= 0;
 }
 
 inline constexpr const char* PicksCaption = "VARNO: ENTER PICKS";

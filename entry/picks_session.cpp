@@ -41,7 +41,7 @@ PicksSession::PicksSession(Pool& pool, UserPort& port, int week)
     : WeekSession(pool, port, week), chooser_(playersOf(pool)) {}
 
 int PicksSession::games() const {
-    return std::clamp(pool_.schedule.gamesPerWeek(week_), 0, SlotsPerWeek);
+    return std::clamp(pool_.schedule.gamesPerWeek(week_), 0, league().slotsPerWeek);
 }
 
 int PicksSession::activePlayerCount() const {
@@ -49,11 +49,11 @@ int PicksSession::activePlayerCount() const {
 }
 
 std::string PicksSession::visitorCaption(int slot) const {
-    return slot < games() ? std::string(teamText(gameAt(slot).visitor())) : std::string();
+    return slot < games() ? std::string(league().teamText(gameAt(slot).visitor())) : std::string();
 }
 
 std::string PicksSession::homeCaption(int slot) const {
-    return slot < games() ? std::string(teamText(gameAt(slot).home())) : std::string();
+    return slot < games() ? std::string(league().teamText(gameAt(slot).home())) : std::string();
 }
 
 bool PicksSession::leaveWeek() {
@@ -73,7 +73,7 @@ void PicksSession::loadSelected() {
             pool_.players->player(std::size_t(chooser_.selected())).week(week_);
         for (int slot = 0; slot < games(); ++slot)
             editState_.picks[std::size_t(slot)] =
-                std::string(teamText(stored.picks[std::size_t(slot)]));
+                std::string(league().teamText(stored.picks[std::size_t(slot)]));
         if (stored.tiebreaker >= 0)
             editState_.tiebreaker = std::to_string(stored.tiebreaker);
     }
@@ -89,7 +89,7 @@ std::optional<int> PicksSession::store() {
     WeekPicks& stored = pool_.players->player(std::size_t(chooser_.selected())).week(week_);
     // Slots past the week's games and the cached count of correct picks keep their values.
     for (int slot = 0; slot < games(); ++slot)
-        stored.picks[std::size_t(slot)] = teamIdExact(editState_.picks[std::size_t(slot)]);
+        stored.picks[std::size_t(slot)] = league().teamIdExact(editState_.picks[std::size_t(slot)]);
     stored.tiebreaker = std::int16_t(guessOf(editState_.tiebreaker).value_or(-1));
     pool_.PlayersDirty = true;
     return std::nullopt;
@@ -131,10 +131,8 @@ std::optional<int> PicksSession::pickTeam(int buttonId) {
         port_.beep();
         return std::nullopt;
     }
-    const int offset = buttonId - picks_ids::FirstVisitorButton;
-    const int slot = offset / 2;
-    const bool visitor = offset % 2 == 0;
-    if (!isTeamButton(buttonId) || slot >= games())
+    const auto [slot, visitor] = teamButtonOf(buttonId);
+    if (slot < 0 || slot >= games())
         return std::nullopt;
     boxes_.picks[std::size_t(slot)] = visitor ? visitorCaption(slot) : homeCaption(slot);
     if (slot + 1 < games())
@@ -194,7 +192,7 @@ std::optional<int> PicksSession::checkBoxes() {
     if (const auto refused = checkTiebreaker())
         return refused;
     for (int slot = 0; slot < games(); ++slot) {
-        if (TeamIdFromText(boxes_.picks[std::size_t(slot)]) == TieTeam) {
+        if (league().teamIdFromText(boxes_.picks[std::size_t(slot)]) == TieTeam) {
             port_.beep();
             return pickBoxId(slot);
         }

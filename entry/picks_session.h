@@ -46,8 +46,9 @@ public:
     // Shows `week` (which becomes the pool's current week) with nobody selected.
     PicksSession(Pool& pool, UserPort& port, int week);
 
-    // The shown week's games, 0..15.
+    // The shown week's games, 0.. the league's slots.
     int games() const;
+    const League& league() const { return pool_.schedule.league(); }
     const PlayerChooser& chooser() const { return chooser_; }
     bool playerSelected() const { return chooser_.selected() != PlayerChooser::NoPlayer; }
     int activePlayerCount() const;
@@ -67,7 +68,7 @@ public:
 
     // The user typed in the tiebreaker box.
     void editTiebreaker(std::string text);
-    // A team button (visitor 1601 + 2 slot, home 1602 + 2 slot): its caption goes into
+    // A team button (visitorButtonId, homeButtonId of a slot): its caption goes into
     // the slot's pick box. The control that takes the focus next, or nothing (after a
     // beep) with nobody selected.
     std::optional<int> pickTeam(int buttonId);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // What the picks dialog's boxes hold for the shown player: one pick text per game slot
-// (a team abbreviation or empty) and the tiebreaker text.
+// (a team abbreviation or empty; slots past the league's stay empty) and the tiebreaker
+// text.
 #include <array>
 #include <string>
 

@@ -28,11 +28,11 @@ void ResultsSession::load(int week) {
 }
 
 std::string ResultsSession::visitorLabel(int game) const {
-    return std::string(teamText(pool_.schedule.game(week_, game - 1).visitor()));
+    return std::string(league().teamText(pool_.schedule.game(week_, game - 1).visitor()));
 }
 
 std::string ResultsSession::homeLabel(int game) const {
-    return std::string(teamText(pool_.schedule.game(week_, game - 1).home()));
+    return std::string(league().teamText(pool_.schedule.game(week_, game - 1).home()));
 }
 
 void ResultsSession::focusWinnerBox(int boxId) {

@@ -18,15 +18,16 @@ bool resultRowShown(int game, int games) {
 }
 
 ResultsWeek prepareResultsWeek(PoolSchedule& schedule, int week) {
+    const League& league = schedule.league();
     ResultsWeek entries;
-    for (int slot = 0; slot < SlotsPerWeek; ++slot) {
+    for (int slot = 0; slot < league.slotsPerWeek; ++slot) {
         GameRecord& game = schedule.game(week, slot);
         ResultRow& row = entries.rows[std::size_t(slot)];
-        row.choices = {std::string(teamText(game.visitor())), std::string(teamText(game.home())),
-                       std::string(TieText)};
+        row.choices = {std::string(league.teamText(game.visitor())),
+                       std::string(league.teamText(game.home())), std::string(TieText)};
         const TeamId winner = game.winner();
         if (winner == game.visitor() || winner == game.home() || winner == TieTeam) {
-            row.winner = std::string(teamText(winner));
+            row.winner = std::string(league.teamText(winner));
         } else {
             game.setWinner(NoTeam);
             game.setWinPoints(-1);
@@ -68,7 +69,7 @@ unsigned checkedPoints(std::string_view text) {
 }
 
 void storeResultsWeek(PoolSchedule& schedule, int week, const ResultsWeek& entries) {
-    for (int slot = 0; slot < SlotsPerWeek; ++slot) {
+    for (int slot = 0; slot < schedule.league().slotsPerWeek; ++slot) {
         GameRecord& game = schedule.game(week, slot);
         const ResultRow& row = entries.rows[std::size_t(slot)];
         game.setWinnerFromText(row.winner);
@@ -79,7 +80,7 @@ void storeResultsWeek(PoolSchedule& schedule, int week, const ResultsWeek& entri
 }
 
 std::optional<ResultProblem> checkResults(const ResultsWeek& entries, int games) {
-    for (int k = 1; k <= games && k <= SlotsPerWeek; ++k) {
+    for (int k = 1; k <= games && k <= MaxSlotsPerWeek; ++k) {
         const ResultRow& row = entries.row(k);
         const unsigned w = checkedPoints(row.winPoints);
         const unsigned l = checkedPoints(row.losePoints);
@@ -104,12 +105,13 @@ std::vector<std::string> resultsPrintLines(const PoolSchedule& schedule, int wee
     lines.push_back("NFL RESULTS for WEEK " + std::to_string(week));
     lines.emplace_back(" ");
     lines.emplace_back(" ");
+    const League& league = schedule.league();
     const int games = schedule.gamesPerWeek(week);
-    for (int k = 1; k <= games && k <= SlotsPerWeek; ++k) {
+    for (int k = 1; k <= games && k <= league.slotsPerWeek; ++k) {
         const GameRecord& game = schedule.game(week, k - 1);
         const ResultRow& row = entries.row(k);
-        const std::string visitor(teamText(game.visitor()));
-        const std::string home(teamText(game.home()));
+        const std::string visitor(league.teamText(game.visitor()));
+        const std::string home(league.teamText(game.home()));
         lines.push_back(formatText("%2ld. %-3s at %-3s won by %-3s %2s-%-2s", long(k),
                                    visitor.c_str(), home.c_str(), row.winner.c_str(),
                                    row.winPoints.c_str(), row.losePoints.c_str()));
@@ -126,7 +128,7 @@ std::string tiePointsText(std::string_view answer) {
 }
 
 bool finalStandingsAvailable(const PoolSchedule& schedule) {
-    return schedule.WeekComplete(WeeksOffered);
+    return schedule.WeekComplete(schedule.league().weeksOffered);
 }
 
 } // namespace varno::entry

@@ -15,9 +15,14 @@
 namespace varno::entry {
 
 namespace score_ids {
-inline constexpr int FirstVisitorLabel = 242; // 242 + 2(k-1); home labels 243 + 2(k-1)
-inline constexpr int FirstWinnerBox = 1501;   // 1500 + k
-inline constexpr int LastWinnerBox = 1515;
+// The ids of a control of game k follow one rule for every game, and the 16th game of a
+// 16-game league takes the next ids of each rule (winner box 1516, points 1536 and 1556,
+// number label 1916, "at" 236, "won by" 1203, "---" 277), except its team labels: the
+// rule's 272 and 273 are the "---" labels of games 11 and 12, so they are 278 and 279.
+inline constexpr int FirstVisitorLabel = 242;  // 242 + 2(k-1); home labels 243 + 2(k-1)
+inline constexpr int Game16VisitorLabel = 278; // home label 279
+inline constexpr int FirstWinnerBox = 1501;    // 1500 + k
+inline constexpr int LastWinnerBox = 1516;
 inline constexpr int FirstWinPoints = 1521;  // 1520 + k
 inline constexpr int FirstLosePoints = 1541; // 1540 + k
 inline constexpr int WeekNumber = 11;
@@ -28,7 +33,7 @@ inline constexpr int Print = 351;
 using dialog_ids::Cancel;
 using dialog_ids::Help;
 using dialog_ids::Ok;
-inline constexpr int FirstNumberLabel = 1911; // labels of games 11..15
+inline constexpr int FirstNumberLabel = 1911; // labels of games 11..16
 inline constexpr int FirstAtLabel = 231;
 inline constexpr int FirstWonByLabel = 1198;
 inline constexpr int FirstDashLabel = 272;
@@ -45,6 +50,13 @@ inline int losePointsId(int game) {
 }
 inline bool isWinnerBox(int id) {
     return id >= score_ids::FirstWinnerBox && id <= score_ids::LastWinnerBox;
+}
+inline int resultVisitorLabelId(int game) {
+    return game == MaxSlotsPerWeek ? score_ids::Game16VisitorLabel
+                                   : score_ids::FirstVisitorLabel + 2 * (game - 1);
+}
+inline int resultHomeLabelId(int game) {
+    return resultVisitorLabelId(game) + 1;
 }
 
 inline constexpr const char* ResultsCaption = "VARNO: ENTER/EDIT  NFL RESULTS";
@@ -63,15 +75,15 @@ struct ResultRow {
 };
 
 struct ResultsWeek {
-    std::array<ResultRow, SlotsPerWeek> rows; // slot 0..14
+    std::array<ResultRow, MaxSlotsPerWeek> rows; // slot 0..15; past the league's slots unused
     ResultRow& row(int game) { return rows[std::size_t(game - 1)]; }
     const ResultRow& row(int game) const { return rows[std::size_t(game - 1)]; }
 };
 
-// Rows of games 11..15 show only up to the week's number of games.
+// Rows 1..10 always show; a row beyond them only up to the week's number of games.
 bool resultRowShown(int game, int games);
 
-// Prepares all 15 slots of the week. A game whose winner is neither of its teams nor a
+// Prepares every slot of the league's week. A game whose winner is neither of its teams nor a
 // tie (no result yet, or teams changed since) is reset in the schedule itself to winner
 // 0 and points -1/-1, without marking the schedule dirty.
 ResultsWeek prepareResultsWeek(PoolSchedule& schedule, int week);
@@ -81,7 +93,8 @@ std::int16_t storedPoints(std::string_view text);
 // Points as the checks read them: leading digits, 0 for none (so "-5" reads as 0).
 unsigned checkedPoints(std::string_view text);
 
-// Stores winners and points of all 15 slots and marks the schedule dirty.
+// Stores winners and points of every slot of the league's week and marks the schedule
+// dirty.
 void storeResultsWeek(PoolSchedule& schedule, int week, const ResultsWeek& entries);
 
 struct ResultProblem {
@@ -99,7 +112,8 @@ std::string tiePromptText(std::string_view visitor, std::string_view home);
 // The tie points as both point boxes show them: leading digits, 0 when there are none.
 std::string tiePointsText(std::string_view answer);
 
-// "&Final Season Standings" is offered once the last game of week 17 has a winner.
+// "&Final Season Standings" is offered once the last game of the league's last week
+// (17 in 1995, 18 in the NFL) has a winner.
 bool finalStandingsAvailable(const PoolSchedule& schedule);
 
 } // namespace varno::entry

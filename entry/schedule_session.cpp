@@ -16,8 +16,8 @@ void ScheduleSession::load(int week) {
 }
 
 void ScheduleSession::show() {
-    teamEnabled_.fill(true);
-    teamEnabled_[NoTeam] = false;
+    teamEnabled_.fill(false);
+    resetTeams();
     currentField_ = sched_ids::FirstBox;
 }
 
@@ -39,22 +39,22 @@ void ScheduleSession::editBox(int boxId, std::string text) {
 }
 
 void ScheduleSession::clickTeam(TeamId team) {
-    if (team < FirstTeam || team > LastTeam || !teamEnabled_[team])
+    if (!league().isTeam(team) || !teamEnabled_[team])
         return;
     teamEnabled_[team] = false;
-    const std::string_view caption = teamText(team);
+    const std::string_view caption = league().teamText(team);
     entries_.text(currentField_) = std::string(caption.empty() ? NoTeamPlaceholder : caption);
-    currentField_ = nextTeamBox(currentField_, entries_.checkedGames);
+    currentField_ = nextTeamBox(currentField_, entries_.checkedGames, league());
     saved_ = false;
 }
 
 void ScheduleSession::resetTeams() {
-    for (TeamId team = FirstTeam; team <= LastTeam; ++team)
+    for (TeamId team : league().teams())
         teamEnabled_[team] = true;
 }
 
 bool ScheduleSession::chooseGames(int games) {
-    if (games < MinGames || games > MaxGames)
+    if (!isGamesOffered(games, league()))
         return false;
     // The count reaches the schedule before any store and stays even after Cancel, so
     // it is a change the file must get too: the save after the dialog writes it.
@@ -80,7 +80,7 @@ bool ScheduleSession::saveWeek() {
 }
 
 std::optional<int> ScheduleSession::confirm() {
-    if (const auto bad = firstInvalidTeamBox(entries_)) {
+    if (const auto bad = firstInvalidTeamBox(entries_, league())) {
         port_.say(InvalidTeamNameText, MessageIcon::Information, MessageButtons::Ok, true);
         currentField_ = *bad;
         return bad;

@@ -21,7 +21,8 @@ public:
     const ScheduleWeek& entries() const { return entries_; }
     int currentField() const { return currentField_; }
     bool saved() const { return saved_; }
-    bool teamButtonEnabled(TeamId team) const { return teamEnabled_[team]; }
+    const League& league() const { return pool_.schedule.league(); }
+    bool teamButtonEnabled(TeamId team) const { return team <= MaxTeamId && teamEnabled_[team]; }
 
     // A box reported focus: it becomes the current field.
     void focusBox(int boxId);
@@ -51,7 +52,7 @@ private:
     ScheduleWeek entries_;
     int currentField_ = sched_ids::FirstBox;
     bool saved_ = true;
-    std::array<bool, LastTeam + 1> teamEnabled_{};
+    std::array<bool, MaxTeamId + 1> teamEnabled_{};
 };
 
 } // namespace varno::entry

@@ -3,37 +3,39 @@
 
 namespace varno::entry {
 
-bool scheduleColumnShown(int game, int checkedGames) {
-    return game <= MinGames || game <= checkedGames;
+bool scheduleColumnShown(int game, int checkedGames, const League& league) {
+    return game <= league.fewestGamesPerWeek || game <= checkedGames;
 }
 
-int nextTeamBox(int boxId, int checkedGames) {
-    const int lastGame = checkedGames >= MinGames ? checkedGames : MinGames;
+int nextTeamBox(int boxId, int checkedGames, const League& league) {
+    const int lastGame =
+        isGamesOffered(checkedGames, league) ? checkedGames : league.fewestGamesPerWeek;
     const int next = boxId + 1;
     if (next > homeBoxId(lastGame) || !isTeamBox(next))
         return sched_ids::FirstBox;
     return next;
 }
 
-bool isAcceptedTeamName(std::string_view text) {
-    return text.empty() || text == NoTeamPlaceholder || teamIdExact(text) != NoTeam;
+bool isAcceptedTeamName(std::string_view text, const League& league) {
+    return text.empty() || text == NoTeamPlaceholder || league.teamIdExact(text) != NoTeam;
 }
 
 ScheduleWeek loadScheduleWeek(const PoolSchedule& schedule, int week) {
+    const League& league = schedule.league();
     ScheduleWeek entries;
-    for (int slot = 0; slot < SlotsPerWeek; ++slot) {
+    for (int slot = 0; slot < league.slotsPerWeek; ++slot) {
         const GameRecord& game = schedule.game(week, slot);
-        entries.text(visitorBoxId(slot + 1)) = std::string(teamText(game.visitor()));
-        entries.text(homeBoxId(slot + 1)) = std::string(teamText(game.home()));
+        entries.text(visitorBoxId(slot + 1)) = std::string(league.teamText(game.visitor()));
+        entries.text(homeBoxId(slot + 1)) = std::string(league.teamText(game.home()));
     }
     const int games = schedule.gamesPerWeek(week);
-    entries.checkedGames = games >= MinGames && games <= MaxGames ? games : 0;
+    entries.checkedGames = isGamesOffered(games, league) ? games : 0;
     return entries;
 }
 
-std::optional<int> firstInvalidTeamBox(const ScheduleWeek& week) {
-    for (int id = sched_ids::FirstBox; id <= sched_ids::LastBox; ++id) {
-        if (!isAcceptedTeamName(week.text(id)))
+std::optional<int> firstInvalidTeamBox(const ScheduleWeek& week, const League& league) {
+    for (int id = sched_ids::FirstBox; id <= homeBoxId(league.slotsPerWeek); ++id) {
+        if (!isAcceptedTeamName(week.text(id), league))
             return id;
     }
     return std::nullopt;
@@ -41,12 +43,12 @@ std::optional<int> firstInvalidTeamBox(const ScheduleWeek& week) {
 
 bool storeScheduleWeek(PoolSchedule& schedule, int week, const ScheduleWeek& entries,
                        UserPort& port) {
-    if (entries.checkedGames < MinGames || entries.checkedGames > MaxGames) {
+    if (!isGamesOffered(entries.checkedGames, schedule.league())) {
         port.say(InvalidGameCountText, MessageIcon::Stop);
         return false;
     }
     schedule.setGamesPerWeek(week, entries.checkedGames);
-    for (int slot = 0; slot < SlotsPerWeek; ++slot) {
+    for (int slot = 0; slot < schedule.league().slotsPerWeek; ++slot) {
         GameRecord& game = schedule.game(week, slot);
         // "---" is no abbreviation's prefix, so it stores as no team like an empty box.
         game.setVisitorFromText(entries.text(visitorBoxId(slot + 1)));

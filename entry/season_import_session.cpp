@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "entry/season_import_session.h"
 
+#include <algorithm>
+
 #include "core/format_text.h"
+#include "core/open_data_games.h"
 #include "core/season_csv.h"
 #include "dialogs/help_request.h"
 
@@ -25,17 +28,20 @@ std::string weekLine(const WeekChange& week) {
         parts.push_back(counted(week.results, "result", "results"));
     if (week.spreads > 0)
         parts.push_back(counted(week.spreads, "point spread", "point spreads"));
+    if (week.kickoffs > 0)
+        parts.push_back(counted(week.kickoffs, "kickoff", "kickoffs"));
     return formatText("Week %d: ", week.week) + (parts.empty() ? "no change" : joinedText(parts));
 }
 
 // "week 1, CAR at ATL: 20-23 -> 20-27", "... result 37-13 removed", "... spread ATL by 3
-// entered".
-std::string valueLine(int week, const GameValueChange& change) {
-    const bool result = change.value == GameValueChange::Value::Result;
-    std::string line =
-        formatText("      week %d, %s at %s: ", week, std::string(teamText(change.visitor)).c_str(),
-                   std::string(teamText(change.home)).c_str());
-    const char* what = result ? "result " : "spread ";
+// entered", "... kickoff 2025-09-07 13:00 -> 2025-09-07 16:25".
+std::string valueLine(const League& league, int week, const GameValueChange& change) {
+    using Value = GameValueChange::Value;
+    const bool result = change.value == Value::Result;
+    std::string line = formatText("      week %d, %s at %s: ", week,
+                                  std::string(league.teamText(change.visitor)).c_str(),
+                                  std::string(league.teamText(change.home)).c_str());
+    const char* what = result ? "result " : change.value == Value::Spread ? "spread " : "kickoff ";
     if (change.before.empty())
         return line + what + change.after + " entered";
     if (change.after.empty())
@@ -81,7 +87,7 @@ std::string numberList(const std::vector<int>& numbers) {
 std::vector<std::string> previewLines(const SeasonCsv& season, const SeasonChanges& changes) {
     std::vector<int> held;
     std::vector<int> left;
-    for (int w = 1; w <= WeeksOffered; ++w)
+    for (int w = 1; w <= season.league->weeksOffered; ++w)
         (season.holdsWeek(w) ? held : left).push_back(w);
     std::vector<std::string> lines;
     const std::string games = counted(int(season.games.size()), "game", "games") + " of " +
@@ -89,17 +95,24 @@ std::vector<std::string> previewLines(const SeasonCsv& season, const SeasonChang
     if (held.empty()) {
         lines.emplace_back("The file holds no games.");
     } else if (season.withResults) {
-        lines.push_back(games + ", with their results and point spreads.");
+        lines.push_back(games + (season.withKickoffs
+                                     ? ", with their results, point spreads and kickoffs."
+                                     : ", with their results and point spreads."));
     } else {
-        lines.push_back(games + ", without results and point spreads.");
+        lines.push_back(games + (season.withKickoffs
+                                     ? ", with their kickoffs, without results and point spreads."
+                                     : ", without results and point spreads."));
         lines.emplace_back("A game that keeps its teams keeps its result and point spread.");
     }
+    if (changes.yearChanges())
+        lines.push_back(
+            formatText("Season: %d instead of %d", changes.yearAfter, changes.yearBefore));
     for (const WeekChange& week : changes.weeks) {
         lines.push_back(weekLine(week));
         if (week.playersWithPicks > 0)
             lines.push_back(picksCaution(week));
         for (const GameValueChange& change : week.values)
-            lines.push_back(valueLine(week.week, change));
+            lines.push_back(valueLine(*season.league, week.week, change));
     }
     if (!left.empty())
         lines.push_back((left.size() == 1 ? "Week " : "Weeks ") + numberList(left) +
@@ -112,25 +125,71 @@ SeasonImportSession::SeasonImportSession(Pool& pool, UserPort& port) : pool_(poo
 
 bool SeasonImportSession::chooseFile() {
     const std::optional<std::string> chosen = port_.chooseFile(importSeasonFileDialog());
-    if (!chosen)
-        return false;
-    read(*chosen);
-    return true;
+    return chosen && read(*chosen);
 }
 
-void SeasonImportSession::read(const std::string& path) {
+std::optional<int> SeasonImportSession::chooseSeason(const std::vector<int>& seasons) {
+    if (seasons.size() == 1)
+        return seasons.front();
+    TextRequest request;
+    request.caption = ImportCaption;
+    request.prompt = "Import which season (" + numberList(seasons) + ")?";
+    request.initialText = std::to_string(seasons.back());
+    request.size = 5;
+    request.digitsOnly = true;
+    while (true) {
+        const std::optional<std::string> answer = port_.askText(request);
+        if (!answer)
+            return std::nullopt;
+        const auto held = std::find_if(seasons.begin(), seasons.end(), [&](int season) {
+            return std::to_string(season) == *answer;
+        });
+        if (held != seasons.end())
+            return *held;
+        port_.say("The file holds no season " + *answer + ".", MessageIcon::Exclamation,
+                  MessageButtons::Ok, true);
+        request.initialText = *answer;
+    }
+}
+
+bool SeasonImportSession::read(const std::string& path) {
     path_ = path;
-    read_ = readSeasonCsvFile(path);
     lines_.clear();
+    const League& league = pool_.schedule.league();
+    const std::optional<std::vector<std::uint8_t>> bytes = readWholeFile(path);
+    const std::string_view text =
+        bytes ? std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size())
+              : std::string_view();
+    std::optional<int> openDataSeason;
+    if (!bytes) {
+        read_ = readSeasonCsvFile(path, league);
+    } else if (isOpenDataGames(text)) {
+        const std::vector<int> seasons = openDataSeasons(text);
+        openDataSeason = seasons.empty() ? pool_.schedule.season() : chooseSeason(seasons);
+        if (!openDataSeason)
+            return false;
+        read_ = readOpenDataSeason(text, *openDataSeason);
+    } else {
+        read_ = readSeasonCsv(text, league);
+    }
+    if (read_.accepted()) {
+        if (const std::optional<std::string> other = otherLeagueText(pool_.schedule, read_.season))
+            read_.problems.push_back({0, *other});
+    }
     if (refused()) {
         heading_ = ImportRefusedHeading;
         for (const CsvProblem& problem : read_.problems)
             lines_.push_back(problem.line == 0 ? "The file " + problem.what + "." : problem.text());
-        return;
+        return true;
     }
     const SeasonChanges changes = seasonChanges(pool_.schedule, read_.season, pool_.players.get());
     heading_ = changes.any() ? ImportPreviewHeading : ImportNoChangeHeading;
-    lines_ = previewLines(read_.season, changes);
+    if (openDataSeason)
+        lines_.push_back("The regular season " + std::to_string(*openDataSeason) +
+                         " of the open NFL data:");
+    for (std::string& line : previewLines(read_.season, changes))
+        lines_.push_back(std::move(line));
+    return true;
 }
 
 void SeasonImportSession::confirm() {

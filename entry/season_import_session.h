@@ -2,8 +2,11 @@
 #pragma once
 // File > Import Season... apart from its dialog: the season file chosen and read, then
 // either every line it refuses or what OK changes in the pool's schedule, week by week.
+// The file is VARNO's season table or the open NFL data's games file, told apart by its
+// header; of the open data's seasons the user chooses one when it holds several.
 // OK changes the schedule all at once and marks it dirty (the command's after-steps save
 // it); a refused file, Cancel or a closed dialog change nothing.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,9 +58,10 @@ class SeasonImportSession {
 public:
     SeasonImportSession(Pool& pool, UserPort& port);
 
-    // The file dialog, then the read of the chosen file; false when it was cancelled.
+    // The file dialog, then the read of the chosen file; false when it or the choice
+    // of a season was cancelled.
     bool chooseFile();
-    void read(const std::string& path);
+    bool read(const std::string& path);
 
     const std::string& path() const { return path_; }
     bool refused() const { return !read_.accepted(); }
@@ -70,6 +74,10 @@ public:
     bool help();
 
 private:
+    // The season to take from an open-data file: the only one, or the one the user
+    // names; nothing when cancelled.
+    std::optional<int> chooseSeason(const std::vector<int>& seasons);
+
     Pool& pool_;
     UserPort& port_;
     std::string path_;

@@ -91,13 +91,14 @@ double encodeSpread(const SpreadRow& row) {
 std::vector<SpreadRow> loadSpreadRows(const PoolSchedule& schedule, int week) {
     std::vector<SpreadRow> rows;
     const int games = schedule.gamesPerWeek(week);
-    for (int slot = 0; slot < games && slot < SlotsPerWeek; ++slot)
+    for (int slot = 0; slot < games && slot < schedule.league().slotsPerWeek; ++slot)
         rows.push_back(spreadRowFromStored(schedule.game(week, slot).spread()));
     return rows;
 }
 
 void storeSpreadRows(PoolSchedule& schedule, int week, const std::vector<SpreadRow>& rows) {
-    for (std::size_t slot = 0; slot < rows.size() && slot < std::size_t(SlotsPerWeek); ++slot)
+    const auto slots = std::size_t(schedule.league().slotsPerWeek);
+    for (std::size_t slot = 0; slot < rows.size() && slot < slots; ++slot)
         schedule.game(week, int(slot)).setSpread(encodeSpread(rows[slot]));
 }
 

@@ -12,12 +12,14 @@
 namespace varno::entry {
 
 namespace spread_ids {
+// The rules hold for the 16th game of a 16-game league too: 116, 216, 316, 416, the
+// number label 1916 and "at" 236.
 inline constexpr int FirstVisitorRadio = 101; // 100 + k
 inline constexpr int FirstHomeRadio = 201;    // 200 + k
 inline constexpr int FirstPickEmRadio = 301;  // 300 + k
 inline constexpr int FirstPointsBox = 401;    // 400 + k
 inline constexpr int WeekNumber = 11;
-inline constexpr int FirstNumberLabel = 1911;
+inline constexpr int FirstNumberLabel = 1911; // labels of games 11..16
 inline constexpr int FirstAtLabel = 231;
 } // namespace spread_ids
 

@@ -9,11 +9,11 @@ SpreadSession::SpreadSession(Pool& pool, UserPort& port, int week)
     : pool_(pool), port_(port), week_(week), rows_(loadSpreadRows(pool.schedule, week)) {}
 
 std::string SpreadSession::visitorLabel(int game) const {
-    return std::string(teamText(pool_.schedule.game(week_, game - 1).visitor()));
+    return std::string(league().teamText(pool_.schedule.game(week_, game - 1).visitor()));
 }
 
 std::string SpreadSession::homeLabel(int game) const {
-    return std::string(teamText(pool_.schedule.game(week_, game - 1).home()));
+    return std::string(league().teamText(pool_.schedule.game(week_, game - 1).home()));
 }
 
 void SpreadSession::chooseFavourite(int game, Favourite favourite) {

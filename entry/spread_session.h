@@ -21,6 +21,7 @@ public:
     SpreadSession(Pool& pool, UserPort& port, int week);
 
     int week() const { return week_; }
+    const League& league() const { return pool_.schedule.league(); }
     int games() const { return int(rows_.size()); }
     // Game 1..games() of the week.
     const SpreadRow& row(int game) const { return rows_[std::size_t(game - 1)]; }

@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "entry/week_change.h"
 
-#include "core/week_prompt.h"
-
 namespace varno::entry {
 
-int steppedWeek(int week, int delta) {
-    if (week < 1 || week > WeeksOffered)
+int steppedWeek(int week, int delta, int weeksOffered) {
+    if (week < 1 || week > weeksOffered)
         week = 1;
-    return wrapWeek(week + delta);
+    const int stepped = week + delta;
+    if (stepped > weeksOffered)
+        return 1;
+    if (stepped < 1)
+        return weeksOffered;
+    return stepped;
 }
 
 std::string weekChangedText(int oldWeek) {

@@ -12,9 +12,10 @@ namespace varno::entry {
 inline constexpr int WeekUpId = dialog_ids::WeekUp;
 inline constexpr int WeekDownId = dialog_ids::WeekDown;
 
-// One arrow step from `week`: 17 goes on to 1 and 1 back to 17. A week outside 1..17
-// (a damaged settings file) is first taken as 1.
-int steppedWeek(int week, int delta);
+// One arrow step from `week` over the league's `weeksOffered` weeks: the last goes on to
+// 1 and 1 back to the last (17 in 1995, 18 in the NFL). A week outside them (a damaged
+// settings file) is first taken as 1.
+int steppedWeek(int week, int delta, int weeksOffered);
 
 std::string weekChangedText(int oldWeek);
 

@@ -11,7 +11,8 @@ WeekSession::WeekSession(Pool& pool, UserPort& port, int week)
 }
 
 void WeekSession::stepWeek(int delta) {
-    pool_.CurrentWeek = std::int16_t(steppedWeek(pool_.CurrentWeek, delta));
+    pool_.CurrentWeek =
+        std::int16_t(steppedWeek(pool_.CurrentWeek, delta, pool_.schedule.league().weeksOffered));
 }
 
 WeekMove WeekSession::finishWeekChange() {

@@ -26,12 +26,15 @@ FileDialog exportSeasonFileDialog(const Pool& pool) {
     dialog.kind = FileDialog::Kind::Save;
     dialog.filters = seasonFileFilters();
     dialog.defaultExtension = "csv";
-    // The year as the settings spell it, without what a file name should not hold.
+    // The year as the settings spell it, without what a file name should not hold; a
+    // pool whose schedule keeps its season's year names the file by that.
     std::string year;
     for (const char c : pool.config.year) {
         if (std::isalnum(static_cast<unsigned char>(c)))
             year += c;
     }
+    if (pool.schedule.league().files.seasonAndKickoffs)
+        year = std::to_string(pool.schedule.season());
     dialog.initialName = "SEASON" + year + ".CSV";
     dialog.pathMustExist = true;
     dialog.confirmOverwrite = true;

@@ -12,8 +12,8 @@ namespace varno::shell {
 
 inline constexpr const char* ExportFileTitle = "Export Season";
 
-// Save, "Season files (*.csv)" or all files, offering SEASON<year>.CSV; the pool's own
-// files are refused.
+// Save, "Season files (*.csv)" or all files, offering SEASON<year>.CSV (an NFL pool: its
+// season's year); the pool's own files are refused.
 FileDialog exportSeasonFileDialog(const Pool& pool);
 // "<path> could not be saved (<reason>)."; the reason is left out when none is known.
 std::string exportFailedText(const std::string& path, const std::string& reason);

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include <gtest/gtest.h>
 
 #include "core/open_data_games.h"
+#include "core/tests/season_2025.h"
 
 namespace varno {
 namespace {
@@ -28,13 +27,6 @@ std::string row(std::string_view season, std::string_view type, std::string_view
 
 TeamId nfl(std::string_view code) {
     return leagueNfl().teamIdExact(code);
-}
-
-std::string shippedSeason() {
-    const auto path =
-        std::filesystem::path(__FILE__).parent_path() / "../../data/nfl2025/games.csv";
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // Each row of the season in its week's next slot; the rows of other seasons and of the
@@ -143,8 +135,8 @@ INSTANTIATE_TEST_SUITE_P(
                    row("2025", "REG", "1", "", "", "KC", "", "LV", "", "+3") +
                    row("2025", "REG", "1", "", "", "KC", "", "LV", "", "100") +
                    row("2025", "REG", "1", "", "", "KC", "", "LV", "", "-"),
-               {"line 2: spread_line 2.25 is not in whole or half points up to 99.5",
-                "line 3: bad spread_line +3", "line 4: bad spread_line 100",
+               {"line 2: spread_line 2.25 is not in whole or half points",
+                "line 3: bad spread_line +3", "line 4: spread_line 100 outside 0..99.5",
                 "line 5: bad spread_line -"}},
         Damage{"BadKickoffs",
                Header + row("2025", "REG", "1", "2025-9-4", "", "KC", "", "LV", "", "") +
@@ -180,7 +172,7 @@ TEST(OpenDataGames, TellsItsHeaderFromOtherTables) {
 
 // The shipped season as its README describes it.
 TEST(OpenDataGames, ReadsTheShipped2025Season) {
-    const std::string csv = shippedSeason();
+    const std::string csv = varno::testing::openDataGames2025();
     ASSERT_FALSE(csv.empty());
     EXPECT_EQ(openDataSeasons(csv), std::vector<int>{2025});
     const SeasonCsvRead read = readOpenDataSeason(csv, 2025);

@@ -190,3 +190,82 @@ TEST(ScheduleCsv, EveryRefusedLineIsNamed) {
 
 } // namespace
 } // namespace varno
+
+namespace varno {
+namespace {
+
+const std::string NflHeader = std::string(NflSeasonCsvHeader) + "\n";
+
+TeamId nfl(std::string_view code) {
+    return leagueNfl().teamIdExact(code);
+}
+
+// The header with the kickoff columns makes the table the NFL league's: its codes, its 18
+// weeks, the 16th slot, and each game's kickoff; the aliases of its codes are taken too.
+TEST(ScheduleCsv, TheKickoffColumnsMakeTheTableTheNflLeagues) {
+    const std::string csv = NflHeader + "18,15,CAR,TB,TB,14,17,TB,2.5,2026-01-04,16:25\n"
+                                        "1,0,LAR,WSH,TIE,20,20,LA,3,2025-09-07,\n"
+                                        "1,1,BAL,LV,,,,,,,\n";
+    std::string full = csv;
+    for (int slot = 0; slot < 15; ++slot)
+        full += "18," + std::to_string(slot) + ",NYJ,BUF,,,,,,,\n";
+    const SeasonCsvRead read = readSeasonCsv(full);
+    ASSERT_TRUE(read.accepted()) << read.problems.front().text();
+    EXPECT_EQ(read.season.league, &leagueNfl());
+    EXPECT_TRUE(read.season.withResults);
+    EXPECT_TRUE(read.season.withKickoffs);
+    EXPECT_EQ(read.season.gamesPerWeek[0], 2);
+    EXPECT_EQ(read.season.gamesPerWeek[17], 16);
+    const CsvGame& first = read.season.games[0];
+    EXPECT_EQ(first.visitor, nfl("LA"));
+    EXPECT_EQ(first.home, nfl("WAS"));
+    EXPECT_EQ(first.result, (GameResult{TieTeam, 20, 20}));
+    EXPECT_EQ(first.spread, 3.0);
+    EXPECT_EQ(first.kickoff, (Kickoff{20250907, -1}));
+    EXPECT_EQ(read.season.games[1].kickoff, Kickoff{});
+    const CsvGame& last = read.season.games.back();
+    EXPECT_EQ(last.slot, 15);
+    EXPECT_EQ(last.home, nfl("TB"));
+    EXPECT_EQ(last.result, (GameResult{nfl("TB"), 17, 14}));
+    EXPECT_EQ(last.spread, HomeSpreadOffset + 2.5);
+    EXPECT_EQ(last.kickoff, (Kickoff{20260104, 1625}));
+
+    const SeasonCsvRead games =
+        readSeasonCsv(std::string(NflGamesCsvHeader) + "\n2,0,HOU,TEN,2025-09-14,13:00\n");
+    ASSERT_TRUE(games.accepted()) << games.problems.front().text();
+    EXPECT_EQ(games.season.league, &leagueNfl());
+    EXPECT_FALSE(games.season.withResults);
+    EXPECT_TRUE(games.season.withKickoffs);
+    EXPECT_EQ(games.season.games[0].kickoff, (Kickoff{20250914, 1300}));
+    // The 1995 forms stay the 1995 league's, whose WAS has no alias.
+    EXPECT_EQ(readSeasonCsv(Header + "1,0,WAS,DAL\n").season.league, &league1995());
+    EXPECT_FALSE(readSeasonCsv(Header + "1,0,WSH,DAL\n").accepted());
+}
+
+TEST(ScheduleCsv, AnNflTableIsCheckedByItsLeague) {
+    const std::string csv = NflHeader + "19,0,CAR,TB,,,,,,,\n"
+                                        "1,16,CAR,TB,,,,,,,\n"
+                                        "1,0,OAK,TB,,,,,,,\n"
+                                        "1,1,CAR,TB,,,,,,2025-9-7,\n"
+                                        "1,2,CAR,TB,,,,,,,25:00\n"
+                                        "1,3,CAR,TB,,,,,\n";
+    std::vector<std::string> named;
+    for (const CsvProblem& problem : readSeasonCsv(csv).problems)
+        named.push_back(problem.text());
+    const std::vector<std::string> expected = {
+        "line 2: week 19 outside 1..18",  "line 3: slot 16 outside 0..15",
+        "line 4: unknown team OAK",       "line 5: bad kickoff_date 2025-9-7",
+        "line 6: bad kickoff_time 25:00", "line 7: expected 11 fields, found 9"};
+    EXPECT_EQ(named, expected);
+    // A header naming no form is told with the headers of the pool's league.
+    const SeasonCsvRead wrong =
+        readSeasonCsv("week,slot\n1,0,CAR,TB,2025-09-07,13:00\n", leagueNfl());
+    ASSERT_EQ(wrong.problems.size(), 1u);
+    EXPECT_EQ(wrong.problems[0].what,
+              "expected the header week, slot, visitor, home, kickoff_date, kickoff_time or "
+              "week, slot, visitor, home, winner, visitor_score, home_score, favorite, spread, "
+              "kickoff_date, kickoff_time; found week,slot");
+}
+
+} // namespace
+} // namespace varno

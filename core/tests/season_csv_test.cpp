@@ -11,6 +11,7 @@
 #include "core/season_import.h"
 #include "core/tests/fixtures_devices.h"
 #include "core/tests/scratch_dir.h"
+#include "core/tests/season_2025.h"
 #include "core/tests/season_results.h"
 
 namespace varno {
@@ -178,6 +179,39 @@ TEST(SeasonCsv, AWriteThatStopsShortFails) {
     EXPECT_FALSE(saveSeasonCsv(season, path, whyNot));
     EXPECT_EQ(whyNot, ReadOnlyFileReason);
     EXPECT_EQ(readWholeFile(path), std::vector<std::uint8_t>({'o', 'l', 'd'}));
+}
+
+} // namespace
+} // namespace varno
+
+namespace varno {
+namespace {
+
+// An NFL schedule's table has the kickoff columns and the 16th slot, and reads back into
+// a schedule of the same bytes that it changes nothing in.
+TEST(SeasonCsv, AnNflSeasonIsWrittenWithItsKickoffsAndReadsBackUnchanged) {
+    const PoolSchedule season = varno::testing::season2025();
+    const std::string text = seasonCsvText(season);
+    const auto line = [&](std::size_t n) {
+        std::size_t start = 0;
+        for (std::size_t i = 0; i < n; ++i)
+            start = text.find('\n', start) + 1;
+        return text.substr(start, text.find('\n', start) - start);
+    };
+    EXPECT_EQ(line(0), NflSeasonCsvHeader);
+    EXPECT_EQ(line(1), "1,0,DAL,PHI,PHI,20,24,PHI,8.5,2025-09-04,20:20");
+    EXPECT_EQ(line(272), "18,15,CAR,TB,,,,,,2026-01-04,13:00");
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 273);
+
+    const SeasonCsvRead read = readSeasonCsv(text, leagueNfl());
+    ASSERT_TRUE(read.accepted()) << read.problems.front().text();
+    PoolSchedule reread;
+    ASSERT_TRUE(scheduleFromSeason(read.season, 2025, reread));
+    EXPECT_EQ(bytesOf(reread), bytesOf(season));
+    EXPECT_EQ(seasonCsvText(reread), text);
+    PoolSchedule again = varno::testing::season2025();
+    EXPECT_FALSE(seasonChanges(again, read.season, nullptr).any());
+    EXPECT_FALSE(applySeason(again, read.season));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include "core/season_csv.h"
 #include "core/season_import.h"
+#include "core/tests/season_2025.h"
 #include "core/tests/season_results.h"
 
 namespace varno {
@@ -134,6 +135,63 @@ TEST_F(SeasonImport, PlayersWithPicksAreCountedWhereTheGamesChange) {
     ASSERT_EQ(changes.weeks.size(), 1u);
     EXPECT_EQ(changes.weeks[0].newTeams, std::vector<int>{5});
     EXPECT_EQ(changes.weeks[0].playersWithPicks, 2);
+}
+
+} // namespace
+} // namespace varno
+
+namespace varno {
+namespace {
+
+// An NFL season brings its kickoffs: one the file moves is counted and shown with its old
+// and new time, and OK writes it; the games' other values stay.
+TEST(NflSeasonImport, AMovedKickoffIsShownAndTaken) {
+    PoolSchedule schedule = varno::testing::season2025();
+    std::string text = seasonCsvText(schedule);
+    const std::string last = "18,15,CAR,TB,,,,,,2026-01-04,13:00";
+    text.replace(text.find(last), last.size(), "18,15,CAR,TB,,,,,,2026-01-03,20:15");
+    const std::string first = "1,0,DAL,PHI,PHI,20,24,PHI,8.5,2025-09-04,20:20";
+    text.replace(text.find(first), first.size(), "1,0,DAL,PHI,PHI,20,24,PHI,8.5,,");
+    const SeasonCsvRead read = readSeasonCsv(text, leagueNfl());
+    ASSERT_TRUE(read.accepted()) << read.problems.front().text();
+
+    const SeasonChanges changes = seasonChanges(schedule, read.season, nullptr);
+    ASSERT_EQ(changes.weeks.size(), 18u);
+    const WeekChange& opening = changes.weeks.front();
+    const WeekChange& closing = changes.weeks.back();
+    EXPECT_EQ(opening.kickoffs, 1);
+    EXPECT_EQ(opening.results + opening.spreads, 0);
+    EXPECT_FALSE(opening.gamesChange());
+    ASSERT_EQ(closing.values.size(), 1u);
+    EXPECT_EQ(closing.values[0].value, GameValueChange::Value::Kickoff);
+    EXPECT_EQ(closing.values[0].before, "2026-01-04 13:00");
+    EXPECT_EQ(closing.values[0].after, "2026-01-03 20:15");
+    EXPECT_EQ(opening.values[0].after, "");
+    EXPECT_EQ(std::count_if(changes.weeks.begin(), changes.weeks.end(),
+                            [](const WeekChange& w) { return w.changes(); }),
+              2);
+
+    EXPECT_TRUE(applySeason(schedule, read.season));
+    EXPECT_TRUE(schedule.ScheduleDirty);
+    EXPECT_EQ(schedule.game(18, 15).kickoff(), (Kickoff{20260103, 2015}));
+    EXPECT_EQ(schedule.game(1, 0).kickoff(), Kickoff{});
+    EXPECT_EQ(schedule.game(1, 0).winnerValue(), leagueNfl().teamIdExact("PHI"));
+    EXPECT_EQ(seasonCsvText(schedule), text);
+}
+
+TEST(NflSeasonImport, ASeasonGoesOnlyIntoAPoolOfItsLeague) {
+    const PoolSchedule nfl = varno::testing::season2025();
+    const PoolSchedule old = varno::testing::season1995WithResults();
+    const SeasonCsv nflSeason = readSeasonCsv(seasonCsvText(nfl)).season;
+    const SeasonCsv oldSeason = readSeasonCsv(seasonCsvText(old)).season;
+    EXPECT_EQ(otherLeagueText(nfl, nflSeason), std::nullopt);
+    EXPECT_EQ(otherLeagueText(old, oldSeason), std::nullopt);
+    EXPECT_EQ(otherLeagueText(nfl, oldSeason),
+              "holds a season of the 1995 league, and this pool is of the NFL (2002 on): a "
+              "season goes only into a pool of its league");
+    EXPECT_EQ(otherLeagueText(old, nflSeason),
+              "holds a season of the NFL (2002 on), and this pool is of the 1995 league: a "
+              "season goes only into a pool of its league");
 }
 
 } // namespace

@@ -65,33 +65,37 @@ PicksDialog::PicksDialog(QWidget* parent, Pool& pool, UserPort& port, int week,
 }
 
 void PicksDialog::build() {
+    const int gameSlots = session_.league().slotsPerWeek;
+    // A 16-game league's dialog is a column wider, its buttons on the right move along;
+    // a 1995 pool's keeps its size.
+    const int widen = ColumnStep * (gameSlots - 15);
     // Creation order is the tab order: the chooser, the teams game by game, the
     // tiebreaker and OK, so that Enter after the tiebreaker lands on OK.
     addCombo(Chooser);
     place(Chooser, 72, 21, 40, 12);
-    for (int slot = 0; slot < SlotsPerWeek; ++slot) {
+    for (int slot = 0; slot < gameSlots; ++slot) {
         addButton(visitorButtonId(slot), "");
         place(visitorButtonId(slot), columnX(slot), VisitorRowY, ColumnWidth, 14);
         addButton(homeButtonId(slot), "");
         place(homeButtonId(slot), columnX(slot), HomeRowY, ColumnWidth, 14);
     }
     addEdit(Tiebreaker, TiebreakerLength, false, ui::Align::Right);
-    place(Tiebreaker, 350, 21, 22, 12);
+    place(Tiebreaker, 350 + widen, 21, 22, 12);
 
     const struct {
         int id;
         const char* text;
         int x, y, width;
     } buttons[] = {
-        {Ok, "&OK", 348, 138, 44},
-        {Cancel, "Cance&l", 298, 138, 44},
+        {Ok, "&OK", 348 + widen, 138, 44},
+        {Cancel, "Cance&l", 298 + widen, 138, 44},
         {AutoRead, "&AutoRead", 8, 118, 52},
         {ShowAllPicks, "&Show All Picks", 66, 118, 66},
         {ClearPicks, "&Clear Picks", 138, 118, 58},
         {AssignDefault, "Assign &Default (Visiting Teams)", 202, 118, 136},
         {CommonOpponents, "&Teams' Record v. Common Opponents", 8, 138, 160},
         {NflStandings, "Show &NFL Standings", 174, 138, 94},
-        {Help, "&Help", 348, 118, 44},
+        {Help, "&Help", 348 + widen, 118, 44},
     };
     for (const auto& button : buttons) {
         addButton(button.id, button.text, button.id == Ok);
@@ -105,7 +109,7 @@ void PicksDialog::build() {
 
     // The picks are only ever set by the buttons; the boxes take the focus when a check
     // sends it there, but Tab and Enter pass them by.
-    for (int slot = 0; slot < SlotsPerWeek; ++slot) {
+    for (int slot = 0; slot < gameSlots; ++slot) {
         ui::EditField* box = addEdit(pickBoxId(slot), PickTextLength, true, ui::Align::Right);
         box->setReadOnly(true);
         box->setFocusPolicy(Qt::ClickFocus);
@@ -129,7 +133,7 @@ void PicksDialog::build() {
     addStatic(unnamed(), "Current Player:");
     place(unnamedId_, 8, 23, 62, 9);
     addStatic(unnamed(), "TIEBREAKER:", ui::Align::Right);
-    place(unnamedId_, 284, 23, 62, 9);
+    place(unnamedId_, 284 + widen, 23, 62, 9);
     const struct {
         const char* text;
         int y;
@@ -141,16 +145,16 @@ void PicksDialog::build() {
         addStatic(unnamed(), label.text);
         place(unnamedId_, 4, label.y, 30, 9);
     }
-    for (int slot = 0; slot < SlotsPerWeek; ++slot) {
+    for (int slot = 0; slot < gameSlots; ++slot) {
         const int id = slot < 10 ? unnamed() : numberLabelId(slot);
         addStatic(id, std::to_string(slot + 1), ui::Align::Center);
         place(id, columnX(slot), NumberRowY, ColumnWidth, 9);
     }
 
-    setSizeDlu(400, 160);
+    setSizeDlu(400 + widen, 160);
     ui::applyDialogColors(this, pool_.config.colors);
     ui::applyEditColors(control(Tiebreaker), pool_.config.colors);
-    for (int slot = 0; slot < SlotsPerWeek; ++slot)
+    for (int slot = 0; slot < gameSlots; ++slot)
         ui::applyEditColors(control(pickBoxId(slot)), pool_.config.colors);
     keepLookingActive();
 }
@@ -187,7 +191,7 @@ void PicksDialog::setupDialog() {
 
 void PicksDialog::showWeek() {
     const int games = session_.games();
-    for (int slot = 0; slot < SlotsPerWeek; ++slot) {
+    for (int slot = 0; slot < session_.league().slotsPerWeek; ++slot) {
         setText(visitorButtonId(slot), session_.visitorCaption(slot));
         setText(homeButtonId(slot), session_.homeCaption(slot));
         if (slot < 10)
@@ -223,7 +227,7 @@ void PicksDialog::weekChangeCancelled() {
 void PicksDialog::showBoxes() {
     filling_ = true;
     const PicksTexts& boxes = session_.boxes();
-    for (int slot = 0; slot < SlotsPerWeek; ++slot)
+    for (int slot = 0; slot < session_.league().slotsPerWeek; ++slot)
         setText(pickBoxId(slot), boxes.picks[std::size_t(slot)]);
     setText(Tiebreaker, boxes.tiebreaker);
     filling_ = false;

@@ -16,12 +16,8 @@ constexpr int RowStep = 12;
 int rowY(int game) {
     return FirstRowY + RowStep * (game - 1);
 }
-int visitorLabelId(int game) {
-    return score_ids::FirstVisitorLabel + 2 * (game - 1);
-}
-int homeLabelId(int game) {
-    return visitorLabelId(game) + 1;
-}
+// Games 11 on have labels of their own, as their rows may hide.
+constexpr int FirstNamedGame = 11;
 
 } // namespace
 
@@ -32,7 +28,8 @@ ResultsDialog::ResultsDialog(QWidget* parent, Pool& pool, UserPort& port, int we
 }
 
 void ResultsDialog::build() {
-    for (int game = 1; game <= SlotsPerWeek; ++game) {
+    const int gameSlots = session_.league().slotsPerWeek;
+    for (int game = 1; game <= gameSlots; ++game) {
         const int y = rowY(game);
         addCombo(winnerBoxId(game));
         place(winnerBoxId(game), 104, y, 38, 11);
@@ -70,20 +67,20 @@ void ResultsDialog::build() {
     place(unnamedId_, 146, 16, 20, 9);
     addStatic(unnamed(), "LP", ui::Align::Right);
     place(unnamedId_, 182, 16, 20, 9);
-    for (int game = 1; game <= SlotsPerWeek; ++game) {
+    for (int game = 1; game <= gameSlots; ++game) {
         const int y = rowY(game) + 1;
-        const bool named = game > 10;
-        const int row = game - 11;
+        const bool named = game >= FirstNamedGame;
+        const int row = game - FirstNamedGame;
         const int number = named ? score_ids::FirstNumberLabel + row : unnamed();
         addStatic(number, std::to_string(game), ui::Align::Right);
         place(number, 2, y, 12, 9);
-        addStatic(visitorLabelId(game), "", ui::Align::Center);
-        place(visitorLabelId(game), 17, y, 22, 9);
+        addStatic(resultVisitorLabelId(game), "", ui::Align::Center);
+        place(resultVisitorLabelId(game), 17, y, 22, 9);
         const int at = named ? score_ids::FirstAtLabel + row : unnamed();
         addStatic(at, "at", ui::Align::Center);
         place(at, 39, y, 10, 9);
-        addStatic(homeLabelId(game), "", ui::Align::Center);
-        place(homeLabelId(game), 49, y, 22, 9);
+        addStatic(resultHomeLabelId(game), "", ui::Align::Center);
+        place(resultHomeLabelId(game), 49, y, 22, 9);
         const int wonBy = named ? score_ids::FirstWonByLabel + row : unnamed();
         addStatic(wonBy, "won by");
         place(wonBy, 73, y, 30, 9);
@@ -92,9 +89,10 @@ void ResultsDialog::build() {
         place(dash, 167, y, 14, 9);
     }
 
-    setSizeDlu(286, 212);
+    // A row lower for a 16-game league; a 1995 pool's dialog keeps its size.
+    setSizeDlu(286, rowY(gameSlots + 1) + 6);
     ui::applyDialogColors(this, pool_.config.colors);
-    for (int game = 1; game <= SlotsPerWeek; ++game)
+    for (int game = 1; game <= gameSlots; ++game)
         for (int id : {winnerBoxId(game), winPointsId(game), losePointsId(game)})
             ui::applyEditColors(control(id), pool_.config.colors);
 }
@@ -120,18 +118,18 @@ void ResultsDialog::showRow(int game) {
 
 void ResultsDialog::showWeek() {
     const int games = session_.games();
-    for (int game = 1; game <= SlotsPerWeek; ++game) {
+    for (int game = 1; game <= session_.league().slotsPerWeek; ++game) {
         showRow(game);
         const bool inWeek = game <= games;
-        setText(visitorLabelId(game), inWeek ? session_.visitorLabel(game) : "");
-        setText(homeLabelId(game), inWeek ? session_.homeLabel(game) : "");
-        if (game <= 10)
+        setText(resultVisitorLabelId(game), inWeek ? session_.visitorLabel(game) : "");
+        setText(resultHomeLabelId(game), inWeek ? session_.homeLabel(game) : "");
+        if (game < FirstNamedGame)
             continue;
         const bool shown = resultRowShown(game, games);
-        for (int id : {visitorLabelId(game), homeLabelId(game), winnerBoxId(game),
+        for (int id : {resultVisitorLabelId(game), resultHomeLabelId(game), winnerBoxId(game),
                        winPointsId(game), losePointsId(game)})
             show(id, shown);
-        const int row = game - 11;
+        const int row = game - FirstNamedGame;
         setText(score_ids::FirstNumberLabel + row, shown ? std::to_string(game) : "");
         setText(score_ids::FirstAtLabel + row, shown ? "at" : "");
         setText(score_ids::FirstWonByLabel + row, shown ? "won by" : "");
@@ -202,9 +200,10 @@ void ResultsDialog::notify(int id, ui::Notify code) {
         return;
     }
     if (code == ui::Notify::Changed && !filling_) {
-        if (id >= score_ids::FirstWinPoints && id < score_ids::FirstWinPoints + SlotsPerWeek)
+        const int gameSlots = session_.league().slotsPerWeek;
+        if (id >= score_ids::FirstWinPoints && id < score_ids::FirstWinPoints + gameSlots)
             session_.editWinPoints(id - score_ids::FirstWinPoints + 1, text(id));
-        else if (id >= score_ids::FirstLosePoints && id < score_ids::FirstLosePoints + SlotsPerWeek)
+        else if (id >= score_ids::FirstLosePoints && id < score_ids::FirstLosePoints + gameSlots)
             session_.editLosePoints(id - score_ids::FirstLosePoints + 1, text(id));
     }
 }

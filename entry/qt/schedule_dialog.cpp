@@ -19,6 +19,14 @@ constexpr int ColumnStep = 23; // between columns
 int columnX(int game) {
     return ColumnX + ColumnStep * (game - 1);
 }
+// Games 11 on have labels of their own, as their columns may hide.
+constexpr int FirstNamedGame = 11;
+int numberLabelId(int game) {
+    return sched_ids::FirstNumberLabel + game - FirstNamedGame;
+}
+int atLabelId(int game) {
+    return sched_ids::FirstAtLabel + game - FirstNamedGame;
+}
 
 } // namespace
 
@@ -29,16 +37,22 @@ ScheduleDialog::ScheduleDialog(QWidget* parent, Pool& pool, UserPort& port, int 
 }
 
 void ScheduleDialog::build() {
+    const League& league = session_.league();
+    const int gameSlots = league.slotsPerWeek;
+    // The dialog grows to the right by a column for a 16-game league; a 1995 pool's
+    // keeps its size.
+    const int width = columnX(gameSlots) + 30;
     // Creation order is the tab order: the boxes game by game, then the rest.
-    for (int game = 1; game <= SlotsPerWeek; ++game) {
+    for (int game = 1; game <= gameSlots; ++game) {
         addEdit(visitorBoxId(game), int(TeamBoxLength), true, ui::Align::Center);
         place(visitorBoxId(game), columnX(game), 34, 22, 12);
         addEdit(homeBoxId(game), int(TeamBoxLength), true);
         place(homeBoxId(game), columnX(game), 57, 22, 12);
     }
-    for (int radio = sched_ids::FirstGamesRadio; radio <= sched_ids::LastGamesRadio; ++radio) {
-        addRadio(radio, std::to_string(gamesOfRadio(radio)), 1);
-        place(radio, 98 + 30 * (radio - sched_ids::FirstGamesRadio), 175, 28, 10);
+    for (int games = league.fewestGamesPerWeek; games <= gameSlots; ++games) {
+        const int radio = radioOfGames(games);
+        addRadio(radio, std::to_string(games), 1);
+        place(radio, 98 + 30 * (games - league.fewestGamesPerWeek), 175, 28, 10);
     }
     addButton(sched_ids::SaveWeek, "&Save Week");
     place(sched_ids::SaveWeek, 8, 198, 56, 14);
@@ -48,10 +62,11 @@ void ScheduleDialog::build() {
     place(sched_ids::Cancel, 260, 198, 56, 14);
     addButton(sched_ids::Ok, "&OK", true);
     place(sched_ids::Ok, 328, 198, 56, 14);
-    for (TeamId team = FirstTeam; team <= LastTeam; ++team) {
-        const int id = sched_ids::FirstTeamButton - 1 + team;
-        addButton(id, teamText(team));
-        place(id, 14 + 46 * ((team - 1) % 8), 88 + 17 * ((team - 1) / 8), 40, 14);
+    // The league's teams in rows of eight, in number order.
+    for (std::size_t i = 0; i < league.teams().size(); ++i) {
+        const TeamId team = league.teams()[i];
+        addButton(teamButtonId(team), league.teamText(team));
+        place(teamButtonId(team), 14 + 46 * int(i % 8), 88 + 17 * int(i / 8), 40, 14);
     }
     addButton(sched_ids::ResetTeams, "&Reset Teams");
     place(sched_ids::ResetTeams, 14, 165, 66, 14);
@@ -70,23 +85,23 @@ void ScheduleDialog::build() {
         addStatic(unnamed(), label.text);
         place(unnamedId_, 8, label.y, 30, 9);
     }
-    for (int game = 1; game <= SlotsPerWeek; ++game) {
-        const bool named = game > MinGames;
-        const int number = named ? sched_ids::FirstNumberLabel + game - 11 : unnamed();
+    for (int game = 1; game <= gameSlots; ++game) {
+        const bool named = game >= FirstNamedGame;
+        const int number = named ? numberLabelId(game) : unnamed();
         addStatic(number, std::to_string(game), ui::Align::Center);
         place(number, columnX(game), 24, 22, 9);
-        const int at = named ? sched_ids::FirstAtLabel + game - 11 : unnamed();
+        const int at = named ? atLabelId(game) : unnamed();
         addStatic(at, "at", ui::Align::Center);
         place(at, columnX(game), 47, 22, 9);
     }
     addGroup(unnamed(), "Teams:");
-    place(unnamedId_, 6, 77, 378, 84);
+    place(unnamedId_, 6, 77, width - 14, 84);
     addGroup(unnamed(), "Number of Games This Week");
     place(unnamedId_, 90, 163, 190, 27);
 
-    setSizeDlu(392, 220);
+    setSizeDlu(width, 220);
     ui::applyDialogColors(this, pool_.config.colors);
-    for (int id = sched_ids::FirstBox; id <= sched_ids::LastBox; ++id)
+    for (int id = sched_ids::FirstBox; id <= homeBoxId(gameSlots); ++id)
         ui::applyEditColors(control(id), pool_.config.colors);
 }
 
@@ -97,17 +112,18 @@ void ScheduleDialog::setupDialog() {
 
 void ScheduleDialog::showWeek() {
     filling_ = true;
+    const League& league = session_.league();
     const ScheduleWeek& entries = session_.entries();
-    for (int id = sched_ids::FirstBox; id <= sched_ids::LastBox; ++id)
+    for (int id = sched_ids::FirstBox; id <= homeBoxId(league.slotsPerWeek); ++id)
         setText(id, entries.text(id));
-    for (int radio = sched_ids::FirstGamesRadio; radio <= sched_ids::LastGamesRadio; ++radio)
-        setChecked(radio, gamesOfRadio(radio) == entries.checkedGames);
-    for (int game = MinGames + 1; game <= SlotsPerWeek; ++game) {
-        const bool shown = scheduleColumnShown(game, entries.checkedGames);
+    for (int games = league.fewestGamesPerWeek; games <= league.slotsPerWeek; ++games)
+        setChecked(radioOfGames(games), games == entries.checkedGames);
+    for (int game = FirstNamedGame; game <= league.slotsPerWeek; ++game) {
+        const bool shown = scheduleColumnShown(game, entries.checkedGames, league);
         show(visitorBoxId(game), shown);
         show(homeBoxId(game), shown);
-        setText(sched_ids::FirstNumberLabel + game - 11, shown ? std::to_string(game) : "");
-        setText(sched_ids::FirstAtLabel + game - 11, shown ? "at" : "");
+        setText(numberLabelId(game), shown ? std::to_string(game) : "");
+        setText(atLabelId(game), shown ? "at" : "");
     }
     setText(sched_ids::WeekNumber, std::to_string(session_.week()));
     showTeamButtons();
@@ -116,8 +132,8 @@ void ScheduleDialog::showWeek() {
 }
 
 void ScheduleDialog::showTeamButtons() {
-    for (TeamId team = FirstTeam; team <= LastTeam; ++team)
-        enable(sched_ids::FirstTeamButton - 1 + team, session_.teamButtonEnabled(team));
+    for (TeamId team : session_.league().teams())
+        enable(teamButtonId(team), session_.teamButtonEnabled(team));
 }
 
 void ScheduleDialog::focusCurrentField() {

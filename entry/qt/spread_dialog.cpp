@@ -20,26 +20,28 @@ namespace {
 int rowY(int game) {
     return 30 + 11 * (game - 1);
 }
+// Games 11 on have labels of their own, as their rows may hide.
+constexpr int FirstNamedGame = 11;
 // The game and favourite of a favourite radio button; game 0 for any other control.
 struct RadioChoice {
     int game = 0;
     Favourite favourite = Favourite::PickEm;
 };
-RadioChoice radioChoice(int id) {
+RadioChoice radioChoice(int id, int gameSlots) {
     const std::pair<int, Favourite> columns[] = {
         {spread_ids::FirstVisitorRadio, Favourite::Visitor},
         {spread_ids::FirstHomeRadio, Favourite::Home},
         {spread_ids::FirstPickEmRadio, Favourite::PickEm}};
     for (const auto& [first, favourite] : columns) {
-        if (id >= first && id < first + SlotsPerWeek)
+        if (id >= first && id < first + gameSlots)
             return {id - first + 1, favourite};
     }
     return {};
 }
 // The game of a points box; 0 for any other control.
-int pointsBoxGame(int id) {
+int pointsBoxGame(int id, int gameSlots) {
     const int game = id - spread_ids::FirstPointsBox + 1;
-    return game >= 1 && game <= SlotsPerWeek ? game : 0;
+    return game >= 1 && game <= gameSlots ? game : 0;
 }
 
 } // namespace
@@ -50,7 +52,8 @@ SpreadDialog::SpreadDialog(QWidget* parent, Pool& pool, UserPort& port, int week
 }
 
 void SpreadDialog::build() {
-    for (int game = 1; game <= SlotsPerWeek; ++game) {
+    const int gameSlots = session_.league().slotsPerWeek;
+    for (int game = 1; game <= gameSlots; ++game) {
         const int y = rowY(game);
         addRadio(visitorRadioId(game), "", game);
         place(visitorRadioId(game), 20, y, 38, 10);
@@ -92,19 +95,20 @@ void SpreadDialog::build() {
     }
     addStatic(unnamed(), SpreadCaution)->setWordWrap(true);
     place(unnamedId_, 200, 30, 100, 70);
-    for (int game = 1; game <= SlotsPerWeek; ++game) {
-        const bool named = game > 10;
-        const int number = named ? spread_ids::FirstNumberLabel + game - 11 : unnamed();
+    for (int game = 1; game <= gameSlots; ++game) {
+        const bool named = game >= FirstNamedGame;
+        const int number = named ? spread_ids::FirstNumberLabel + game - FirstNamedGame : unnamed();
         addStatic(number, std::to_string(game), ui::Align::Right);
         place(number, 2, rowY(game), 14, 10);
-        const int at = named ? spread_ids::FirstAtLabel + game - 11 : unnamed();
+        const int at = named ? spread_ids::FirstAtLabel + game - FirstNamedGame : unnamed();
         addStatic(at, "at", ui::Align::Center);
         place(at, 59, rowY(game), 10, 10);
     }
 
-    setSizeDlu(308, 208);
+    // A row lower for a 16-game league; a 1995 pool's dialog keeps its size.
+    setSizeDlu(308, rowY(gameSlots) + 24);
     ui::applyDialogColors(this, pool_.config.colors);
-    for (int game = 1; game <= SlotsPerWeek; ++game)
+    for (int game = 1; game <= gameSlots; ++game)
         ui::applyEditColors(control(pointsBoxId(game)), pool_.config.colors);
 }
 
@@ -120,13 +124,13 @@ void SpreadDialog::setupDialog() {
         setText(pointsBoxId(game), row.points);
     }
     filling_ = false;
-    for (int game = games + 1; game <= SlotsPerWeek; ++game) {
+    for (int game = games + 1; game <= session_.league().slotsPerWeek; ++game) {
         for (int id :
              {visitorRadioId(game), homeRadioId(game), pickEmRadioId(game), pointsBoxId(game)})
             show(id, false);
-        if (game > 10) {
-            show(spread_ids::FirstNumberLabel + game - 11, false);
-            show(spread_ids::FirstAtLabel + game - 11, false);
+        if (game >= FirstNamedGame) {
+            show(spread_ids::FirstNumberLabel + game - FirstNamedGame, false);
+            show(spread_ids::FirstAtLabel + game - FirstNamedGame, false);
         }
     }
     setText(spread_ids::WeekNumber, std::to_string(session_.week()));
@@ -153,7 +157,7 @@ bool SpreadDialog::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
-            for (int game = 1; game <= SlotsPerWeek; ++game) {
+            for (int game = 1; game <= session_.league().slotsPerWeek; ++game) {
                 if (watched == control(pointsBoxId(game)))
                     return !checkPointsBox(game);
             }
@@ -164,11 +168,12 @@ bool SpreadDialog::eventFilter(QObject* watched, QEvent* event) {
 
 void SpreadDialog::notify(int id, ui::Notify code) {
     if (code == ui::Notify::Clicked) {
-        if (const RadioChoice choice = radioChoice(id); choice.game != 0)
+        if (const RadioChoice choice = radioChoice(id, session_.league().slotsPerWeek);
+            choice.game != 0)
             session_.chooseFavourite(choice.game, choice.favourite);
         return;
     }
-    const int game = pointsBoxGame(id);
+    const int game = pointsBoxGame(id, session_.league().slotsPerWeek);
     if (game == 0)
         return;
     if (code == ui::Notify::Changed) {

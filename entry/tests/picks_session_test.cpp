@@ -27,8 +27,9 @@ protected:
     void SetUp() override {
         pool.players = std::make_unique<PlayerList>();
         for (int week = 1; week <= 17; ++week) {
-            pool.schedule.setGamesPerWeek(week, week == ShortWeek ? ShortGames : SlotsPerWeek);
-            for (int slot = 0; slot < SlotsPerWeek; ++slot) {
+            pool.schedule.setGamesPerWeek(week, week == ShortWeek ? ShortGames
+                                                                  : league1995().slotsPerWeek);
+            for (int slot = 0; slot < league1995().slotsPerWeek; ++slot) {
                 pool.schedule.game(week, slot).setVisitor(TeamId(slot + 1));
                 pool.schedule.game(week, slot).setHome(TeamId(slot + 16));
             }
@@ -119,7 +120,7 @@ TEST_F(PicksSessionTest, ChoosingAnotherPlayerStoresTheShownOne) {
     s.pickTeam(homeButtonId(1));
     s.nextPlayer();
     EXPECT_EQ(s.chooser().selectedName(), "ZED");
-    EXPECT_EQ(player("ANN").week(1).picks[1], teamIdExact("MIN"));
+    EXPECT_EQ(player("ANN").week(1).picks[1], league1995().teamIdExact("MIN"));
     EXPECT_EQ(s.boxes().picks[0], "MIA");
     EXPECT_EQ(s.boxes().picks[1], "");
 }
@@ -377,7 +378,7 @@ protected:
 TEST_F(PicksAutoReadTest, AGameTheFileLeavesOutShowsItsLoadedPickAgain) {
     WeekPicks& stored = addPlayer("ANN").week(1);
     stored.picks[0] = MIA;
-    stored.picks[1] = teamIdExact("MIN");
+    stored.picks[1] = league1995().teamIdExact("MIN");
     writeFile({NoTeam, AZ}, 12);
     PicksSession& s = open(1);
     ASSERT_TRUE(s.choosePlayer("ANN"));
@@ -388,7 +389,8 @@ TEST_F(PicksAutoReadTest, AGameTheFileLeavesOutShowsItsLoadedPickAgain) {
     EXPECT_EQ(s.boxes().picks[1], "AZ");
     EXPECT_EQ(s.boxes().picks[2], "");
     EXPECT_EQ(s.boxes().tiebreaker, "12");
-    EXPECT_EQ(stored.picks[1], teamIdExact("MIN")); // stored only when the player is left
+    EXPECT_EQ(stored.picks[1],
+              league1995().teamIdExact("MIN")); // stored only when the player is left
 }
 
 TEST_F(PicksAutoReadTest, ATiebreakerOfTheFileOutsideTheRangeIsRefusedOnOk) {

@@ -79,9 +79,9 @@ TEST_F(ScheduleSessionTest, FewerGamesHideColumnsButKeepTheirData) {
     EXPECT_TRUE(pool.schedule.ScheduleDirty);
     EXPECT_FALSE(session.saved());
     EXPECT_EQ(session.currentField(), visitorBoxId(1));
-    EXPECT_TRUE(scheduleColumnShown(12, 12));
-    EXPECT_FALSE(scheduleColumnShown(13, 12));
-    EXPECT_TRUE(scheduleColumnShown(10, 0));
+    EXPECT_TRUE(scheduleColumnShown(12, 12, league1995()));
+    EXPECT_FALSE(scheduleColumnShown(13, 12, league1995()));
+    EXPECT_TRUE(scheduleColumnShown(10, 0, league1995()));
     EXPECT_EQ(session.entries().text(visitorBoxId(14)), "SF");
     EXPECT_EQ(session.entries().text(visitorBoxId(1)), "NE");
 
@@ -129,7 +129,7 @@ TEST(ScheduleTeamNameCheck, AcceptsOnlyWholeAbbreviationsPlaceholderOrNothing) {
                  {"ATL", true},  {"N", false},  {"ne", false}, {"TIE", false},
                  {"NEX", false}, {"--", false}, {"XYZ", false}};
     for (const auto& c : cases)
-        EXPECT_EQ(isAcceptedTeamName(c.text), c.accepted) << c.text;
+        EXPECT_EQ(isAcceptedTeamName(c.text, league1995()), c.accepted) << c.text;
 }
 
 TEST_F(ScheduleSessionTest, NoNumberOfGamesCheckedRefusesTheStore) {
@@ -167,7 +167,8 @@ TEST(EntryWeekStep, WrapsAtBothEnds) {
     } cases[] = {{1, 1, 2},  {16, 1, 17}, {17, 1, 1},  {1, -1, 17},
                  {9, -1, 8}, {0, 1, 2},   {25, -1, 17}};
     for (const auto& c : cases)
-        EXPECT_EQ(steppedWeek(c.week, c.delta), c.expected) << c.week << " " << c.delta;
+        EXPECT_EQ(steppedWeek(c.week, c.delta, league1995().weeksOffered), c.expected)
+            << c.week << " " << c.delta;
 }
 
 class ScheduleWeekChangeTest : public ScheduleSessionTest {
@@ -225,7 +226,7 @@ TEST_F(ScheduleWeekChangeTest, NoDropsTheEntries) {
 TEST_F(ScheduleWeekChangeTest, FullCircleIsNoChange) {
     ScheduleSession session(pool, port, 6);
     session.editBox(visitorBoxId(1), "NE");
-    for (int i = 0; i < WeeksOffered; ++i)
+    for (int i = 0; i < league1995().weeksOffered; ++i)
         session.stepWeek(+1);
     EXPECT_EQ(session.finishWeekChange(), WeekMove::Unchanged);
     EXPECT_EQ(session.entries().text(visitorBoxId(1)), "NE");

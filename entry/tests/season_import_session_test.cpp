@@ -5,8 +5,10 @@
 
 #include <fstream>
 
+#include "core/format_text.h"
 #include "core/season_csv.h"
 #include "core/tests/scratch_dir.h"
+#include "core/tests/season_2025.h"
 #include "core/tests/season_results.h"
 #include "entry/season_import_session.h"
 #include "testing/scripted_port.h"
@@ -224,6 +226,150 @@ TEST_F(SeasonImportSessionTest, TheScheduleItsOwnFileDescribesHasNothingToChange
 
     port.expectHelp(HelpFile::Main, 203);
     EXPECT_TRUE(session.help());
+}
+
+} // namespace
+} // namespace varno::entry
+
+namespace varno::entry {
+namespace {
+
+// The open NFL data's header, cut to the columns a pool needs, and one of its rows.
+const std::string OpenDataHeader =
+    "game_id,season,game_type,week,gameday,gametime,away_team,away_score,home_team,"
+    "home_score,spread_line\n";
+
+std::string openDataRow(int season, const char* type, const char* away, const char* home) {
+    return formatText("x,%d,%s,1,%d-09-07,13:00,%s,,%s,,\n", season, type, season, away, home);
+}
+
+class NflSeasonImport : public ::testing::Test {
+protected:
+    NflSeasonImport() : dir("nfl-season-import") { pool.schedule = PoolSchedule(leagueNfl()); }
+    std::string write(const std::string& name, const std::string& text) {
+        const std::string path = (dir.path() / name).string();
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+
+    varno::testing::ScratchDir dir;
+    Pool pool;
+    varno::testing::ScriptedPort port;
+};
+
+// The shipped open-data file goes into a new NFL pool in one step: every game of the
+// regular season in kickoff order with each score, spread and kickoff it has. Exported
+// and imported again, it changes nothing.
+TEST_F(NflSeasonImport, TheShipped2025SeasonImportsExportsAndImportsAgainUnchanged) {
+    const std::string path = varno::testing::openDataGamesPath2025();
+    port.expectFile("Import Season", path);
+    SeasonImportSession session(pool, port);
+    ASSERT_TRUE(session.chooseFile());
+    ASSERT_FALSE(session.refused()) << session.lines().front();
+    EXPECT_EQ(session.heading(), ImportPreviewHeading);
+    ASSERT_GE(session.lines().size(), 3u);
+    EXPECT_EQ(session.lines()[0], "The regular season 2025 of the open NFL data:");
+    EXPECT_EQ(session.lines()[1],
+              "272 games of weeks 1-18, with their results, point spreads and kickoffs.");
+    EXPECT_EQ(session.lines()[2],
+              "Week 1: other teams in games 1-16, 16 results, 16 point spreads, 16 kickoffs");
+    session.confirm();
+    EXPECT_TRUE(pool.schedule.ScheduleDirty);
+    EXPECT_TRUE(port.done());
+
+    const SeasonCsvRead file = readOpenDataSeason(varno::testing::openDataGames2025(), 2025);
+    ASSERT_TRUE(file.accepted());
+    for (int week = 1; week <= 18; ++week)
+        EXPECT_EQ(pool.schedule.gamesPerWeek(week), file.season.gamesPerWeek[week - 1]);
+    int scored = 0, spreads = 0;
+    for (const CsvGame& game : file.season.games) {
+        const GameRecord& held = pool.schedule.game(game.week, game.slot);
+        SCOPED_TRACE(game.line);
+        EXPECT_EQ(held.visitor(), game.visitor);
+        EXPECT_EQ(held.home(), game.home);
+        EXPECT_EQ(filedResult(held), game.result);
+        EXPECT_EQ(held.spread(), game.spread);
+        EXPECT_EQ(held.kickoff(), game.kickoff);
+        scored += held.winnerValue() != NoTeam ? 1 : 0;
+        spreads += held.spread() != 0.0 ? 1 : 0;
+    }
+    EXPECT_EQ(scored, 207);
+    EXPECT_EQ(spreads, 224);
+    EXPECT_EQ(bytesOf(pool.schedule), bytesOf(varno::testing::season2025()));
+
+    pool.schedule.ScheduleDirty = false;
+    const std::vector<std::uint8_t> imported = bytesOf(pool.schedule);
+    std::string whyNot;
+    const std::string exported = (dir.path() / "SEASON2025.CSV").string();
+    ASSERT_TRUE(saveSeasonCsv(pool.schedule, exported, whyNot)) << whyNot;
+    SeasonImportSession again(pool, port);
+    ASSERT_TRUE(again.read(exported));
+    ASSERT_FALSE(again.refused()) << again.lines().front();
+    EXPECT_EQ(pool.schedule.season(), 2025);
+    EXPECT_EQ(again.heading(), ImportNoChangeHeading);
+    EXPECT_EQ(again.lines()[0],
+              "272 games of weeks 1-18, with their results, point spreads and kickoffs.");
+    again.confirm();
+    EXPECT_FALSE(pool.schedule.ScheduleDirty);
+    EXPECT_EQ(bytesOf(pool.schedule), imported);
+}
+
+// Of a file holding several seasons the user names one; a season the file does not hold
+// is told and asked again, Cancel ends the import.
+TEST_F(NflSeasonImport, OfSeveralSeasonsTheUserChoosesOne) {
+    const std::string path =
+        write("games.csv", OpenDataHeader + openDataRow(2023, "REG", "KC", "LV") +
+                               openDataRow(2024, "REG", "LAR", "SF") +
+                               openDataRow(2025, "WC", "BUF", "JAX"));
+    port.expectText("Import which season (2023, 2024)?", "2022");
+    port.expectBeep();
+    port.expectMessage("The file holds no season 2022.", MessageIcon::Exclamation);
+    port.expectText("Import which season (2023, 2024)?", "2024");
+    SeasonImportSession session(pool, port);
+    ASSERT_TRUE(session.read(path));
+    ASSERT_EQ(port.textRequests().size(), 2u);
+    EXPECT_EQ(port.textRequests()[0].initialText, "2024");
+    EXPECT_TRUE(port.textRequests()[0].digitsOnly);
+    ASSERT_FALSE(session.refused()) << session.lines().front();
+    EXPECT_EQ(session.lines()[0], "The regular season 2024 of the open NFL data:");
+    EXPECT_EQ(session.lines()[2], "Season: 2024 instead of 2025");
+    session.confirm();
+    EXPECT_EQ(pool.schedule.season(), 2024);
+    EXPECT_EQ(pool.schedule.game(1, 0).visitor(), leagueNfl().teamIdExact("LA"));
+    EXPECT_EQ(pool.schedule.gamesPerWeek(1), 1);
+
+    const std::vector<std::uint8_t> before = bytesOf(pool.schedule);
+    port.expectFile("Import Season", path);
+    port.expectText("Import which season (2023, 2024)?", std::nullopt);
+    SeasonImportSession cancelled(pool, port);
+    EXPECT_FALSE(cancelled.chooseFile());
+    EXPECT_EQ(bytesOf(pool.schedule), before);
+    EXPECT_TRUE(port.done());
+}
+
+// A season of the 1995 league goes into no NFL pool, nor the reverse; nothing changes.
+TEST_F(NflSeasonImport, ASeasonOfTheOtherLeagueIsRefused) {
+    const std::string old =
+        write("SEASON1995.CSV", seasonCsvText(varno::testing::season1995("schedule.csv")));
+    const std::vector<std::uint8_t> before = bytesOf(pool.schedule);
+    SeasonImportSession session(pool, port);
+    ASSERT_TRUE(session.read(old));
+    EXPECT_TRUE(session.refused());
+    EXPECT_EQ(session.lines(),
+              std::vector<std::string>{
+                  "The file holds a season of the 1995 league, and this pool is of the NFL "
+                  "(2002 on): a season goes only into a pool of its league."});
+    session.confirm();
+    EXPECT_EQ(bytesOf(pool.schedule), before);
+
+    pool.schedule = varno::testing::season1995("schedule.csv");
+    SeasonImportSession into1995(pool, port);
+    ASSERT_TRUE(into1995.read(varno::testing::openDataGamesPath2025()));
+    EXPECT_TRUE(into1995.refused());
+    EXPECT_EQ(into1995.lines(),
+              std::vector<std::string>{
+                  "The file holds a season of the NFL (2002 on), and this pool is of the 1995 "
+                  "league: a season goes only into a pool of its league."});
 }
 
 } // namespace

@@ -10,7 +10,7 @@ namespace varno::entry::spread_fixture {
 
 inline void fillSpreadWeek(PoolSchedule& schedule) {
     schedule.setGamesPerWeek(8, 13);
-    for (int slot = 0; slot < SlotsPerWeek; ++slot) {
+    for (int slot = 0; slot < league1995().slotsPerWeek; ++slot) {
         schedule.game(8, slot).setVisitor(TeamId(slot + 1));
         schedule.game(8, slot).setHome(TeamId(slot + 16));
     }

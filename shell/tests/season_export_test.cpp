@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "core/season_csv.h"
+#include "core/tests/season_2025.h"
 #include "core/tests/season_results.h"
 #include "dialogs/command_ids.h"
 #include "shell/main_program.h"
@@ -106,6 +107,27 @@ TEST_F(SeasonExport, AFailedSaveIsToldWithItsReason) {
         EXPECT_FALSE(exportSeason(pool, port)) << c.path;
     }
     EXPECT_EQ(fileText(folder.path() / "OLD.CSV"), "old");
+}
+
+// An NFL pool's season is written with its kickoffs and its 16th slots, and reads back
+// into the same schedule.
+TEST_F(SeasonExport, AnNflPoolsSeasonReadsBackAsItWas) {
+    pool.schedule = testing::season2025();
+    const std::string path = (folder.path() / "SEASON2025.CSV").string();
+    port.expectFile("Export Season", path);
+    ASSERT_TRUE(exportSeason(pool, port));
+    EXPECT_EQ(port.fileDialogs().at(0).initialName, "SEASON2025.CSV");
+    const std::string text = fileText(path);
+    EXPECT_EQ(text, seasonCsvText(pool.schedule));
+    EXPECT_EQ(text.substr(0, NflSeasonCsvHeader.size()), NflSeasonCsvHeader);
+    const SeasonCsvRead read = readSeasonCsv(text, leagueNfl());
+    ASSERT_TRUE(read.accepted()) << read.problems.front().text();
+    PoolSchedule reread;
+    ASSERT_TRUE(scheduleFromSeason(read.season, 2025, reread));
+    MemoryDevice exported, imported;
+    ASSERT_TRUE(writeSchedule(pool.schedule, exported));
+    ASSERT_TRUE(writeSchedule(reread, imported));
+    EXPECT_EQ(imported.bytes(), exported.bytes());
 }
 
 } // namespace

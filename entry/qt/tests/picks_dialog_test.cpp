@@ -37,8 +37,9 @@ protected:
             pool.players->insert(std::make_unique<PlayerRecord>(name, true));
         pool.players->insert(makeConsensusPlayer());
         for (int week = 1; week <= 17; ++week) {
-            pool.schedule.setGamesPerWeek(week, week == ShortWeek ? ShortGames : SlotsPerWeek);
-            for (int slot = 0; slot < SlotsPerWeek; ++slot) {
+            pool.schedule.setGamesPerWeek(week, week == ShortWeek ? ShortGames
+                                                                  : league1995().slotsPerWeek);
+            for (int slot = 0; slot < league1995().slotsPerWeek; ++slot) {
                 pool.schedule.game(week, slot).setVisitor(TeamId(slot + 1));
                 pool.schedule.game(week, slot).setHome(TeamId(slot + 16));
             }
@@ -72,7 +73,7 @@ TEST_F(PicksDialogTest, ShowsTheWeekWithColumnsBeyondItsGamesHidden) {
     EXPECT_EQ(d.text(ClearPicks), "&Clear Picks");
     EXPECT_EQ(d.text(AssignDefault), "Assign &Default (Visiting Teams)");
     EXPECT_EQ(d.text(Cancel), "Cance&l");
-    for (int slot = 10; slot < SlotsPerWeek; ++slot) {
+    for (int slot = 10; slot < league1995().slotsPerWeek; ++slot) {
         const bool shown = slot < ShortGames;
         EXPECT_EQ(d.text(FirstNumberLabel + slot - 10), std::to_string(slot + 1));
         for (int id : {pickBoxId(slot), visitorButtonId(slot), homeButtonId(slot),

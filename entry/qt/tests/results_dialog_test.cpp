@@ -25,7 +25,7 @@ protected:
     void SetUp() override {
         for (int week : {4, 5}) {
             pool.schedule.setGamesPerWeek(week, week == 4 ? 12 : 15);
-            for (int slot = 0; slot < SlotsPerWeek; ++slot) {
+            for (int slot = 0; slot < league1995().slotsPerWeek; ++slot) {
                 pool.schedule.game(week, slot).setVisitor(TeamId(slot + 1));
                 pool.schedule.game(week, slot).setHome(TeamId(slot + 16));
             }
@@ -69,7 +69,7 @@ TEST_F(ResultsDialogTest, ShowsTheWeekWithRowsBeyondItsGamesHidden) {
 // The two scores of a game read alike: both boxes right-aligned, like their headings.
 TEST_F(ResultsDialogTest, BothPointBoxesAlignTheirDigitsAlike) {
     ResultsDialog& d = open(5);
-    for (int game = 1; game <= SlotsPerWeek; ++game)
+    for (int game = 1; game <= league1995().slotsPerWeek; ++game)
         for (int id : {winPointsId(game), losePointsId(game)})
             EXPECT_EQ(d.controlAs<QLineEdit>(id)->alignment() & Qt::AlignHorizontal_Mask,
                       Qt::AlignRight)

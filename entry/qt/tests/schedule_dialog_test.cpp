@@ -38,7 +38,7 @@ TEST_F(ScheduleDialogTest, TeamButtonsFillTheBoxesAndMoveTheFocus) {
 TEST_F(ScheduleDialogTest, GamesRadiosHideColumnsAtOnceAndSurviveCancel) {
     pool.schedule.game(3, 13).setVisitor(27);
     ScheduleDialog& d = open(3);
-    EXPECT_TRUE(d.isChecked(sched_ids::LastGamesRadio));
+    EXPECT_TRUE(d.isChecked(radioOfGames(15)));
     click(d, radioOfGames(12));
     EXPECT_EQ(pool.schedule.gamesPerWeek(3), 12);
     EXPECT_TRUE(d.isShown(homeBoxId(12)));

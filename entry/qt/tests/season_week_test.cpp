@@ -56,8 +56,8 @@ TEST(EntrySeasonWeek, ScheduleResultsAndSpreadsReachTheFile) {
         click(d, radioOfGames(12));
         for (int game = 1; game <= 12; ++game) {
             const GameRecord& real = season.game(week, game - 1);
-            type(d, visitorBoxId(game), teamText(real.visitor()));
-            type(d, homeBoxId(game), teamText(real.home()));
+            type(d, visitorBoxId(game), league1995().teamText(real.visitor()));
+            type(d, homeBoxId(game), league1995().teamText(real.home()));
         }
         click(d, sched_ids::Ok);
         ASSERT_TRUE(d.finished());
@@ -71,10 +71,11 @@ TEST(EntrySeasonWeek, ScheduleResultsAndSpreadsReachTheFile) {
         type(d, winPointsId(1), "27");
         type(d, losePointsId(1), "24");
         d.focus(winnerBoxId(12));
-        port.expectText("Enter points at which " +
-                            std::string(teamText(season.game(week, 11).visitor())) + " and " +
-                            std::string(teamText(season.game(week, 11).home())) + " tied:",
-                        "13");
+        port.expectText(
+            "Enter points at which " +
+                std::string(league1995().teamText(season.game(week, 11).visitor())) + " and " +
+                std::string(league1995().teamText(season.game(week, 11).home())) + " tied:",
+            "13");
         click(d, score_ids::EnterTie);
         click(d, score_ids::Ok);
         ASSERT_TRUE(d.finished());
