@@ -188,9 +188,10 @@ std::optional<PoolSchedule> scheduleOfSeasonFile(const std::string& path, UserPo
         return std::nullopt;
     }
     const League& league = *read.season.league;
-    int year = league.defaultSeason;
-    // VARNO's own CSV names no year; a 1995 season has no other.
-    if (league.files.seasonAndKickoffs) {
+    int year = read.season.year ? read.season.year : league.defaultSeason;
+    // A season of VARNO's own CSV that names no year is asked for one; a 1995 season has
+    // no other.
+    if (league.files.seasonAndKickoffs && !read.season.year) {
         const std::optional<int> typed =
             askYear(port, "Which season's games does the file hold (year)?", year);
         if (!typed)

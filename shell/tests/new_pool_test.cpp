@@ -167,6 +167,9 @@ TEST_F(NewPoolStart, EachShippedSeasonMakesThePoolOfItsLeague) {
 TEST_F(NewPoolStart, ASeasonFileMakesThePoolOfItsSeason) {
     folder.writeFile("two.csv", TwoOpenDataSeasons);
     folder.writeFile("bad.csv", "week,slot,visitor,home\n1,0,XXX,DAL\n");
+    // VARNO's own table of an NFL season names no year: it is asked for.
+    folder.writeFile("nfl.csv", "week,slot,visitor,home,kickoff_date,kickoff_time\n"
+                                "1,0,DAL,PHI,2024-09-05,20:20\n1,1,KC,LV,,\n1,2,BUF,NE,,\n");
     std::ifstream csv1995(fs::path(VARNO_SOURCE_DIR) / "data/nfl1995/schedule.csv");
     ASSERT_TRUE(csv1995);
     folder.writeFile("1995.csv", std::string(std::istreambuf_iterator<char>(csv1995), {}));
@@ -181,6 +184,7 @@ TEST_F(NewPoolStart, ASeasonFileMakesThePoolOfItsSeason) {
         {"two.csv", "2023", &leagueNfl(), 2023, 2},
         {"two.csv", std::nullopt, nullptr, 0, 0}, // which season: Cancel
         {"1995.csv", std::nullopt, &league1995(), 1995, 15},
+        {"nfl.csv", "2024", &leagueNfl(), 2024, 3},
         {"bad.csv", std::nullopt, nullptr, 0, 0},
     };
     for (const Case& c : cases) {
@@ -191,6 +195,8 @@ TEST_F(NewPoolStart, ASeasonFileMakesThePoolOfItsSeason) {
         expectQuestion(SeasonFromFile).expectFile(SeasonFileDialogTitle, path);
         if (std::string(c.file) == "two.csv")
             port.expectText("Which season of the file (2023-2024)?", c.typedYear);
+        if (std::string(c.file) == "nfl.csv")
+            port.expectText("Which season's games does the file hold (year)?", c.typedYear);
         if (std::string(c.file) == "bad.csv")
             port.expectBeep().expectMessage(path + SeasonRefusedText + "\nline 2: unknown team XXX",
                                             MessageIcon::Stop);
