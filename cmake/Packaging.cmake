@@ -2,9 +2,10 @@
 # The standard install (cmake --install) and the Debian package made from it
 # (cpack -G DEB in a build directory).
 #
-# The programs and their launcher go to bin/, what they read to share/varno/: the
-# launcher copies the schedule from ../share/varno and the help viewer looks there, both
-# from the folder of the program, so the two folders keep these names under any prefix.
+# The programs and their launcher go to bin/, what they read to share/varno/: the help
+# viewer looks in ../share/varno from the folder of the program, so the two folders keep
+# these names under any prefix. The seasons a new pool chooses from are compiled into
+# VARNOW (shell/main/CMakeLists.txt), so no schedule file is installed.
 
 install(TARGETS VARNOW VARTIP RUNTIME DESTINATION bin)
 if(TARGET varno-install)
@@ -12,7 +13,6 @@ if(TARGET varno-install)
 endif()
 install(PROGRAMS ${PROJECT_SOURCE_DIR}/shell/main/varno-start DESTINATION bin)
 install(FILES ${CMAKE_BINARY_DIR}/help/VARNO30.HLP ${CMAKE_BINARY_DIR}/help/VARTIP.HLP
-              ${CMAKE_BINARY_DIR}/data/NFLSCHED.DTW
         DESTINATION share/varno)
 # The installer writes per-user menu entries of the same two names, so that either way
 # of installing has one entry per program.
@@ -93,7 +93,7 @@ if(VARNO_TESTS)
   if(VARNO_DPKG_DEB AND CMAKE_CPACK_COMMAND)
     set(packaged_files
         usr/bin/VARNOW usr/bin/VARTIP usr/bin/varno-start
-        usr/share/varno/VARNO30.HLP usr/share/varno/VARTIP.HLP usr/share/varno/NFLSCHED.DTW
+        usr/share/varno/VARNO30.HLP usr/share/varno/VARTIP.HLP
         usr/share/applications/invalid.varno.varnow.desktop
         usr/share/applications/invalid.varno.vartip.desktop
         usr/share/metainfo/invalid.varno.varnow.metainfo.xml

@@ -36,11 +36,16 @@ QString programVersion() {
     return QStringLiteral(VARNO_VERSION);
 }
 
-std::optional<int> answerCommandLine(int argc, char** argv, const ProgramInfo& program) {
+std::optional<int> answerCommandLine(int argc, char** argv, const ProgramInfo& program,
+                                     QStringList* values) {
     // As the desktop starts them, the programs get no argument: nothing to read, and no
     // application object made only to read it.
-    if (argc <= 1)
+    if (argc <= 1) {
+        if (values)
+            for (std::size_t i = 0; i < program.options.size(); ++i)
+                values->append(QString());
         return std::nullopt;
+    }
     QCoreApplication::setApplicationName(program.name);
     QCoreApplication::setApplicationVersion(programVersion());
     // The parser takes the usage line's program name from an application object, which
@@ -60,6 +65,11 @@ std::optional<int> answerCommandLine(int argc, char** argv, const ProgramInfo& p
                                   QStringLiteral("Displays help on commandline options."));
     parser.addOption(help);
     const QCommandLineOption version = parser.addVersionOption();
+    std::vector<QCommandLineOption> own;
+    for (const ValueOption& option : program.options) {
+        own.emplace_back(option.name, option.description, option.valueName);
+        parser.addOption(own.back());
+    }
     for (const QtOption& qt : QtOptions) {
         QCommandLineOption option(QString::fromLatin1(qt.name), QString(),
                                   qt.takesValue ? QStringLiteral("value") : QString());
@@ -76,11 +86,21 @@ std::optional<int> answerCommandLine(int argc, char** argv, const ProgramInfo& p
         print(stdout, program.name + QLatin1Char(' ') + programVersion() + QLatin1Char('\n'));
         return 0;
     }
-    if (parsed && parser.positionalArguments().isEmpty())
+    QString why = parsed ? QString() : parser.errorText();
+    if (parsed && !parser.positionalArguments().isEmpty())
+        why = QStringLiteral("Unexpected argument '%1'.")
+                  .arg(parser.positionalArguments().constFirst());
+    for (std::size_t i = 0; parsed && why.isEmpty() && i < own.size(); ++i) {
+        const QString value = parser.value(own[i]);
+        const QStringList& allowed = program.options[i].allowed;
+        if (parser.isSet(own[i]) && !allowed.contains(value))
+            why = QStringLiteral("Option '%1' takes %2, not '%3'.")
+                      .arg(program.options[i].name, allowed.join(QStringLiteral(" or ")), value);
+        else if (values)
+            values->append(value);
+    }
+    if (why.isEmpty())
         return std::nullopt;
-    const QString why = parsed ? QStringLiteral("Unexpected argument '%1'.")
-                                     .arg(parser.positionalArguments().constFirst())
-                               : parser.errorText();
     print(stderr,
           program.name + QStringLiteral(": ") + why + QLatin1Char('\n') + parser.helpText());
     return UsageStatus;

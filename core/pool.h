@@ -81,4 +81,13 @@ struct Pool {
     PoolWeek CurrentWeek;
 };
 
+// The year the status bar shows and the sheets print: the season's, for a league whose
+// schedule file keeps it; a 1995 pool has only the settings file's text ("199X" unless
+// set).
+inline std::string poolYearText(const Pool& pool) {
+    if (pool.schedule.league().files.seasonAndKickoffs)
+        return std::to_string(pool.schedule.season());
+    return pool.config.year;
+}
+
 } // namespace varno

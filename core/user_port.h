@@ -69,10 +69,11 @@ struct FileDialog {
 
 enum class HelpFile { Main, Companion }; // VARNO30 help, VARTIP help
 
-// "GN_DIALOG": the week prompt. The dialog itself refuses numbers outside 1..17.
+// "GN_DIALOG": the week prompt. The dialog itself refuses numbers outside 1..lastWeek.
 struct WeekRequest {
     std::string prompt;      // at most 50 characters, "%d" already filled in
     std::string initialText; // the CurrentWeek in decimal
+    int lastWeek = 17;       // the pool's league's last offered week
 };
 
 // "TEXT_DIALOG": a one-line, upper-case text prompt.

@@ -19,10 +19,10 @@ constexpr std::array<const char*, 9> PromptFormats = {
 
 } // namespace
 
-std::string weekPromptText(int promptNumber) {
+std::string weekPromptText(int promptNumber, int lastWeek) {
     if (promptNumber < 0 || promptNumber >= static_cast<int>(PromptFormats.size()))
         return {};
-    return formatText(PromptFormats[static_cast<std::size_t>(promptNumber)], WeeksOffered);
+    return formatText(PromptFormats[static_cast<std::size_t>(promptNumber)], lastWeek);
 }
 
 std::optional<unsigned> readUnsigned(std::string_view text) {
@@ -41,26 +41,26 @@ std::optional<unsigned> readUnsigned(std::string_view text) {
     return static_cast<unsigned>(value);
 }
 
-int wrapWeek(long long week) {
-    if (week > WeeksOffered)
+int wrapWeek(long long week, int lastWeek) {
+    if (week > lastWeek)
         return 1;
     if (week < 1)
-        return WeeksOffered;
+        return lastWeek;
     return static_cast<int>(week);
 }
 
-int stepWeek(std::string_view editText, int delta) {
-    return wrapWeek(static_cast<long long>(readUnsigned(editText).value_or(0)) + delta);
+int stepWeek(std::string_view editText, int delta, int lastWeek) {
+    return wrapWeek(static_cast<long long>(readUnsigned(editText).value_or(0)) + delta, lastWeek);
 }
 
-bool isValidWeekText(std::string_view editText) {
+bool isValidWeekText(std::string_view editText, int lastWeek) {
     auto n = readUnsigned(editText);
-    return n && *n >= 1 && *n <= static_cast<unsigned>(WeeksOffered);
+    return n && *n >= 1 && *n <= static_cast<unsigned>(lastWeek);
 }
 
 int weekPrompt(UserPort& port, int promptNumber, std::int16_t& currentWeek,
-               const std::function<void()>& changed) {
-    const std::string prompt = weekPromptText(promptNumber);
+               const std::function<void()>& changed, int lastWeek) {
+    const std::string prompt = weekPromptText(promptNumber, lastWeek);
     if (prompt.empty())
         return 2; // no such prompt: nothing to ask, the command does not run
     auto set = [&](std::int16_t week) {
@@ -68,10 +68,10 @@ int weekPrompt(UserPort& port, int promptNumber, std::int16_t& currentWeek,
         if (changed)
             changed();
     };
-    if (currentWeek > WeeksOffered || currentWeek < 1)
+    if (currentWeek > lastWeek || currentWeek < 1)
         set(1);
     const std::optional<std::string> text =
-        port.askWeek(WeekRequest{prompt, std::to_string(currentWeek)});
+        port.askWeek(WeekRequest{prompt, std::to_string(currentWeek), lastWeek});
     if (!text) {
         set(1);
         return 2;

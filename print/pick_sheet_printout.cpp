@@ -62,7 +62,7 @@ std::vector<std::string> dueDateLines(const std::string& dueDate, int columns) {
 PickSheetPrintout::PickSheetPrintout(Pool& pool, UserPort& port, const SheetRequest& request,
                                      std::string dueDate, std::string dueTime)
     : SheetPrintout(PickSheetTitle, request.week, request.message, request.noStandings,
-                    pool.config.year),
+                    poolYearText(pool)),
       pool_(pool), port_(port), dueDate_(std::move(dueDate)), dueTime_(std::move(dueTime)) {}
 
 bool PickSheetPrintout::standingsWanted() const {

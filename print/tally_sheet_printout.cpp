@@ -60,7 +60,7 @@ std::string tabbedCells(const CellRow& cells) {
 
 TallySheetPrintout::TallySheetPrintout(Pool& pool, UserPort& port, const SheetRequest& request)
     : SheetPrintout(TallySheetTitle, request.week, request.message, request.noStandings,
-                    pool.config.year),
+                    poolYearText(pool)),
       pool_(pool), port_(port) {
     collectRows();
 }

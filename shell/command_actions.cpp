@@ -38,8 +38,8 @@ bool mondayResultMissing(CommandRun& run) {
 
 bool scheduleHoldsWeek(CommandRun& run) {
     const PoolSchedule& schedule = run.program.pool().schedule;
-    const std::size_t needed =
-        std::size_t((run.week - 1) * SlotsPerWeek + schedule.gamesPerWeek(run.week));
+    const std::size_t needed = std::size_t((run.week - 1) * schedule.league().slotsPerWeek +
+                                           schedule.gamesPerWeek(run.week));
     if (schedule.games().count() >= needed)
         return true;
     run.port.say(formatText(loadString(strings::ScheduleIncomplete).c_str(), run.week),
@@ -112,7 +112,8 @@ bool helpErrors(CommandRun& run) {
 }
 
 bool newPlayersFile(CommandRun& run) {
-    shell::newPlayersFile(run.program.pool(), run.port, run.program.locks());
+    shell::newPlayersFile(run.program.pool(), run.port, run.program.locks(),
+                          run.program.shippedSeasons());
     return true;
 }
 

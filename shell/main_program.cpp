@@ -13,6 +13,7 @@
 #include "dialogs/help_request.h"
 #include "shell/commands.h"
 #include "shell/players_file_commands.h"
+#include "shell/pool_league.h"
 #include "shell/program_settings.h"
 #include "shell/string_table.h"
 
@@ -27,6 +28,11 @@ MainProgram::MainProgram(std::string settingsPath, std::string schedulePath)
     pool_.CurrentWeek = 0;
 }
 
+void MainProgram::offerSeasons(ShippedSeasons seasons, std::optional<int> chosen) {
+    shipped_ = std::move(seasons);
+    chosenSeason_ = chosen;
+}
+
 bool MainProgram::startUp(UserPort& port) {
     // Before any file is read or made: two copies on one pool would each save over the
     // other's changes.
@@ -38,6 +44,19 @@ bool MainProgram::startUp(UserPort& port) {
     // No other copy can be saving these files now, nor writing its lock file aside.
     removeLeftoverTemporaries({PlayersFileName, pool_.SchedulePath, pool_.PlayersFilePath,
                                settings_.path(), FolderLockFileName});
+    // Asked before anything is written: Cancel leaves the folder as it was.
+    if (holdsNoPool(pool_.SchedulePath, pool_.PlayersFilePath)) {
+        const NewPool made = makeNewPool(pool_, port, shipped_,
+                                         {pool_.SchedulePath, pool_.PlayersFilePath, &settings_},
+                                         NoPoolHereText, chosenSeason_);
+        if (made != NewPool::Made) {
+            declined_ = made == NewPool::Cancelled;
+            pool_.PlayersDirty = false;
+            return false;
+        }
+    }
+    // The players file holds the picks of the pool's league, which its schedule names.
+    pool_.schedule = PoolSchedule(leagueAtStart(pool_.SchedulePath, pool_.PlayersFilePath));
     if (LoadPlayersFile(pool_, port) == PlayersFileLoad::Stop) {
         pool_.PlayersDirty = false;
         return false;
@@ -72,7 +91,7 @@ bool MainProgram::startUp(UserPort& port) {
 void MainProgram::shutDown(UserPort& port) {
     // Turned away before the pool was in use: nothing to save, and writing the week (0,
     // never read) would lose the one this settings file kept from the last real run.
-    if (turnedAway_)
+    if (turnedAway_ || declined_)
         return;
     // The run's changes exist nowhere else once the program has ended: a save that fails
     // here is told, not dropped.
@@ -89,7 +108,7 @@ void MainProgram::shutDown(UserPort& port) {
 }
 
 std::string MainProgram::weekText() const {
-    return pool_.config.year + " NFL Week " + std::to_string(pool_.CurrentWeek);
+    return poolYearText(pool_) + " NFL Week " + std::to_string(pool_.CurrentWeek);
 }
 
 bool MainProgram::checkPlayers(UserPort& port) const {
@@ -104,7 +123,7 @@ void MainProgram::refreshPlayerCount() {
 }
 
 void MainProgram::refreshFinalStandings() {
-    menus_.showFinalStandings(pool_.schedule.WeekComplete(WeeksOffered));
+    menus_.showFinalStandings(pool_.schedule.WeekComplete(pool_.schedule.league().weeksOffered));
 }
 
 void MainProgram::saveScheduleIfDirty(UserPort& port) {
@@ -150,8 +169,9 @@ bool MainProgram::dispatch(int id, UserPort& port, FeatureHost& host) {
     int week = 0;
     if (command->weekPrompt != NoWeekPrompt) {
         std::int16_t chosen = pool_.CurrentWeek;
-        const int answer =
-            weekPrompt(port, command->weekPrompt, chosen, [&] { pool_.CurrentWeek = chosen; });
+        const int answer = weekPrompt(
+            port, command->weekPrompt, chosen, [&] { pool_.CurrentWeek = chosen; },
+            pool_.schedule.league().weeksOffered);
         if (answer != int(Answer::Ok))
             return true;
         week = pool_.CurrentWeek;

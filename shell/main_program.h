@@ -4,12 +4,14 @@
 // shut-down, the command table's checks and the commands that need no window of their
 // own. The Qt main window forwards every command here.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/pool.h"
 #include "core/settings.h"
 #include "shell/feature_host.h"
 #include "shell/menu_model.h"
+#include "shell/new_pool.h"
 #include "shell/pool_locks.h"
 #include "shell/status_bar_model.h"
 
@@ -37,9 +39,17 @@ public:
     // Reads the colours and the point-spread settings (the rest comes with startUp).
     MainProgram(std::string settingsPath, std::string schedulePath = ScheduleFileName);
 
+    // The seasons a new pool may choose from, and the one the command line chose
+    // (`--season`), which a folder without a pool takes without asking; a folder that
+    // holds a pool is opened as it is.
+    void offerSeasons(ShippedSeasons seasons, std::optional<int> chosen = std::nullopt);
+    const ShippedSeasons& shippedSeasons() const { return shipped_; }
+
     // Locks the pool folder (the working directory), removes what killed saves left
-    // there, loads the players file, locks its folder, then loads the schedule and reads
-    // the year and the week. False when the program must end; shutDown still runs then.
+    // there, makes a new pool in a folder without one (its season asked, or the one
+    // offerSeasons was given), loads the players file as the pool's league's, locks its
+    // folder, then loads the schedule and reads the year and the week. False when the
+    // program must end; shutDown still runs then.
     bool startUp(UserPort& port);
     // Saves what changed, closes the help viewer if it was used and writes the settings
     // kept between runs. After a start another copy turned away it does nothing.
@@ -79,11 +89,11 @@ public:
     bool colorsChanged() const { return colorsChanged_; }
     bool helpUsed() const { return helpUsed_; }
     int playerCount() const { return playerCount_; }
-    const std::string& year() const { return pool_.config.year; }
     const std::string& schedulePath() const { return pool_.SchedulePath; }
     const std::string& settingsPath() const { return settings_.path(); }
 
-    // Part 0 of the status bar: the year, " NFL Week " and the CurrentWeek.
+    // Part 0 of the status bar: the pool's year (poolYearText), " NFL Week " and the
+    // CurrentWeek.
     std::string weekText() const;
 
 private:
@@ -102,10 +112,14 @@ private:
     PoolLocks locks_;
     Pool pool_;
     MenuModel menus_;
+    ShippedSeasons shipped_;
+    std::optional<int> chosenSeason_;
     int playerCount_ = 0;
     bool colorsChanged_ = false;
     bool helpUsed_ = false;
     bool turnedAway_ = false;
+    // The new pool's season question was cancelled: the run leaves no trace.
+    bool declined_ = false;
     // Only a start that got as far as reading the week writes one back at exit.
     bool weekRead_ = false;
 };

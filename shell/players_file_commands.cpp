@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "shell/players_file_commands.h"
 
+#include <filesystem>
 #include <optional>
 
+#include "core/format_text.h"
 #include "core/players_file.h"
 #include "core/players_load.h"
 #include "core/user_port.h"
+#include "core/windows_1252.h"
+#include "shell/pool_league.h"
 
 namespace varno::shell {
 namespace {
@@ -77,6 +81,17 @@ private:
     PoolLocks& locks_;
 };
 
+// A file chosen outside the pool folder, in a folder with neither NFLSCHED.DTW nor the
+// chosen file: the folder of a new pool.
+bool startsNewPoolFolder(const std::string& chosen) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(chosen).parent_path();
+    std::error_code error;
+    if (fs::equivalent(folder.empty() ? fs::path(".") : folder, ".", error) || error)
+        return false;
+    return holdsNoPool((folder / ScheduleFileName).string(), chosen);
+}
+
 } // namespace
 
 FileDialog newPlayersFileDialog() {
@@ -86,13 +101,29 @@ FileDialog saveAsPlayersFileDialog() {
     return writeDialog("Save Players File As");
 }
 
-void newPlayersFile(Pool& pool, UserPort& port, PoolLocks& locks) {
+void newPlayersFile(Pool& pool, UserPort& port, PoolLocks& locks, const ShippedSeasons& shipped) {
     const LockFollowsPlayersFile follow(pool, locks);
     std::string previous = pool.PlayersFilePath;
     if (!saveIfDirty(pool, port))
         return;
     std::unique_ptr<PlayerList> previousList = std::move(pool.players);
-    if (auto chosen = chooseInFreeFolder(newPlayersFileDialog(), port, locks)) {
+    auto chosen = chooseInFreeFolder(newPlayersFileDialog(), port, locks);
+    // Without seasons to offer (a caller that makes none), New is what it always was.
+    if (chosen && !shipped.empty() && startsNewPoolFolder(*chosen)) {
+        // Its folder's lock is held (chooseInFreeFolder) while the new pool is written.
+        const std::string folder = std::filesystem::path(*chosen).parent_path().string();
+        Pool other;
+        const NewPool made = makeNewPool(
+            other, port, shipped,
+            {(std::filesystem::path(folder) / ScheduleFileName).string(), *chosen, nullptr},
+            NewPoolFolderText, std::nullopt, true);
+        if (made == NewPool::Made)
+            port.say(formatText(NewPoolMadeText, other.schedule.season(), pathText(folder).c_str()),
+                     MessageIcon::Information);
+        if (made != NewPool::ThisPool)
+            chosen.reset();
+    }
+    if (chosen) {
         pool.PlayersFilePath = *chosen;
         if (CreatePlayersFile(pool)) {
             pool.PlayersDirty = false;

@@ -4,6 +4,7 @@
 // to the previous file when the new one cannot be had.
 #include "core/pool.h"
 #include "core/user_port.h"
+#include "shell/new_pool.h"
 #include "shell/pool_locks.h"
 
 namespace varno::shell {
@@ -21,8 +22,15 @@ FileDialog saveAsPlayersFileDialog();
 // A file chosen in a folder another copy uses is refused as the dialog's cancel is; when
 // a command ends, only the folder of the players file then current stays locked.
 // New: the current file is saved when dirty, then a new file holding only the consensus
-// player becomes current; cancelled or failed, the previous file is read again.
-void newPlayersFile(Pool& pool, UserPort& port, PoolLocks& locks);
+// player becomes current; cancelled or failed, the previous file is read again. A file
+// chosen in a folder that holds no pool (another folder, without NFLSCHED.DTW or that
+// file) makes a new pool there: the season question, with this pool's schedule as one
+// more answer, which goes on as above. A new pool of its own season is made in that
+// folder (NFLSCHED.DTW and the players file), the user is told where it is, and the
+// previous file stays current, since this run's schedule is not that pool's. Without
+// `shipped` seasons, nothing is asked.
+void newPlayersFile(Pool& pool, UserPort& port, PoolLocks& locks,
+                    const ShippedSeasons& shipped = {});
 // Open: false when the chosen file cannot be loaded and the program must end.
 // Cancelled, the previous file is read again.
 bool openPlayersFile(Pool& pool, UserPort& port, PoolLocks& locks);

@@ -41,14 +41,14 @@ void WeekDialog::setupDialog() {
 
 void WeekDialog::command(int id) {
     if (id == Up || id == Down) {
-        setText(Week, std::to_string(stepWeek(text(Week), id == Up ? 1 : -1)));
+        setText(Week, std::to_string(stepWeek(text(Week), id == Up ? 1 : -1, request_.lastWeek)));
         return;
     }
     Dialog::command(id);
 }
 
 bool WeekDialog::canClose() {
-    if (!isValidWeekText(text(Week))) {
+    if (!isValidWeekText(text(Week), request_.lastWeek)) {
         port_.beep();
         Message m;
         m.text = InvalidWeekText;

@@ -18,6 +18,9 @@ cases=(
   "VARNOW|-platform offscreen --version|0|VARNOW 3.0|-"
   "VARNOW|--pool|2|-|Unknown option 'pool'"
   "VARNOW|somewhere|2|-|Usage: VARNOW [options]"
+  "VARNOW|--help|0|--season <year>|-"
+  "VARNOW|--season 2024|2|-|Option 'season' takes 1995 or 2025, not '2024'."
+  "VARNOW|--season|2|-|Missing value after '--season'."
   "VARTIP|--help|0|Usage: VARTIP [options]|-"
   "VARTIP|--version|0|VARTIP 3.0|-"
   "VARTIP|-x|2|-|Usage: VARTIP [options]"
@@ -28,6 +31,8 @@ cases=(
   "varno-start|--version|0|varno-start 3.0|-"
   "varno-start|--pool x|2|-|Usage: varno-start pool [POOL_DIR]"
   "varno-start|pool a b|2|-|Usage: varno-start"
+  "varno-start|--help|0|varno-start pool --season YEAR [POOL_DIR]|-"
+  "varno-start|pool --season|2|-|Usage: varno-start"
 )
 for entry in "${cases[@]}"; do
   IFS='|' read -r program arguments status out err <<<"$entry"

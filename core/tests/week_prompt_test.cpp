@@ -76,6 +76,33 @@ TEST(WeekPrompt, OkAcceptsOnlyOneToSeventeen) {
         EXPECT_FALSE(isValidWeekText(bad)) << bad;
 }
 
+// The NFL league offers 18 weeks: the prompt's text, the arrows, OK's check and the week
+// offered all follow the last week given, and the dialog is told it.
+TEST(WeekPrompt, TheLeaguesWeeksAreOffered) {
+    const int last = leagueNfl().weeksOffered;
+    EXPECT_EQ(weekPromptText(1, last), "Enter NFL results for what week (1-18)?");
+    struct Step {
+        const char* text;
+        int delta;
+        int shown;
+    };
+    for (const Step& c : {Step{"17", +1, 18}, Step{"18", +1, 1}, Step{"1", -1, 18},
+                          Step{"", -1, 18}, Step{"19", +1, 1}})
+        EXPECT_EQ(stepWeek(c.text, c.delta, last), c.shown) << c.text << " " << c.delta;
+    EXPECT_TRUE(isValidWeekText("18", last));
+    EXPECT_FALSE(isValidWeekText("19", last));
+    EXPECT_FALSE(isValidWeekText("0", last));
+
+    testing::ScriptedPort port;
+    port.expectWeek("Show POOL standings for what week (1-18)?", std::string("18"));
+    std::int16_t week = 18; // week 18 is kept, not put back to 1
+    EXPECT_EQ(weekPrompt(port, 2, week, {}, last), 1);
+    EXPECT_EQ(week, 18);
+    ASSERT_EQ(port.weekRequests().size(), 1u);
+    EXPECT_EQ(port.weekRequests()[0].initialText, "18");
+    EXPECT_EQ(port.weekRequests()[0].lastWeek, 18);
+}
+
 TEST(TextPrompt, ResultKeepsAtMostSizeMinusOneCharacters) {
     EXPECT_EQ(clipToSize("12345", 4), "123");
     EXPECT_EQ(clipToSize("12", 4), "12");

@@ -8,6 +8,7 @@
 #include "core/user_port.h"
 #include "shell/main_program.h"
 #include "shell/qt/main_window.h"
+#include "shell/qt/shipped_seasons.h"
 #include "shell/single_instance.h"
 #include "ui/print_service.h"
 #include "ui/program_icon.h"
@@ -18,10 +19,20 @@
 
 int main(int argc, char** argv) {
     using namespace varno;
+    QStringList seasons;
+    for (const shell::ShippedSeasonEntry& entry : shell::ShippedSeasonTable)
+        seasons.append(QString::number(entry.year));
+    QStringList values;
     const std::optional<int> answered = command_line::answerCommandLine(
         argc, argv,
         {QStringLiteral("VARNOW"),
-         QStringLiteral("Runs the office football pool kept in the working directory.")});
+         QStringLiteral("Runs the office football pool kept in the working directory."),
+         {{QStringLiteral("season"), QStringLiteral("year"),
+           QStringLiteral("In a folder without a pool, makes the pool of this shipped season "
+                          "without asking (%1).")
+               .arg(seasons.join(QStringLiteral(", "))),
+           seasons}}},
+        &values);
     if (answered)
         return *answered;
     QApplication app(argc, argv);
@@ -49,6 +60,9 @@ int main(int argc, char** argv) {
     const ui::ScreenMetrics screen = ui::measureScreen();
     shell::MainProgram program(
         QDir(settingsDir).filePath(QStringLiteral("VARNOW.INI")).toStdString());
+    program.offerSeasons(shell::shippedSeasonsFromResources(),
+                         values.value(0).isEmpty() ? std::nullopt
+                                                   : std::optional<int>(values.value(0).toInt()));
     shell::MainWindow window(program, port, screen);
     port.setParent(&window);
     port.setColors(program.config().colors);

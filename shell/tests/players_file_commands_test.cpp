@@ -14,7 +14,9 @@
 #include "core/players_load.h"
 #include "core/tests/running_process.h"
 #include "shell/players_file_commands.h"
+#include "shell/pool_league.h"
 #include "shell/tests/pool_folder.h"
+#include "shell/tests/shipped_seasons.h"
 #include "testing/scripted_port.h"
 
 namespace varno::shell {
@@ -220,6 +222,53 @@ TEST_F(PlayersFolderLock, TheLockFollowsTheFileThatBecomesCurrent) {
     EXPECT_EQ(pool.players->count(), 3u);
     EXPECT_FALSE(std::filesystem::exists(otherLock()));
     EXPECT_TRUE(folder.exists(FolderLockFileName));
+}
+
+// New into a folder without a pool makes a new pool there, of the season chosen, and the
+// current file stays current; "This pool's schedule" is the New it always was, and Cancel
+// writes nothing there.
+TEST_F(PlayersFileCommands, NewInAFolderWithoutAPoolChoosesItsSeason) {
+    namespace fs = std::filesystem;
+    fs::create_directory(folder.path() / "new");
+    const std::string newFolder = (folder.path() / "new").string();
+    const std::string chosen = newFolder + "/POOL.DTW";
+    struct Case {
+        int answer;
+        const League* poolThere; // the league of the pool made there, if any
+        bool current;            // the new file is this pool's current file
+    };
+    const Case cases[] = {
+        {2025, &leagueNfl(), false},
+        {1995, &league1995(), false},
+        {SeasonOfThisPool, nullptr, true},
+        {SeasonCancelled, nullptr, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        fs::remove_all(newFolder);
+        fs::create_directory(newFolder);
+        pool.PlayersFilePath = "PLAYERS.DTW";
+        ASSERT_EQ(LoadPlayersFile(pool, port), PlayersFileLoad::Loaded);
+        port.expectFile("Save New Players File As", chosen)
+            .expectChoice(SeasonQuestionName, c.answer);
+        if (c.poolThere)
+            port.expectMessage(
+                formatText(NewPoolMadeText, c.poolThere->defaultSeason, newFolder.c_str()),
+                MessageIcon::Information);
+        newPlayersFile(pool, port, locks, testing::shippedSeasons());
+        EXPECT_EQ(port.choices().back().buttons.front().first, SeasonOfThisPool);
+        EXPECT_EQ(pool.PlayersFilePath, c.current ? chosen : "PLAYERS.DTW");
+        EXPECT_EQ(pool.players->count(), c.current ? 1u : 3u);
+        EXPECT_EQ(&pool.schedule.league(), &league1995()); // this pool's schedule stays
+        EXPECT_EQ(leagueOfPoolFile(newFolder + "/NFLSCHED.DTW"), c.poolThere);
+        EXPECT_EQ(fs::exists(chosen), c.current || c.poolThere);
+        if (c.poolThere) {
+            EXPECT_EQ(leagueOfPoolFile(chosen), c.poolThere);
+        }
+        // Only the current file's folder stays locked.
+        EXPECT_EQ(fs::exists(newFolder + "/" + FolderLockFileName), c.current);
+        EXPECT_TRUE(port.done());
+    }
 }
 
 } // namespace

@@ -38,6 +38,7 @@
 #include "roster/qt/roster_dialogs.h"
 #include "roster/qt/roster_window.h"
 #include "shell/main_program.h"
+#include "shell/new_pool.h"
 #include "shell/qt/about_dialog.h"
 #include "shell/qt/color_dialog.h"
 #include "shell/qt/main_window.h"
@@ -303,6 +304,12 @@ TEST_F(WindowFit, SmallPromptsAndMessages) {
     expectFits(teams, "teams prompt");
     ui::ChoiceBox choice(playersFileQuestion(), window.get());
     expectFits(choice, "PLAYERS_Q");
+    // File > New's form of the season question, its widest: every button and line.
+    const shell::ShippedSeasons seasons = {{shell::ShippedSeasonTable[0], ""},
+                                           {shell::ShippedSeasonTable[1], ""}};
+    ui::ChoiceBox season(shell::seasonQuestion(seasons, shell::NewPoolFolderText, true),
+                         window.get());
+    expectFits(season, shell::SeasonQuestionName);
     std::string longMessage;
     for (int i = 0; i < 12; ++i)
         longMessage += "The players file could not be saved in the pool folder just now. ";
