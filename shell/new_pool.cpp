@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "shell/new_pool.h"
 
+#include "core/season_question.h"
+
 #include <algorithm>
 #include <filesystem>
 
@@ -162,19 +164,10 @@ std::optional<PoolSchedule> scheduleOfSeasonFile(const std::string& path, UserPo
                      true);
             return std::nullopt;
         }
-        int year = seasons.back();
-        if (seasons.size() > 1) {
-            const std::optional<int> typed = askYear(
-                port, formatText("Which season of the file (%d-%d)?", seasons.front(), year), year);
-            if (!typed)
-                return std::nullopt;
-            if (std::find(seasons.begin(), seasons.end(), *typed) == seasons.end()) {
-                port.say(formatText(SeasonNotInFileText, *typed), MessageIcon::Stop,
-                         MessageButtons::Ok, true);
-                return std::nullopt;
-            }
-            year = *typed;
-        }
+        const std::optional<int> chosen = chooseSeasonOfFile(port, seasons, MainCaption);
+        if (!chosen)
+            return std::nullopt;
+        const int year = *chosen;
         const SeasonCsvRead read = readOpenDataSeason(csv, year);
         if (!read.accepted()) {
             tellProblems(port, path, read.problems);

@@ -194,7 +194,7 @@ TEST_F(NewPoolStart, ASeasonFileMakesThePoolOfItsSeason) {
         const std::string path = (folder.path() / c.file).string();
         expectQuestion(SeasonFromFile).expectFile(SeasonFileDialogTitle, path);
         if (std::string(c.file) == "two.csv")
-            port.expectText("Which season of the file (2023-2024)?", c.typedYear);
+            port.expectText("Which season of the file (2023, 2024)?", c.typedYear);
         if (std::string(c.file) == "nfl.csv")
             port.expectText("Which season's games does the file hold (year)?", c.typedYear);
         if (std::string(c.file) == "bad.csv")
