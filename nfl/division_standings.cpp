@@ -98,16 +98,17 @@ const std::array<Division, DivisionCount> Divisions = {{
     {"AFC West", "          AFC WEST", {0, 128, 128}},
 }};
 
-// East and West keep the colours of 1995; North and South get two of their own.
+// Light inks, each at least 7 : 1 against the black of its pane: the 1995 colours of
+// the West divisions and the AFC Central (blue, teal, olive) would be hard to read.
 const std::array<Division, 8> NflDivisions = {{
-    {"NFC East", "          NFC EAST", {255, 0, 0}},
+    {"NFC East", "          NFC EAST", {255, 96, 96}},
     {"NFC North", "          NFC NORTH", {255, 255, 255}},
     {"NFC South", "          NFC SOUTH", {255, 255, 0}},
-    {"NFC West", "          NFC WEST", {0, 0, 255}},
+    {"NFC West", "          NFC WEST", {96, 160, 255}},
     {"AFC East", "          AFC EAST", {0, 255, 0}},
-    {"AFC North", "          AFC NORTH", {128, 128, 0}},
-    {"AFC South", "          AFC SOUTH", {255, 0, 255}},
-    {"AFC West", "          AFC WEST", {0, 128, 128}},
+    {"AFC North", "          AFC NORTH", {200, 200, 80}},
+    {"AFC South", "          AFC SOUTH", {255, 112, 255}},
+    {"AFC West", "          AFC WEST", {0, 220, 220}},
 }};
 
 std::span<const Division> divisionLooks(const League& league) {
