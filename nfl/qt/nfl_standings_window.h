@@ -52,6 +52,7 @@ public:
                    UserPort& port);
 
     DivisionWindow* pane(int division) const { return panes_[std::size_t(division)]; }
+    int paneCount() const { return int(panes_.size()); }
     // Places the frame over the area: at its corner, with its size.
     void cover(const QRect& area);
 
