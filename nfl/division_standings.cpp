@@ -69,9 +69,17 @@ std::string abbreviation(const TeamRecord& r) {
 }
 
 std::string printedTeamLine(const TeamRecord& r) {
-    return formatText("%-4s%2d-%d-%d%6s%5d%5d%4d-%d-%d", abbreviation(r).c_str(), r.won, r.lost,
-                      r.tied, r.pct.c_str(), r.pointsFor, r.pointsAgainst, r.divisionWon,
-                      r.divisionLost, r.divisionTied);
+    if (r.league == &league1995())
+        return formatText("%-4s%2d-%d-%d%6s%5d%5d%4d-%d-%d", abbreviation(r).c_str(), r.won, r.lost,
+                          r.tied, r.pct.c_str(), r.pointsFor, r.pointsAgainst, r.divisionWon,
+                          r.divisionLost, r.divisionTied);
+    // Seventeen games make two-digit losses common: the record stands right-aligned in
+    // its six columns, so that "5-12-0" keeps the percentage under its heading as
+    // "12-5-0" does (the 1995 page pushes such a line one column on).
+    const std::string record = formatText("%d-%d-%d", r.won, r.lost, r.tied);
+    return formatText("%-4s%6s%6s%5d%5d%4d-%d-%d", abbreviation(r).c_str(), record.c_str(),
+                      r.pct.c_str(), r.pointsFor, r.pointsAgainst, r.divisionWon, r.divisionLost,
+                      r.divisionTied);
 }
 
 std::vector<std::string> printedColumn(const Division& look, const std::vector<TeamRecord>& list) {

@@ -256,6 +256,46 @@ std::string row(const std::string& nfc, const std::string& afc) {
     return line;
 }
 
+// A printed team line in either league: the NFL's seventeen games give two-digit losses,
+// whose record stands in the same six columns as any other so the percentage stays under
+// its heading; the 1995 page keeps its lines as they always printed.
+TEST(NflStandingsPrintout, TwoDigitLossesKeepTheColumnsOnTheNflPage) {
+    struct Case {
+        const League& league;
+        std::vector<std::string> printed; // the first division's four lines
+    };
+    const Case cases[] = {
+        {leagueNfl(),
+         {"PHI 12-5-0  .706  377  347   4-2-0", "WAS 5-12-0  .294  361  429   2-4-0",
+          "DAL  8-8-1  .500  450  448   4-2-0", "NYG 17-0-0 1.000  500  200   6-0-0"}},
+        {league1995(),
+         {"PHI 12-5-0  .706  377  347   4-2-0", "WAS  5-12-0  .294  361  429   2-4-0",
+          "DAL  8-8-1  .500  450  448   4-2-0", "NYG 17-0-0 1.000  500  200   6-0-0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.league.name);
+        auto record = [&](const char* team, int w, int l, int t, const char* pct, int pf, int pa,
+                          int dw, int dl, int dt) {
+            TeamRecord r;
+            r.team = c.league.teamIdExact(team);
+            r.won = w, r.lost = l, r.tied = t, r.pct = pct;
+            r.pointsFor = pf, r.pointsAgainst = pa;
+            r.divisionWon = dw, r.divisionLost = dl, r.divisionTied = dt;
+            r.league = &c.league;
+            return r;
+        };
+        DivisionLists lists(c.league.divisions.size());
+        lists[0] = {record("PHI", 12, 5, 0, " .706", 377, 347, 4, 2, 0),
+                    record("WAS", 5, 12, 0, " .294", 361, 429, 2, 4, 0),
+                    record("DAL", 8, 8, 1, " .500", 450, 448, 4, 2, 0),
+                    record("NYG", 17, 0, 0, "1.000", 500, 200, 6, 0, 0)};
+        const std::vector<std::string> lines = nflStandingsPrintLines(c.league, lists);
+        ASSERT_GT(lines.size(), 10u);
+        for (std::size_t i = 0; i < c.printed.size(); ++i)
+            EXPECT_EQ(lines[6 + i], row(c.printed[i], "")) << i;
+    }
+}
+
 TEST(NflStandingsPrintout, ThirtyThreeLinesDrawnTopToBottom) {
     NflSchedule s;
     s.result(1, 0, Dal, Phi, Phi, 24, 17);
