@@ -25,6 +25,7 @@
 #include "nfl/qt/monday_window.h"
 #include "nfl/qt/nfl_standings_window.h"
 #include "nfl/qt/who_can_win_window.h"
+#include "nfl/tests/season_2025.h"
 #include "standings/qt/season_chart_window.h"
 #include "standings/qt/standings_window.h"
 #include "testing/qt/dialog_driver.h"
@@ -39,25 +40,13 @@
 namespace varno::nfl {
 namespace {
 
+using nfl::testing::season2025;
 using varno::testing::ScriptedPort;
 
 // The offscreen platform draws a frame of 2 pixels but no title bar; a desktop's title
 // bar takes about this many (logical) pixels more above the window.
 constexpr int TitleBarAllowance = 30;
 constexpr TeamId Dal = 9, Phi = 26, Ten = 32, Was = 33;
-
-// The shipped 2025 season, read as Import Season reads it (its results run to week 14).
-PoolSchedule season2025() {
-    const auto path =
-        std::filesystem::path(__FILE__).parent_path() / "../../../data/nfl2025/games.csv";
-    std::ifstream in(path, std::ios::binary);
-    const std::string csv{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    const SeasonCsvRead read = readOpenDataSeason(csv, 2025);
-    EXPECT_TRUE(read.accepted()) << path;
-    PoolSchedule schedule(leagueNfl());
-    EXPECT_TRUE(scheduleFromSeason(read.season, 2025, schedule));
-    return schedule;
-}
 
 class NflPoolFit : public ::testing::Test {
 protected:
