@@ -11,8 +11,18 @@ namespace varno {
 namespace {
 
 // The record's bytes besides the pool name's characters: type word, name length,
-// reserved word, week, picks, tiebreaker.
-constexpr std::uint64_t FixedBytes = 2 + 2 + 2 + 2 + PicksFileSlots + 2;
+// reserved word, week, the league's picks, tiebreaker.
+std::uint64_t fixedBytes(const League& league) {
+    return 2 + 2 + 2 + 2 + std::uint64_t(league.slotsPerWeek) + 2;
+}
+
+// The league whose picks file has this type word.
+const League* leagueOfPicksType(std::uint16_t type) {
+    for (const League* league : knownLeagues())
+        if (league->files.picksType == type)
+            return league;
+    return nullptr;
+}
 
 bool storableName(std::string_view name) {
     return !name.empty() && name.size() <= PicksPoolNameWidth &&
@@ -21,9 +31,10 @@ bool storableName(std::string_view name) {
 
 std::optional<PicksFileRecord> decodePicksFile(ObjectStream& in) {
     const std::uint64_t start = in.position();
-    if (in.readUInt16() != type_id::PicksFileRecord)
+    const League* league = leagueOfPicksType(in.readUInt16());
+    if (!league || in.status() != stream_status::Ok)
         return std::nullopt;
-    PicksFileRecord record;
+    PicksFileRecord record(*league);
     record.readFields(in);
     if (in.status() != stream_status::Ok)
         return std::nullopt;
@@ -32,7 +43,7 @@ std::optional<PicksFileRecord> decodePicksFile(ObjectStream& in) {
         return std::nullopt;
     // What the record took beyond its fixed fields is the stored name's length; a zero
     // byte inside would have ended the name early in memory.
-    const std::uint64_t storedName = end - start - FixedBytes;
+    const std::uint64_t storedName = end - start - fixedBytes(*league);
     if (storedName != record.poolName.size() || !storableName(record.poolName))
         return std::nullopt;
     return record;
@@ -44,7 +55,7 @@ void PicksFileRecord::writeFields(ObjectStream& out) const {
     out.writeString(std::string_view(poolName));
     out.writeInt16(reserved);
     out.writeInt16(week);
-    out.writeBytes(picks.data(), picks.size());
+    out.writeBytes(picks.data(), std::size_t(league->slotsPerWeek));
     out.writeInt16(tiebreaker);
 }
 
@@ -52,7 +63,7 @@ void PicksFileRecord::readFields(ObjectStream& in) {
     poolName = in.readString().value_or(std::string());
     reserved = in.readInt16();
     week = in.readInt16();
-    in.readBytes(picks.data(), picks.size());
+    in.readBytes(picks.data(), std::size_t(league->slotsPerWeek));
     tiebreaker = in.readInt16();
 }
 

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // A picks file: one player's picks for one week, made with the companion program and
-// read in by the main program. It holds one tagged record (stream type 1001) and no
-// signature: the type word, the pool name as a counted string of 1 to 5 characters, a
-// reserved word, the week, 15 pick bytes and the tiebreaker guess, 25 bytes plus the
-// name's.
+// read in by the main program. It holds one tagged record and no signature: the type word,
+// the pool name as a counted string of 1 to 5 characters, a reserved word, the week, one
+// pick byte per game slot of the league and the tiebreaker guess. The type word says the
+// league: 1001 with 15 picks in 1995 (25 bytes plus the name's), 1011 with 16 in the NFL
+// league (26 plus the name's).
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -13,11 +14,13 @@
 #include <string_view>
 
 #include "core/byte_device.h"
+#include "core/league.h"
 #include "core/object_stream.h"
 #include "core/teams.h"
 
 namespace varno {
 
+// The 1995 league's picks: one per game slot.
 inline constexpr std::size_t PicksFileSlots = 15;
 // A pool name has at most five characters; in a file name it is filled up to five.
 inline constexpr std::size_t PicksPoolNameWidth = 5;
@@ -28,17 +31,24 @@ inline constexpr std::string_view CompanionPicksExtension = "vtd";
 inline constexpr std::string_view MainPicksExtension = "VTD";
 
 struct PicksFileRecord final : Streamable {
-    std::uint16_t typeId() const override { return type_id::PicksFileRecord; }
-    // The fields in file order, one write each.
+    PicksFileRecord() = default;
+    explicit PicksFileRecord(const League& of) : league(&of) {}
+
+    // 1001 in 1995, 1011 in the NFL league: the league's picks type.
+    std::uint16_t typeId() const override { return league->files.picksType; }
+    // The fields in file order, one write each; the league's slots of picks.
     void writeFields(ObjectStream& out) const override;
     void readFields(ObjectStream& in) override;
 
+    // The league the record is of, which its type word says in the file.
+    const League* league = &league1995();
     std::string poolName;      // written in capitals by the companion
     std::int16_t reserved = 0; // written 0, kept as read
-    std::int16_t week = 0;     // 1..17
-    // Slot k is the pick for game k of the week in the companion's game order: a team
-    // 1..30, or 0 for no pick; slots after the week's last game are 0.
-    std::array<TeamId, PicksFileSlots> picks{};
+    std::int16_t week = 0;     // 1..the league's weeks offered
+    // Slot k is the pick for game k of the week in the companion's game order: a team of
+    // the league, or 0 for no pick; slots after the week's last game, and those past the
+    // league's slots, are 0.
+    std::array<TeamId, MaxSlotsPerWeek> picks{};
     std::int16_t tiebreaker = 0; // the companion lets no negative guess through
 };
 
@@ -49,9 +59,10 @@ bool writePicksFile(ByteDevice& device, const PicksFileRecord& record);
 // The same into a file, saved whole (saveFileAtomically): false leaves the file as it was.
 bool writePicksFile(const std::string& path, const PicksFileRecord& record);
 
-// The record from the device's position to its end. Nothing when it does not decode: a
-// type word other than 1001, fewer bytes than the fields take, a pool name of no or of
-// more than five characters (or holding a zero byte), or bytes after the record.
+// The record from the device's position to its end, of the league its type word names
+// (`league` says which). Nothing when it does not decode: a type word that is no league's
+// picks type, fewer bytes than the fields take, a pool name of no or of more than five
+// characters (or holding a zero byte), or bytes after the record.
 std::optional<PicksFileRecord> readPicksFile(ByteDevice& device);
 
 struct PicksFileRead {

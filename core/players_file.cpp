@@ -8,6 +8,7 @@
 #include "core/atomic_file.h"
 #include "core/byte_device.h"
 #include "core/format_text.h"
+#include "core/other_league.h"
 #include "core/players_format.h"
 #include "core/windows_1252.h"
 
@@ -28,16 +29,20 @@ void dropDeletedList(Pool& pool) {
     pool.DeletedListPath.clear();
 }
 
-// The deleted list and the save take the list from byte 7, whatever the signature. Damage
-// is judged as the load judges it, so a file that loads whole is never taken for damaged.
+// The deleted list and the save take the list from where the league's list starts (byte 7
+// in 1995), whatever the signature, unless the file is another league's. Damage is judged
+// as the load judges it, so a file that loads whole is never taken for damaged.
 StoredPlayers readListNotingDamage(Pool& pool, const std::vector<std::uint8_t>& bytes) {
     MemoryDevice file(bytes);
-    StoredPlayers stored = readStoredPlayers(file, true);
+    const League& league = pool.schedule.league();
+    StoredPlayers stored = readStoredPlayers(file, true, league);
+    if (stored.otherLeague)
+        return stored;
     if (!stored.obsolete) {
         notePlayersFileDamage(pool, stored, bytes);
         return stored;
     }
-    return readStoredPlayers(file, false);
+    return readStoredPlayers(file, false, league);
 }
 
 void adoptDeletedPlayers(Pool& pool, std::vector<std::unique_ptr<PlayerRecord>> records) {
@@ -83,6 +88,12 @@ void notePlayersFileDamage(Pool& pool, const StoredPlayers& stored,
         opening += (opening.empty() ? "" : " ") + formatText(RepeatedPoolNameText, name.c_str(),
                                                              storedName.c_str(), given.c_str());
     pool.damagedFiles.found(pool.PlayersFilePath, bytes, opening);
+}
+
+std::string otherPlayersFileReason(const Pool& pool, const League& fileLeague) {
+    const std::string name =
+        pathText(std::filesystem::path(pool.PlayersFilePath).filename().string());
+    return otherLeagueReason(name, "players", fileLeague, pool.schedule.league());
 }
 
 void installPlayers(Pool& pool, std::vector<std::unique_ptr<PlayerRecord>> records) {
@@ -132,6 +143,11 @@ bool SavePlayersFile(Pool& pool, std::string& whyNot) {
             const std::vector<std::uint8_t> bytes = readAll(*device);
             // Damaged since it was loaded: copied before this save replaces it.
             StoredPlayers stored = readListNotingDamage(pool, bytes);
+            // Another league's players file is never replaced by this pool's players.
+            if (stored.otherLeague) {
+                whyNot = otherPlayersFileReason(pool, *stored.otherLeague);
+                return false;
+            }
             limit = stored.limit;
             delta = stored.delta;
             if (!stored.records.empty() && !pool.deleted)
@@ -151,7 +167,8 @@ bool SavePlayersFile(Pool& pool, std::string& whyNot) {
     pool.lastPlayersWrite = {};
     room.clear();
     MemoryDevice content(std::move(room));
-    if (!writeMergedPlayersFile(content, *pool.players, pool.deleted.get(), limit, delta)) {
+    if (!writeMergedPlayersFile(content, *pool.players, pool.deleted.get(), limit, delta,
+                                pool.schedule.league())) {
         whyNot = NotWrittenReason;
         return false;
     }
@@ -163,11 +180,12 @@ bool SavePlayersFile(Pool& pool, std::string& whyNot) {
 
 bool CreatePlayersFile(Pool& pool) {
     pool.players = std::make_unique<PlayerList>(20, 10);
-    pool.players->insert(makeConsensusPlayer());
+    const League& league = pool.schedule.league();
+    pool.players->insert(makeConsensusPlayer(league));
     if (!pool.damagedFiles.maySaveOver(pool.PlayersFilePath))
         return false;
     bool written = saveFileAtomically(pool.PlayersFilePath, [&](ByteDevice& device) {
-        return writePlayersFile(device, *pool.players);
+        return writePlayersFile(device, *pool.players, league);
     });
     // A fresh file has no deleted players, whatever file held the old list.
     if (written)

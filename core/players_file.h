@@ -26,14 +26,15 @@ inline constexpr const char* RepeatedPoolNameText =
 
 // Rewrites pool.PlayersFilePath with the active and the deleted players (building the
 // deleted list from the file first when it does not exist). True when written; a failed
-// save leaves the previous file whole. False, writing nothing, without a player list or
-// over a damaged file of which no copy could be kept. Damage it finds in the file is
+// save leaves the previous file whole. False, writing nothing, without a player list,
+// over a players file of another league or over a damaged file of which no copy could
+// be kept. Damage it finds in the file is
 // copied at once and told by the next load.
 bool SavePlayersFile(Pool& pool);
 // The same; when it fails, `whyNot` says why (see saveFileAtomically).
 bool SavePlayersFile(Pool& pool, std::string& whyNot);
-// A new file at pool.PlayersFilePath holding only the consensus player; pool.players is
-// that list afterwards even when the file cannot be written (false).
+// A new file at pool.PlayersFilePath holding only the consensus player of the pool's league;
+// pool.players is that list afterwards even when the file cannot be written (false).
 bool CreatePlayersFile(Pool& pool);
 
 // Makes pool.deleted hold the deleted players of the current players file, reading the
@@ -49,6 +50,9 @@ bool ensureDeletedList(Pool& pool, UserPort& port);
 void installPlayers(Pool& pool, std::vector<std::unique_ptr<PlayerRecord>> records);
 // A deleted list read from one file never goes into another.
 void dropDeletedListOfOtherFile(Pool& pool);
+// Why the pool's players are not written over, nor read from, a players file of
+// `fileLeague`, another league than the pool's (core/other_league.h).
+std::string otherPlayersFileReason(const Pool& pool, const League& fileLeague);
 // When `stored`, read from `bytes` (all of pool.PlayersFilePath), shows damage: the file
 // as found is copied and the notice waits in pool.damagedFiles.
 void notePlayersFileDamage(Pool& pool, const StoredPlayers& stored,

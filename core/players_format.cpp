@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "core/legacy_players.h"
 #include "core/object_stream.h"
@@ -13,12 +14,26 @@ namespace varno {
 
 namespace {
 
-bool writeListFile(ByteDevice& device, const Streamable& list) {
+bool writeListFile(ByteDevice& device, const Streamable& list, const League& league) {
     ObjectStream out(device, TypeRegistry::mainProgram());
-    writeFileSignature(out);
+    writeFileSignature(out, league);
     out.writeObject(&list);
     out.close();
     return out.status() == stream_status::Ok;
+}
+
+// A record of another league would be a foreign item of the file: it would load as damage.
+bool allOfLeague(const std::vector<const PlayerRecord*>& records, const League& league) {
+    return std::all_of(records.begin(), records.end(), [&league](const PlayerRecord* record) {
+        return &record->league() == &league;
+    });
+}
+
+bool allOfLeague(const PlayerList& list, const League& league) {
+    for (std::size_t i = 0; i < list.count(); ++i)
+        if (const PlayerRecord* record = list.record(i); record && &record->league() != &league)
+            return false;
+    return true;
 }
 
 constexpr std::size_t MaxStoredItems = 0x7FFF; // a list's count is stored as an int16
@@ -107,20 +122,37 @@ std::optional<std::vector<const PlayerRecord*>> mergedRecords(const PlayerList& 
 
 } // namespace
 
-bool writePlayersFile(ByteDevice& device, const PlayerList& list) {
-    return writeListFile(device, list);
+bool writePlayersFile(ByteDevice& device, const PlayerList& list, const League& league) {
+    return allOfLeague(list, league) && writeListFile(device, list, league);
 }
 
 namespace {
 
-// The seven bytes every players file of this program begins with.
-constexpr std::array<std::uint8_t, PlayersListOffset> ExactSignature = {0x05, 0x00, 'U', 'I',
-                                                                        'O',  'G',  'D'};
-
-bool hasExactSignature(ByteDevice& device) {
-    std::array<std::uint8_t, PlayersListOffset> first{};
+// The bytes every players file of the league begins with, as this program writes them:
+// the signature's length word and its characters (1995: 05 00 "UIOGD").
+bool hasExactSignature(ByteDevice& device, const League& league) {
+    const std::string_view signature = league.files.signature;
+    std::vector<std::uint8_t> first(playersListOffset(league));
     device.seek(0);
-    return device.read(first.data(), first.size()) == first.size() && first == ExactSignature;
+    return device.read(first.data(), first.size()) == first.size() &&
+           first[0] == (signature.size() & 0xFF) && first[1] == (signature.size() >> 8) &&
+           std::equal(signature.begin(), signature.end(), first.begin() + 2);
+}
+
+// The league whose players file the bytes are when it is not `league`: another league's
+// signature, or (for a pool of any league but 1995) the obsolete form, which only the 1995
+// league had.
+const League* otherLeagueOfFile(ByteDevice& device, const League& league, bool& obsolete) {
+    const League* named = nullptr;
+    {
+        ObjectStream first(device, TypeRegistry::mainProgram());
+        first.seek(0);
+        named = readLeagueSignature(first);
+    }
+    if (named)
+        return named == &league ? nullptr : named;
+    obsolete = readLegacyPlayers(device).has_value();
+    return obsolete && &league != &league1995() ? &league1995() : nullptr;
 }
 
 // A record of a pool name already taken gets a free one, so that both stay. Active
@@ -173,26 +205,25 @@ std::string freePoolName(const std::string& name, const std::set<std::string>& t
     }
 }
 
-StoredPlayers readStoredPlayers(ByteDevice& device, bool checkSignature) {
+StoredPlayers readStoredPlayers(ByteDevice& device, bool checkSignature, const League& league) {
     StoredPlayers stored;
     bool signatureDamaged = false;
-    if (checkSignature && !hasExactSignature(device)) {
-        // A string that does not start with "UIOGD" may be the obsolete form, which is
-        // known by a whole old list from byte 0; anything else is damage.
-        bool accepted = false;
-        {
-            ObjectStream first(device, TypeRegistry::mainProgram());
-            first.seek(0);
-            accepted = readFileSignature(first);
-        }
-        if (!accepted && readLegacyPlayers(device)) {
+    if (checkSignature && !hasExactSignature(device, league)) {
+        // A string that names no league (1995's: does not start with "UIOGD") may be the
+        // obsolete form, which is known by a whole old list from byte 0; a string naming
+        // another league makes the file that league's; anything else is damage.
+        bool obsolete = false;
+        stored.otherLeague = otherLeagueOfFile(device, league, obsolete);
+        if (stored.otherLeague)
+            return stored;
+        if (obsolete) {
             stored.obsolete = true;
             return stored;
         }
         signatureDamaged = true;
     }
     ObjectStream in(device, TypeRegistry::mainProgram());
-    in.seek(PlayersListOffset);
+    in.seek(playersListOffset(league));
     stored.damaged = signatureDamaged;
     stored.readTo = in.position();
     if (in.status() == stream_status::Ok && in.position() >= in.size())
@@ -209,7 +240,9 @@ StoredPlayers readStoredPlayers(ByteDevice& device, bool checkSignature) {
     stored.delta = list->delta();
     const std::size_t storedCount = list->count();
     for (auto& item : list->releaseAll()) {
-        if (auto* record = dynamic_cast<PlayerRecord*>(item.get())) {
+        // A record of another league is as foreign as any other item.
+        if (auto* record = dynamic_cast<PlayerRecord*>(item.get());
+            record && &record->league() == &league) {
             item.release();
             stored.records.emplace_back(record);
         }
@@ -246,11 +279,12 @@ std::unique_ptr<PlayerList> deletedPlayersOf(std::vector<std::unique_ptr<PlayerR
 }
 
 bool writeMergedPlayersFile(ByteDevice& device, const PlayerList& active, const PlayerList* deleted,
-                            std::int16_t limit, std::int16_t delta) {
+                            std::int16_t limit, std::int16_t delta, const League& league) {
     auto records = mergedRecords(active, deleted);
     if (!records)
-        return writePlayersFile(device, *mergedPlayers(active, deleted, limit, delta));
-    return writeListFile(device, MergedPlayersView(std::move(*records), limit, delta));
+        return writePlayersFile(device, *mergedPlayers(active, deleted, limit, delta), league);
+    return allOfLeague(*records, league) &&
+           writeListFile(device, MergedPlayersView(std::move(*records), limit, delta), league);
 }
 
 std::unique_ptr<PlayerList> mergedPlayers(const PlayerList& active, const PlayerList* deleted,

@@ -14,17 +14,27 @@
 
 namespace varno {
 
-// Bytes before the stored list: the file signature.
+// Bytes before the stored list: the file signature (a counted string), 7 in 1995.
 inline constexpr std::uint64_t PlayersListOffset = 7;
+inline std::uint64_t playersListOffset(const League& league) {
+    return 2 + league.files.signature.size();
+}
 
-// Signature and the tagged list: 16 + 541 bytes per record. False when a byte failed.
-bool writePlayersFile(ByteDevice& device, const PlayerList& list);
+// The league's signature and the tagged list: 16 bytes and 541 per record in 1995, 20 and
+// 559 in the NFL league. False when a byte failed, and before anything is written when the
+// list holds a record of another league (a file that would load as damaged).
+bool writePlayersFile(ByteDevice& device, const PlayerList& list,
+                      const League& league = league1995());
 
 // What a players file holds after its signature.
 struct StoredPlayers {
     // True only when the signature was checked and the file is in the obsolete form
     // instead (core/legacy_players.h); nothing else is read then.
     bool obsolete = false;
+    // The file's signature names another league (or it is the obsolete form, which is
+    // 1995's, and the pool is of another): the file is that league's players file, and
+    // nothing else is read.
+    const League* otherLeague = nullptr;
     // The stored records in stored order; slots holding no PlayerRecord are skipped.
     std::vector<std::unique_ptr<PlayerRecord>> records;
     // The stored list's growth parameters (30, 30 when no list was read).
@@ -32,10 +42,12 @@ struct StoredPlayers {
     std::int16_t delta = 30;
     // The records stop at damage: the stream failed (a file cut short, an unregistered
     // type), something other than a list follows the signature, the list holds fewer
-    // records than its stored count (absent or foreign items), or bytes follow the list
+    // records than its stored count (absent or foreign items, a record of another league
+    // among them), or bytes follow the list
     // (a stored count below the records the file holds), or, when it was checked, the
-    // signature is not exactly the seven bytes this program writes (the list is then
-    // still read from byte 7). A file that ends right after its signature is no damage:
+    // signature is not exactly the bytes this program writes for the league (the list is
+    // then still read from where the league's list starts, byte 7 in 1995). A file that
+    // ends right after its signature is no damage:
     // it is an empty list.
     bool damaged = false;
     // Where the reading stopped: the end of the file unless it is damaged.
@@ -45,9 +57,11 @@ struct StoredPlayers {
     // {stored name, name given}, in stored order. This is damage too (damageFound).
     std::vector<std::pair<std::string, std::string>> renamed;
 };
-// Reads the stored list: after the signature when `checkSignature` is set, else from
-// byte 7 without looking at the signature.
-StoredPlayers readStoredPlayers(ByteDevice& device, bool checkSignature);
+// Reads the stored list of a players file of `league`: after the signature when
+// `checkSignature` is set, else from where the list starts without looking at the
+// signature.
+StoredPlayers readStoredPlayers(ByteDevice& device, bool checkSignature,
+                                const League& league = league1995());
 // Damaged, or holding repeated pool names.
 inline bool damageFound(const StoredPlayers& stored) {
     return stored.damaged || !stored.renamed.empty();
@@ -72,6 +86,7 @@ std::unique_ptr<PlayerList> mergedPlayers(const PlayerList& active, const Player
 // The same bytes as writePlayersFile of mergedPlayers, written from the two lists' own
 // records instead of copies.
 bool writeMergedPlayersFile(ByteDevice& device, const PlayerList& active, const PlayerList* deleted,
-                            std::int16_t limit, std::int16_t delta);
+                            std::int16_t limit, std::int16_t delta,
+                            const League& league = league1995());
 
 } // namespace varno

@@ -11,6 +11,7 @@
 #include "core/format_text.h"
 #include "core/legacy_players.h"
 #include "core/object_stream.h"
+#include "core/other_league.h"
 #include "core/players_file.h"
 #include "core/players_format.h"
 #include "core/rewrite_journal.h"
@@ -158,14 +159,21 @@ PlayersFileLoad LoadPlayersFile(Pool& pool, UserPort& port) {
         }
         // The device takes the bytes over; they are the file as found if it is damaged.
         MemoryDevice file(std::move(*bytes));
-        StoredPlayers stored = readStoredPlayers(file, true);
+        StoredPlayers stored = readStoredPlayers(file, true, pool.schedule.league());
+        if (stored.otherLeague) {
+            // Nothing is taken from it, and nothing will be written over it.
+            port.say(otherLeagueMessage(otherPlayersFileReason(pool, *stored.otherLeague)),
+                     MessageIcon::Stop, MessageButtons::Ok, true);
+            return PlayersFileLoad::Stop;
+        }
         if (!stored.obsolete) {
             notePlayersFileDamage(pool, stored, file.bytes());
             installPlayers(pool, std::move(stored.records));
             pool.damagedFiles.tell(port);
             return PlayersFileLoad::Loaded;
         }
-        // The whole old list that made the file obsolete.
+        // The whole old list that made the file obsolete (a file of the 1995 league: in
+        // a pool of any other it is another league's, above).
         auto legacy = readLegacyPlayers(file);
         if (!legacy || convertObsoleteFile(pool, port, file.bytes(), *legacy) == Conversion::Stop)
             return PlayersFileLoad::Stop;
@@ -191,8 +199,9 @@ bool WritePlayersFileAs(Pool& pool, UserPort& port) {
         port.say(pathText(path) + OverwriteQuestion, MessageIcon::Question, MessageButtons::YesNo,
                  true) != Answer::Yes)
         return false;
-    bool written = saveFileAtomically(
-        path, [&](ByteDevice& device) { return writePlayersFile(device, *pool.players); });
+    bool written = saveFileAtomically(path, [&](ByteDevice& device) {
+        return writePlayersFile(device, *pool.players, pool.schedule.league());
+    });
     // The deleted players stay with the file they came from.
     if (written)
         dropDeletedListOfOtherFile(pool);

@@ -2,11 +2,14 @@
 #include "core/schedule.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "core/atomic_file.h"
 #include "core/byte_device.h"
+#include "core/other_league.h"
 #include "core/rewrite_journal.h"
 #include "core/user_port.h"
+#include "core/windows_1252.h"
 
 namespace varno {
 
@@ -160,7 +163,12 @@ bool readSchedule(PoolSchedule& schedule, ByteDevice& device, ScheduleDamage* da
     return true;
 }
 
-bool LoadScheduleFile(PoolSchedule& schedule, const std::string& path, UserPort& port) {
+namespace {
+
+constexpr const char* InvalidScheduleText = "Invalid NFLSCHED.DTW file. Aborting.";
+
+bool loadScheduleFile(PoolSchedule& schedule, const std::string& path, UserPort& port,
+                      const League* expected) {
     // A save cut off half way through the file's own bytes is undone first.
     restoreInterruptedRewrite(path, port);
     std::optional<std::vector<std::uint8_t>> bytes = readWholeFile(path);
@@ -193,16 +201,48 @@ bool LoadScheduleFile(PoolSchedule& schedule, const std::string& path, UserPort&
         return false;
     }
     MemoryDevice file(*bytes);
+    const League* named = leagueOfScheduleFile(file);
+    if (expected && named && named != expected) {
+        // The 1995 league knows no signature but its own: its pool refuses the file as any
+        // other it cannot read.
+        const std::string name = pathText(std::filesystem::path(path).filename().string());
+        port.say(expected == &league1995()
+                     ? std::string(InvalidScheduleText)
+                     : otherLeagueMessage(otherLeagueReason(name, "schedule", *named, *expected)),
+                 MessageIcon::Stop, MessageButtons::Ok, true);
+        return false;
+    }
+    file.seek(0);
     ScheduleDamage damage;
     if (!readSchedule(schedule, file, &damage)) {
-        port.say("Invalid NFLSCHED.DTW file. Aborting.", MessageIcon::Stop, MessageButtons::Ok,
-                 true);
+        port.say(InvalidScheduleText, MessageIcon::Stop, MessageButtons::Ok, true);
         return false;
     }
     if (damage.found)
         schedule.damagedFiles.found(path, *bytes, damage.gamesRead, "games");
     schedule.damagedFiles.tell(port);
     return true;
+}
+
+} // namespace
+
+bool LoadScheduleFile(PoolSchedule& schedule, const std::string& path, UserPort& port) {
+    return loadScheduleFile(schedule, path, port, nullptr);
+}
+
+bool LoadScheduleFile(PoolSchedule& schedule, const std::string& path, UserPort& port,
+                      const League& expected) {
+    return loadScheduleFile(schedule, path, port, &expected);
+}
+
+const League* leagueOfScheduleFile(ByteDevice& device) {
+    ObjectStream in(device, scheduleTypes());
+    return readLeagueSignature(in);
+}
+
+const League* leagueOfScheduleFile(const std::string& path) {
+    std::unique_ptr<ByteDevice> device = openFileDevice(path, OpenMode::Read);
+    return device ? leagueOfScheduleFile(*device) : nullptr;
 }
 
 bool CreateScheduleFile(PoolSchedule& schedule, const std::string& path) {

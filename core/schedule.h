@@ -76,7 +76,18 @@ private:
 // NFLSCHED.DTW (or any path) and save atomically.
 // Load: true when a schedule is in memory, false when the program must stop. Asks
 // and tells the user through `port`; a damaged file is copied and told of.
+// The schedule takes the league the file names.
 bool LoadScheduleFile(PoolSchedule& schedule, const std::string& path, UserPort& port);
+// The same for a pool of `expected`: a schedule file of another league is refused and
+// left as it is. A pool of the 1995 league refuses it as any file it cannot read ("Invalid
+// NFLSCHED.DTW file. Aborting."); a pool of another league names the file's league
+// (core/other_league.h).
+bool LoadScheduleFile(PoolSchedule& schedule, const std::string& path, UserPort& port,
+                      const League& expected);
+// The league a schedule file is of, from its signature alone: what a pool made before its
+// schedule is loaded is of. nullptr when the file cannot be read or names no league.
+const League* leagueOfScheduleFile(ByteDevice& device);
+const League* leagueOfScheduleFile(const std::string& path);
 bool CreateScheduleFile(PoolSchedule& schedule, const std::string& path);
 // False, writing nothing, over a damaged file the load could keep no copy of.
 bool SaveScheduleFile(const PoolSchedule& schedule, const std::string& path);

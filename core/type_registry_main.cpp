@@ -23,6 +23,8 @@ const TypeRegistry& TypeRegistry::mainProgram() {
         r.add(type_id::KickoffGameRecord, [] { return std::make_unique<GameRecord>(leagueNfl()); });
         // The record of a picks file, which the main program reads with AutoRead.
         r.add(type_id::PicksFileRecord, [] { return std::make_unique<PicksFileRecord>(); });
+        r.add(type_id::NflPicksFileRecord,
+              [] { return std::make_unique<PicksFileRecord>(leagueNfl()); });
         return r;
     }();
     return registry;

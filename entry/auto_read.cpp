@@ -5,12 +5,11 @@
 
 #include "core/folder_files.h"
 #include "core/format_text.h"
+#include "core/other_league.h"
 #include "core/picks_file.h"
 #include "core/text_case.h"
 
 namespace varno::entry {
-
-static_assert(PicksFileSlots == SlotsPerWeek, "a picks file holds one pick per game slot");
 
 namespace {
 
@@ -57,15 +56,15 @@ std::vector<WeekGame> weekGames(const PoolSchedule& schedule, int week) {
     return games;
 }
 
-PlacedPicks placePicks(const std::array<TeamId, SlotsPerWeek>& filePicks,
-                       const std::vector<WeekGame>& games) {
+PlacedPicks placePicks(const SlotPicks& filePicks, const std::vector<WeekGame>& games,
+                       const League& league) {
     PlacedPicks placed;
-    std::array<bool, SlotsPerWeek> used{};
-    const std::size_t n = std::min<std::size_t>(games.size(), SlotsPerWeek);
+    std::array<bool, MaxSlotsPerWeek> used{};
+    const std::size_t n = std::min<std::size_t>(games.size(), std::size_t(league.slotsPerWeek));
     for (std::size_t slot = 0; slot < n; ++slot) {
         const TeamId pick = filePicks[slot];
         // An empty game of the schedule holds team 0 too, where no pick may land.
-        if (pick < FirstTeam || pick > LastTeam)
+        if (!league.isTeam(pick))
             continue;
         std::size_t target = slot;
         if (used[slot] || !hasTeam(games[slot], pick)) {
@@ -99,18 +98,27 @@ bool AutoRead(PicksTexts& texts, std::string_view poolName, int week, const Pool
         beepAndSay(port, formatText(PicksFileUnreadableText, read.openStatus), MessageIcon::None);
         return false;
     }
-    if (!read.record || !equalIgnoringCase(read.record->poolName, poolName) ||
-        read.record->week != week) {
+    const League& league = schedule.league();
+    if (read.record && read.record->league != &league && &league != &league1995()) {
+        const std::string name = picksFileName(poolName, week, MainPicksExtension);
+        beepAndSay(
+            port,
+            otherLeagueMessage(otherLeagueReason(name, "picks", *read.record->league, league)),
+            MessageIcon::Stop);
+        return false;
+    }
+    if (!read.record || read.record->league != &league ||
+        !equalIgnoringCase(read.record->poolName, poolName) || read.record->week != week) {
         beepAndSay(port, InvalidPicksFileText, MessageIcon::Stop);
         return false;
     }
 
-    const PlacedPicks placement = placePicks(read.record->picks, weekGames(schedule, week));
+    const PlacedPicks placement = placePicks(read.record->picks, weekGames(schedule, week), league);
     // Games no pick went to keep what the edit state held: the player's stored picks or
     // the cleared ones.
     for (std::size_t game = 0; game < placement.picks.size(); ++game)
         if (placement.picks[game] != NoTeam)
-            texts.picks[game] = std::string(teamText(placement.picks[game]));
+            texts.picks[game] = std::string(league.teamText(placement.picks[game]));
     const std::int16_t guess = read.record->tiebreaker;
     // The dialog refuses a guess above 99 when it stores the player, as it does a typed one.
     texts.tiebreaker = guess >= 0 ? std::to_string(guess) : std::string();

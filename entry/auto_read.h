@@ -23,6 +23,8 @@ inline constexpr const char* PicksFileNotFoundCaption = "AUTOPICK ERROR";
 // printf-style: the stream's status after the open.
 inline constexpr const char* PicksFileUnreadableText = "Cannot read file. Stream Init Error %d";
 inline constexpr const char* InvalidPicksFileText = "Invalid VARTIP file. Aborting AutoRead";
+// A pool of another league than 1995's names the league of a picks file of another
+// (core/other_league.h); a 1995 pool refuses it as any invalid file.
 inline constexpr const char* PicksOrderDiffersText =
     "AutoRead detected that the game order of the\r\nVARTIP file differs from VARNO's. An "
     "attempt to record\r\nthe picks was still made. Check them for accuracy.";
@@ -35,19 +37,21 @@ struct WeekGame {
 // The pool's games of `week`, in slot order.
 std::vector<WeekGame> weekGames(const PoolSchedule& schedule, int week);
 
+using SlotPicks = std::array<TeamId, MaxSlotsPerWeek>;
 struct PlacedPicks {
     // Per game of the pool's week: the team placed there, or 0 for a game no pick went to.
-    std::array<TeamId, SlotsPerWeek> picks{};
+    SlotPicks picks{};
     // Some pick went to another game than its slot's.
     bool orderDiffers = false;
 };
 // Places the file's picks (slot k in the companion's order) on the pool's `games` by
 // team: a pick stays in its slot when that game has the team and takes no pick yet,
 // else it goes to the first game that has the team and takes no pick yet; a pick that
-// finds no such game (no pick, a team without a game or whose game is taken) is
-// dropped. Slots from the number of games on are ignored.
-PlacedPicks placePicks(const std::array<TeamId, SlotsPerWeek>& filePicks,
-                       const std::vector<WeekGame>& games);
+// finds no such game (no pick, no team of the league, a team without a game or whose
+// game is taken) is dropped. Slots from the number of games on, and past the league's
+// slots, are ignored.
+PlacedPicks placePicks(const SlotPicks& filePicks, const std::vector<WeekGame>& games,
+                       const League& league = league1995());
 
 // Reads the picks file of `poolName` (the chooser's pool name, empty with nobody
 // selected) for `week` from `folder`, looking its name up ignoring case. On success

@@ -10,7 +10,8 @@
 namespace varno::entry {
 
 struct PicksTexts {
-    std::array<std::string, SlotsPerWeek> picks;
+    // Room for the most slots a league has; a week uses its league's.
+    std::array<std::string, MaxSlotsPerWeek> picks;
     std::string tiebreaker;
     bool operator==(const PicksTexts&) const = default;
 };

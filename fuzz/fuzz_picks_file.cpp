@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// Any bytes offered as a picks file either do not decode or are a record of 26 to 30
-// bytes that writes back to exactly the bytes read, so nothing a reader accepts is
-// changed or lost by the companion saving it again.
+// Any bytes offered as a picks file either do not decode or are a record of its league
+// (the type word's: 26 to 30 bytes in 1995, 27 to 31 in the NFL league) that writes back
+// to exactly the bytes read, so nothing a reader accepts is changed or lost by the
+// companion saving it again.
 //
 // The same bytes as a name found in the pool folder: it reads as text one or two ways,
 // the last being its bytes as they are; a reading in UTF-8 names the file again when
@@ -41,8 +42,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::optional<varno::PicksFileRecord> record = varno::readPicksFile(file);
     if (!record)
         return 0;
-    if (size < 26 || size > 30)
+    const varno::League& league = *record->league;
+    if (record->typeId() != (std::uint16_t(data[0]) | std::uint16_t(data[1]) << 8) ||
+        size != 2 + 2 + record->poolName.size() + 2 + 2 + std::size_t(league.slotsPerWeek) + 2)
         std::abort();
+    // Picks past the league's slots are never read into the record.
+    for (std::size_t g = std::size_t(league.slotsPerWeek); g < record->picks.size(); ++g)
+        if (record->picks[g] != varno::NoTeam)
+            std::abort();
     varno::MemoryDevice saved;
     if (!varno::writePicksFile(saved, *record) || saved.bytes() != bytes)
         std::abort();

@@ -12,8 +12,10 @@
 #include "core/byte_device.h"
 #include "core/legacy_players.h"
 #include "core/object_stream.h"
+#include "core/picks_file.h"
 #include "core/player_record.h"
 #include "core/players_format.h"
+#include "core/schedule.h"
 #include "core/season_csv.h"
 #include "core/settings.h"
 #include "core/settings_keys.h"
@@ -35,17 +37,17 @@ std::string poolName(int i) {
 }
 
 // Every tenth player deleted; names, picks, tiebreakers and scores in every week.
-PlayerList bigPool() {
+PlayerList bigPool(const League& league) {
     PlayerList list(30, 30);
-    list.insert(makeConsensusPlayer());
+    list.insert(makeConsensusPlayer(league));
     for (int i = 0; i < PoolPlayers; ++i) {
-        auto record = std::make_unique<PlayerRecord>(poolName(i), i % 10 != 0);
+        auto record = std::make_unique<PlayerRecord>(poolName(i), i % 10 != 0, league);
         record->setIdentity("Player number " + std::to_string(i), "Floor " + std::to_string(i % 7),
                             "555-" + std::to_string(1000 + i), i % 3 ? "" : "555-0000");
         for (int w = 1; w <= 18; ++w) {
             WeekPicks& week = record->week(w);
             for (std::size_t g = 0; g < week.picks.size(); ++g)
-                week.picks[g] = std::uint8_t(1 + (i + w + int(g)) % 31);
+                week.picks[g] = std::uint8_t(1 + (i + w + int(g)) % league.lastTeamId());
             week.tiebreaker = std::int16_t(20 + (i * w) % 60);
             week.correct = std::int16_t((i + w) % 16);
         }
@@ -102,6 +104,42 @@ std::string fullSeasonTable() {
     return seasonCsvText(season);
 }
 
+// An NFL season in full: every slot of the 18 weeks with teams, a result, a spread and a
+// kickoff, the season's year before them.
+std::vector<std::uint8_t> nflSchedule() {
+    const League& nfl = leagueNfl();
+    PoolSchedule season(nfl);
+    season.setSeason(2025);
+    for (int w = 1; w <= nfl.weeksOffered; ++w) {
+        for (int g = 0; g < nfl.slotsPerWeek; ++g) {
+            GameRecord& game = season.game(w, g);
+            game.setVisitor(nfl.teams()[std::size_t(2 * g)]);
+            game.setHome(nfl.teams()[std::size_t(2 * g + 1)]);
+            game.setWinner((w + g) % 7 == 0 ? TieTeam : game.home());
+            game.setSpread(0.5 * ((w + g) % 20));
+            game.setWinPoints(std::int16_t(20 + g));
+            game.setLosePoints(std::int16_t(g));
+            game.setKickoff({20250904 + w, std::int16_t(1300 + g)});
+        }
+    }
+    MemoryDevice device;
+    writeSchedule(season, device);
+    return device.bytes();
+}
+
+// A picks file of the NFL league with every one of its 16 picks.
+std::vector<std::uint8_t> nflPicks() {
+    PicksFileRecord record(leagueNfl());
+    record.poolName = "ANNIE";
+    record.week = 18;
+    for (std::size_t g = 0; g < record.picks.size(); ++g)
+        record.picks[g] = leagueNfl().teams()[2 * g + 1];
+    record.tiebreaker = 47;
+    MemoryDevice device;
+    writePicksFile(device, record);
+    return device.bytes();
+}
+
 bool put(const std::filesystem::path& file, const void* data, std::size_t size) {
     std::filesystem::create_directories(file.parent_path());
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
@@ -129,12 +167,17 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::filesystem::path dir = argv[1];
-    const PlayerList pool = bigPool();
-    MemoryDevice playersFile;
+    const PlayerList pool = bigPool(league1995());
+    const PlayerList nflPool = bigPool(leagueNfl());
+    MemoryDevice playersFile, nflPlayersFile;
     const std::string settings = fullSettings();
     const std::string season = fullSeasonTable();
     const bool written = writePlayersFile(playersFile, pool) &&
                          put(dir / "players" / "big_pool", playersFile.bytes()) &&
+                         writePlayersFile(nflPlayersFile, nflPool, leagueNfl()) &&
+                         put(dir / "players" / "nfl_big_pool", nflPlayersFile.bytes()) &&
+                         put(dir / "schedule" / "nfl_season", nflSchedule()) &&
+                         put(dir / "picks_file" / "nfl_full_week", nflPicks()) &&
                          put(dir / "object_stream" / "big_player_list", tagged(pool)) &&
                          put(dir / "legacy_players" / "big_pool", tagged(obsoletePool(pool))) &&
                          put(dir / "settings" / "every_key", settings.data(), settings.size()) &&

@@ -107,7 +107,7 @@ bool RosterEditor::ok(const RosterEntryBuffer& entered) {
     }
     if (!nameIsFree(name))
         return false;
-    auto record = std::make_unique<PlayerRecord>(name, true);
+    auto record = std::make_unique<PlayerRecord>(name, true, pool_.schedule.league());
     storeIdentity(*record);
     pool_.players->insert(std::move(record));
     names_ = RosterNameList(pool_.players.get());

@@ -26,8 +26,8 @@ TeamId team(std::string_view text) {
 }
 
 // File picks from abbreviations, "" for no pick; the remaining slots stay 0.
-std::array<TeamId, SlotsPerWeek> picksOf(std::initializer_list<const char*> texts) {
-    std::array<TeamId, SlotsPerWeek> picks{};
+SlotPicks picksOf(std::initializer_list<const char*> texts) {
+    SlotPicks picks{};
     std::size_t slot = 0;
     for (const char* text : texts)
         picks[slot++] = *text ? team(text) : NoTeam;
@@ -47,8 +47,8 @@ TEST(PlacePicks, EachPickGoesToTheGameOfItsTeam) {
     const struct {
         const char* what;
         std::vector<WeekGame> games;
-        std::array<TeamId, SlotsPerWeek> file;
-        std::array<TeamId, SlotsPerWeek> placed;
+        SlotPicks file;
+        SlotPicks placed;
         bool orderDiffers;
     } cases[] = {
         {"same order", week, picksOf({"CHI", "GB", "MIA", "NE"}),
@@ -74,7 +74,7 @@ TEST(PlacePicks, EachPickGoesToTheGameOfItsTeam) {
         EXPECT_EQ(placed.picks, c.placed);
         EXPECT_EQ(placed.orderDiffers, c.orderDiffers);
     }
-    std::array<TeamId, SlotsPerWeek> beyondTheTeams{};
+    SlotPicks beyondTheTeams{};
     beyondTheTeams[2] = 200;
     EXPECT_EQ(placePicks(beyondTheTeams, gamesOf({{"", ""}, {"", ""}, {"", ""}})).picks,
               picksOf({}));

@@ -362,7 +362,7 @@ TEST_F(PicksSessionTest, ShowAllPicksStoresTheShownPlayerAndWorksOutTheConsensus
 class PicksAutoReadTest : public PicksSessionTest {
 protected:
     // ANN's picks file for week 1 in the scratch folder.
-    void writeFile(std::array<TeamId, SlotsPerWeek> picks, std::int16_t tiebreaker) {
+    void writeFile(std::array<TeamId, MaxSlotsPerWeek> picks, std::int16_t tiebreaker) {
         PicksFileRecord record;
         record.poolName = "ANN";
         record.week = 1;

@@ -66,6 +66,26 @@ TEST(AddPlayer, NewPlayerIsSavedWithIdentityAndNoPicks) {
     EXPECT_EQ(editor.activePlayerCount(), 2);
 }
 
+// A player added to a pool of the NFL league is of its league: the file saved with him
+// loads whole.
+TEST(AddPlayer, NewPlayerInAnNflPoolIsOfItsLeague) {
+    const testing::ScratchDir dir{"roster-nfl"};
+    Pool pool;
+    pool.schedule = PoolSchedule(leagueNfl());
+    pool.PlayersFilePath = (dir.path() / PlayersFileName).string();
+    ASSERT_TRUE(CreatePlayersFile(pool));
+    testing::ScriptedPort port;
+    RosterEditor editor(pool, port, RosterMode::Add);
+    ASSERT_TRUE(editor.ok(entry("Zed")));
+    ASSERT_NE(pool.players->find("Zed"), nullptr);
+    EXPECT_EQ(&pool.players->find("Zed")->league(), &leagueNfl());
+    auto device = openFileDevice(pool.PlayersFilePath, OpenMode::Read);
+    ASSERT_NE(device, nullptr);
+    StoredPlayers stored = readStoredPlayers(*device, true, leagueNfl());
+    EXPECT_FALSE(stored.damaged);
+    EXPECT_EQ(stored.records.size(), 2u);
+}
+
 TEST(AddPlayer, LimitIsOneHundredFiftyRecordsConsensusIncluded) {
     std::vector<std::string> names;
     for (int i = 0; i < 148; ++i)
