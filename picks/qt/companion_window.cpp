@@ -10,6 +10,7 @@
 #include "picks/qt/about_dialog.h"
 #include "picks/qt/pick_dialog.h"
 #include "picks/qt/review_dialog.h"
+#include "picks/season_file.h"
 #include "ui/geometry.h"
 #include "ui/help_viewer.h"
 #include "ui/print_service.h"
@@ -18,7 +19,7 @@ namespace varno::picks {
 
 CompanionWindow::CompanionWindow(const CompanionSchedule& schedule, UserPort& port,
                                  std::string folder)
-    : ui::Window(nullptr, CompanionCaption), port_(port),
+    : ui::Window(nullptr, companionWindowCaption(schedule)), port_(port),
       companion_(schedule, port, *this, std::move(folder)),
       printing_(std::make_unique<ui::PrintService>(this, port)) {
     setObjectName(QStringLiteral("CompanionWindow"));
