@@ -62,10 +62,10 @@ CompanionSchedule seasonToPickFrom(const std::string& folder, const CompanionSch
     return builtIn;
 }
 
-std::string companionWindowCaption(const CompanionSchedule& schedule) {
+std::optional<std::string> seasonLine(const CompanionSchedule& schedule) {
     if (!schedule.handedOut())
-        return CompanionCaption;
-    return formatText("%s - %d season", CompanionCaption, schedule.season());
+        return std::nullopt;
+    return formatText("Season %d", schedule.season());
 }
 
 } // namespace varno::picks

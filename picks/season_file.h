@@ -38,8 +38,9 @@ HandedOutSeason findHandedOutSeason(const std::string& folder);
 CompanionSchedule seasonToPickFrom(const std::string& folder, const CompanionSchedule& builtIn,
                                    UserPort& port);
 
-// The main window's caption: "VARNO PICKS" over the built-in season, "VARNO PICKS - 2025
-// season" over one handed out, so that the player sees which season he picks from.
-std::string companionWindowCaption(const CompanionSchedule& schedule);
+// The line under the main window's buttons that tells the player which season he picks
+// from: "Season 2025" for one handed out; none (the window as it always was) over the
+// built-in season.
+std::optional<std::string> seasonLine(const CompanionSchedule& schedule);
 
 } // namespace varno::picks

@@ -2,6 +2,7 @@
 #include "picks/qt/companion_window.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 
@@ -19,7 +20,7 @@ namespace varno::picks {
 
 CompanionWindow::CompanionWindow(const CompanionSchedule& schedule, UserPort& port,
                                  std::string folder)
-    : ui::Window(nullptr, companionWindowCaption(schedule)), port_(port),
+    : ui::Window(nullptr, CompanionCaption), port_(port),
       companion_(schedule, port, *this, std::move(folder)),
       printing_(std::make_unique<ui::PrintService>(this, port)) {
     setObjectName(QStringLiteral("CompanionWindow"));
@@ -41,7 +42,13 @@ CompanionWindow::CompanionWindow(const CompanionSchedule& schedule, UserPort& po
                 addMenuItem(qmenu, entry.id, entry.text);
         }
     }
-    client()->setFixedSize(ClientWidth, ClientHeight);
+    int clientHeight = ClientHeight;
+    if (const std::optional<std::string> season = seasonLine(schedule)) {
+        QLabel* line = addStatic(SeasonLineId, *season, ui::Align::Center);
+        line->setGeometry(ui::toQRect(seasonLineRect()));
+        clientHeight += SeasonLineHeight;
+    }
+    client()->setFixedSize(ClientWidth, clientHeight);
     // As large as the buttons and the menu bar, no larger, centred on the screen.
     adjustSize();
     setFixedSize(sizeHint());

@@ -34,10 +34,10 @@ TEST_F(SeasonFile, ASeasonHandedOutIsPickedFromInThePoolsOrder) {
         const League& league;
         const char* name; // as the administrator's copy spells it
         int season, weeks, slots, week1Games;
-        const char* caption;
+        const char* line;
     } cases[] = {
-        {leagueNfl(), "NFLSCHED.DTW", 2025, 18, 16, 16, "VARNO PICKS - 2025 season"},
-        {league1995(), "nflsched.dtw", 1995, 17, 15, 15, "VARNO PICKS - 1995 season"},
+        {leagueNfl(), "NFLSCHED.DTW", 2025, 18, 16, 16, "Season 2025"},
+        {league1995(), "nflsched.dtw", 1995, 17, 15, 15, "Season 1995"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.league.name);
@@ -50,7 +50,7 @@ TEST_F(SeasonFile, ASeasonHandedOutIsPickedFromInThePoolsOrder) {
         EXPECT_EQ(season.season(), c.season);
         EXPECT_EQ(season.weeks(), c.weeks);
         EXPECT_EQ(season.slotsPerWeek(), c.slots);
-        EXPECT_EQ(companionWindowCaption(season), c.caption);
+        EXPECT_EQ(seasonLine(season), c.line);
         // Every week the league offers, each game in the pool's own slot.
         for (int week = 1; week <= c.weeks; ++week) {
             SCOPED_TRACE(week);
@@ -85,7 +85,7 @@ TEST_F(SeasonFile, WithoutOneTheBuiltInSeasonIsUsedSilently) {
     EXPECT_FALSE(season.handedOut());
     EXPECT_EQ(&season.league(), &league1995());
     EXPECT_EQ(season.weeks(), 17);
-    EXPECT_EQ(companionWindowCaption(season), "VARNO PICKS");
+    EXPECT_EQ(seasonLine(season), std::nullopt);
     EXPECT_EQ(weekOf(season, 1).visitorTexts[0], "CIN"); // the built-in order
 }
 

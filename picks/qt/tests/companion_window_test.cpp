@@ -65,6 +65,7 @@ TEST_F(CompanionWindowTest, FiveStackedButtonsAndTheMenus) {
     EXPECT_EQ(window.caption(), "VARNO PICKS");
     EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(window.client()->size(), QSize(160, 200));
+    EXPECT_EQ(window.control(SeasonLineId), nullptr); // the built-in season: no line
     const char* captions[] = {"&New", "&Open", "Sa&ve", "&Review", "E&xit"};
     const bool enabled[] = {true, true, false, false, true};
     for (int row = 0; row < 5; ++row) {
@@ -143,14 +144,17 @@ TEST_F(CompanionWindowTest, NewPicksAreSavedReviewedPrintedAndAskedAboutOnExit) 
     EXPECT_TRUE(port.done());
 }
 
-// A season handed out: the caption names it, and a week of its 16 games goes through
+// A season handed out: a line under the buttons names it, and a week of its 16 games goes through
 // the real dialogs into the NFL picks file, reviewed with its 16th game.
 TEST_F(CompanionWindowTest, AnNflSeasonHandedOutIsNamedAndItsSixteenGamesPicked) {
     const CompanionSchedule nfl = CompanionSchedule::fromSchedule(varno::testing::nflSeason2025());
     CompanionWindow nflWindow{nfl, port, folder.path().string()};
     nflWindow.show();
-    EXPECT_EQ(nflWindow.caption(), "VARNO PICKS - 2025 season");
-    EXPECT_EQ(nflWindow.client()->size(), QSize(160, 200));
+    EXPECT_EQ(nflWindow.caption(), "VARNO PICKS");
+    // The season it picks from, on a line under the five buttons.
+    EXPECT_EQ(nflWindow.text(SeasonLineId), "Season 2025");
+    EXPECT_EQ(nflWindow.control(SeasonLineId)->geometry(), QRect(0, 200, 160, 20));
+    EXPECT_EQ(nflWindow.client()->size(), QSize(160, 220));
     port.expectText("Enter picks for what week (1-18)?", "18");
     fillPicksDialog("ann", "44");
     click(nflWindow, command::New);
