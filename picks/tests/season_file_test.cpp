@@ -68,7 +68,7 @@ TEST_F(SeasonFile, ASeasonHandedOutIsPickedFromInThePoolsOrder) {
         fs::remove(folder.path() / c.name);
     }
     // 2025's first game and its 16th, by the NFL's own codes.
-    varno::testing::handOut(varno::testing::nflSeason2025(), folder.path());
+    varno::testing::handOut(varno::testing::season2025(), folder.path());
     const CompanionWeek week1 = weekOf(seasonToPickFrom(folderText(), builtIn, port), 1);
     EXPECT_EQ(week1.visitorTexts[0], "DAL");
     EXPECT_EQ(week1.homeTexts[0], "PHI");
@@ -103,7 +103,7 @@ TEST_F(SeasonFile, OneThatCannotBeUsedIsToldAndTheBuiltInSeasonIsUsed) {
         EXPECT_TRUE(writeSchedule(schedule, device));
         return device.bytes();
     };
-    const std::vector<std::uint8_t> nfl = scheduleBytes(varno::testing::nflSeason2025());
+    const std::vector<std::uint8_t> nfl = scheduleBytes(varno::testing::season2025());
     const std::string unreadable = shown + " is not a pool's schedule file VARTIP can read.\r\n"
                                            "VARTIP picks from its own 1995 season.";
     const struct {

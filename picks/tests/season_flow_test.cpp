@@ -38,6 +38,9 @@ struct LeagueCase {
     std::uint16_t picksType;
     std::size_t fileSize; // with the pool name BOB
 };
+void PrintTo(const LeagueCase& c, std::ostream* out) {
+    *out << c.league->name;
+}
 
 class HandedOutSeason : public ::testing::TestWithParam<LeagueCase> {
 protected:
@@ -153,7 +156,7 @@ TEST(OtherLeaguesPicks, AreToldAndNotTaken) {
         SCOPED_TRACE(c.what);
         varno::testing::ScratchDir folder{"other-league"};
         if (c.nflHandedOut)
-            varno::testing::handOut(varno::testing::nflSeason2025(), folder.path());
+            varno::testing::handOut(varno::testing::season2025(), folder.path());
         PicksFileRecord record(c.file);
         record.poolName = "BOB";
         record.week = 2;

@@ -147,7 +147,7 @@ TEST_F(CompanionWindowTest, NewPicksAreSavedReviewedPrintedAndAskedAboutOnExit) 
 // A season handed out: a line under the buttons names it, and a week of its 16 games goes through
 // the real dialogs into the NFL picks file, reviewed with its 16th game.
 TEST_F(CompanionWindowTest, AnNflSeasonHandedOutIsNamedAndItsSixteenGamesPicked) {
-    const CompanionSchedule nfl = CompanionSchedule::fromSchedule(varno::testing::nflSeason2025());
+    const CompanionSchedule nfl = CompanionSchedule::fromSchedule(varno::testing::season2025());
     CompanionWindow nflWindow{nfl, port, folder.path().string()};
     nflWindow.show();
     EXPECT_EQ(nflWindow.caption(), "VARNO PICKS");

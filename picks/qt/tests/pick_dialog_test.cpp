@@ -160,7 +160,7 @@ TEST_F(PickDialogTest, OpensOnThePicksInMemory) {
 TEST_F(PickDialogTest, TheSixteenthGameOfAnNflWeekTakesTheKeyboardAsTheOthers) {
     EXPECT_EQ(open(1).control(visitorButton(15)), nullptr);
 
-    const CompanionSchedule nfl = CompanionSchedule::fromSchedule(varno::testing::nflSeason2025());
+    const CompanionSchedule nfl = CompanionSchedule::fromSchedule(varno::testing::season2025());
     week_ = weekOf(nfl, 1);
     ASSERT_EQ(week_.games, 16);
     dialog_ = std::make_unique<PickDialog>(nullptr, port, week_, picks);
@@ -235,7 +235,7 @@ TEST(ReviewDialogTest, ShowsTheTextsAndEndsWithTheButtonPressed) {
 }
 
 TEST(ReviewDialogTest, AnNflWeekShowsItsSixteenthGame) {
-    const CompanionSchedule nfl = CompanionSchedule::fromSchedule(varno::testing::nflSeason2025());
+    const CompanionSchedule nfl = CompanionSchedule::fromSchedule(varno::testing::season2025());
     const CompanionWeek week = weekOf(nfl, 1);
     PicksFileRecord record(leagueNfl());
     record.poolName = "ANN";
