@@ -15,13 +15,13 @@
 #include "core/schedule_csv.h"
 #include "core/standings.h"
 #include "nfl/division_standings.h"
-#include "nfl/tests/season_2025.h"
+#include "core/tests/season_2025.h"
 #include "testing/scripted_port.h"
 
 namespace varno::nfl {
 namespace {
 
-using nfl::testing::season2025;
+using varno::testing::season2025;
 
 // The season as it stood after week 13, the last week the file has every result of.
 PoolSchedule throughWeek13() {

@@ -25,7 +25,7 @@
 #include "nfl/qt/monday_window.h"
 #include "nfl/qt/nfl_standings_window.h"
 #include "nfl/qt/who_can_win_window.h"
-#include "nfl/tests/season_2025.h"
+#include "core/tests/season_2025.h"
 #include "standings/qt/season_chart_window.h"
 #include "standings/qt/standings_window.h"
 #include "testing/qt/dialog_driver.h"
@@ -40,7 +40,7 @@
 namespace varno::nfl {
 namespace {
 
-using nfl::testing::season2025;
+using varno::testing::season2025;
 using varno::testing::ScriptedPort;
 
 // The offscreen platform draws a frame of 2 pixels but no title bar; a desktop's title
