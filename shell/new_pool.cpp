@@ -50,7 +50,9 @@ const ShippedSeason* findIn(const ShippedSeasons& shipped, int year) {
     return nullptr;
 }
 
-// A year typed into the text prompt; nothing when cancelled.
+// A year typed into the text prompt, asked again until the answer is one; nothing when
+// cancelled. An empty box or a number of fewer than four digits would make a pool of the
+// season 0 or 25, which no sheet or file could name.
 std::optional<int> askYear(UserPort& port, const std::string& prompt, int initial) {
     TextRequest request;
     request.caption = MainCaption;
@@ -58,11 +60,16 @@ std::optional<int> askYear(UserPort& port, const std::string& prompt, int initia
     request.initialText = std::to_string(initial);
     request.size = 5;
     request.digitsOnly = true;
-    const std::optional<std::string> typed = port.askText(request);
-    if (!typed)
-        return std::nullopt;
-    const std::optional<unsigned> year = readUnsigned(*typed);
-    return year && *year <= 9999 ? std::optional<int>(int(*year)) : std::optional<int>(0);
+    while (true) {
+        const std::optional<std::string> typed = port.askText(request);
+        if (!typed)
+            return std::nullopt;
+        const std::optional<unsigned> year = readUnsigned(*typed);
+        if (year && *year >= 1000 && *year <= 9999)
+            return int(*year);
+        port.say(NotAYearText, MessageIcon::Exclamation, MessageButtons::Ok, true);
+        request.initialText = *typed;
+    }
 }
 
 void tellProblems(UserPort& port, const std::string& path,
