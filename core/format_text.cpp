@@ -36,4 +36,21 @@ std::string joinedText(const std::vector<std::string>& parts, std::string_view s
     return text;
 }
 
+std::string numberList(const std::vector<int>& numbers) {
+    std::vector<std::string> parts;
+    for (std::size_t i = 0; i < numbers.size();) {
+        std::size_t end = i + 1;
+        while (end < numbers.size() && numbers[end] == numbers[end - 1] + 1)
+            ++end;
+        if (end - i >= 3) {
+            parts.push_back(formatText("%d-%d", numbers[i], numbers[end - 1]));
+        } else {
+            for (std::size_t k = i; k < end; ++k)
+                parts.push_back(std::to_string(numbers[k]));
+        }
+        i = end;
+    }
+    return joinedText(parts);
+}
+
 } // namespace varno

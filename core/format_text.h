@@ -13,4 +13,7 @@ std::string formatText(const char* format, ...) __attribute__((format(printf, 1,
 // The parts one after another with `separator` between them ("ANN, BOB, CAL").
 std::string joinedText(const std::vector<std::string>& parts, std::string_view separator = ", ");
 
+// "1-3, 7, 9": numbers in increasing order, runs of three or more as ranges.
+std::string numberList(const std::vector<int>& numbers);
+
 } // namespace varno

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "entry/season_import_session.h"
 
+#include "core/season_question.h"
+
 #include <algorithm>
 
 #include "core/format_text.h"
@@ -67,23 +69,6 @@ FileDialog importSeasonFileDialog() {
     return dialog;
 }
 
-std::string numberList(const std::vector<int>& numbers) {
-    std::vector<std::string> parts;
-    for (std::size_t i = 0; i < numbers.size();) {
-        std::size_t end = i + 1;
-        while (end < numbers.size() && numbers[end] == numbers[end - 1] + 1)
-            ++end;
-        if (end - i >= 3) {
-            parts.push_back(formatText("%d-%d", numbers[i], numbers[end - 1]));
-        } else {
-            for (std::size_t k = i; k < end; ++k)
-                parts.push_back(std::to_string(numbers[k]));
-        }
-        i = end;
-    }
-    return joinedText(parts);
-}
-
 std::vector<std::string> previewLines(const SeasonCsv& season, const SeasonChanges& changes) {
     std::vector<int> held;
     std::vector<int> left;
@@ -128,30 +113,6 @@ bool SeasonImportSession::chooseFile() {
     return chosen && read(*chosen);
 }
 
-std::optional<int> SeasonImportSession::chooseSeason(const std::vector<int>& seasons) {
-    if (seasons.size() == 1)
-        return seasons.front();
-    TextRequest request;
-    request.caption = ImportCaption;
-    request.prompt = "Import which season (" + numberList(seasons) + ")?";
-    request.initialText = std::to_string(seasons.back());
-    request.size = 5;
-    request.digitsOnly = true;
-    while (true) {
-        const std::optional<std::string> answer = port_.askText(request);
-        if (!answer)
-            return std::nullopt;
-        const auto held = std::find_if(seasons.begin(), seasons.end(), [&](int season) {
-            return std::to_string(season) == *answer;
-        });
-        if (held != seasons.end())
-            return *held;
-        port_.say("The file holds no season " + *answer + ".", MessageIcon::Exclamation,
-                  MessageButtons::Ok, true);
-        request.initialText = *answer;
-    }
-}
-
 bool SeasonImportSession::read(const std::string& path) {
     path_ = path;
     lines_.clear();
@@ -165,7 +126,8 @@ bool SeasonImportSession::read(const std::string& path) {
         read_ = readSeasonCsvFile(path, league);
     } else if (isOpenDataGames(text)) {
         const std::vector<int> seasons = openDataSeasons(text);
-        openDataSeason = seasons.empty() ? pool_.schedule.season() : chooseSeason(seasons);
+        openDataSeason = seasons.empty() ? pool_.schedule.season()
+                                         : chooseSeasonOfFile(port_, seasons, ImportCaption);
         if (!openDataSeason)
             return false;
         read_ = readOpenDataSeason(text, *openDataSeason);

@@ -47,8 +47,6 @@ inline constexpr const char* ChangeArrow = " -> ";
 // Open, "Season files (*.csv)" or all files, an existing file.
 FileDialog importSeasonFileDialog();
 
-// "1-3, 7, 9": numbers in increasing order, runs of three or more as ranges.
-std::string numberList(const std::vector<int>& numbers);
 // The preview: what the file holds, then a line for each week it holds (with a caution
 // under a week whose games change where players have picked, and a line for each result
 // and spread it changes, with the old and the new value), then the weeks it leaves alone.
@@ -74,10 +72,6 @@ public:
     bool help();
 
 private:
-    // The season to take from an open-data file: the only one, or the one the user
-    // names; nothing when cancelled.
-    std::optional<int> chooseSeason(const std::vector<int>& seasons);
-
     Pool& pool_;
     UserPort& port_;
     std::string path_;

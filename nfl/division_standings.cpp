@@ -69,9 +69,17 @@ std::string abbreviation(const TeamRecord& r) {
 }
 
 std::string printedTeamLine(const TeamRecord& r) {
-    return formatText("%-4s%2d-%d-%d%6s%5d%5d%4d-%d-%d", abbreviation(r).c_str(), r.won, r.lost,
-                      r.tied, r.pct.c_str(), r.pointsFor, r.pointsAgainst, r.divisionWon,
-                      r.divisionLost, r.divisionTied);
+    if (r.league == &league1995())
+        return formatText("%-4s%2d-%d-%d%6s%5d%5d%4d-%d-%d", abbreviation(r).c_str(), r.won, r.lost,
+                          r.tied, r.pct.c_str(), r.pointsFor, r.pointsAgainst, r.divisionWon,
+                          r.divisionLost, r.divisionTied);
+    // Seventeen games make two-digit losses common: the record stands right-aligned in
+    // its six columns, so that "5-12-0" keeps the percentage under its heading as
+    // "12-5-0" does (the 1995 page pushes such a line one column on).
+    const std::string record = formatText("%d-%d-%d", r.won, r.lost, r.tied);
+    return formatText("%-4s%6s%6s%5d%5d%4d-%d-%d", abbreviation(r).c_str(), record.c_str(),
+                      r.pct.c_str(), r.pointsFor, r.pointsAgainst, r.divisionWon, r.divisionLost,
+                      r.divisionTied);
 }
 
 std::vector<std::string> printedColumn(const Division& look, const std::vector<TeamRecord>& list) {
@@ -98,16 +106,17 @@ const std::array<Division, DivisionCount> Divisions = {{
     {"AFC West", "          AFC WEST", {0, 128, 128}},
 }};
 
-// East and West keep the colours of 1995; North and South get two of their own.
+// Light inks, each at least 7 : 1 against the black of its pane: the 1995 colours of
+// the West divisions and the AFC Central (blue, teal, olive) would be hard to read.
 const std::array<Division, 8> NflDivisions = {{
-    {"NFC East", "          NFC EAST", {255, 0, 0}},
+    {"NFC East", "          NFC EAST", {255, 96, 96}},
     {"NFC North", "          NFC NORTH", {255, 255, 255}},
     {"NFC South", "          NFC SOUTH", {255, 255, 0}},
-    {"NFC West", "          NFC WEST", {0, 0, 255}},
+    {"NFC West", "          NFC WEST", {96, 160, 255}},
     {"AFC East", "          AFC EAST", {0, 255, 0}},
-    {"AFC North", "          AFC NORTH", {128, 128, 0}},
-    {"AFC South", "          AFC SOUTH", {255, 0, 255}},
-    {"AFC West", "          AFC WEST", {0, 128, 128}},
+    {"AFC North", "          AFC NORTH", {200, 200, 80}},
+    {"AFC South", "          AFC SOUTH", {255, 112, 255}},
+    {"AFC West", "          AFC WEST", {0, 220, 220}},
 }};
 
 std::span<const Division> divisionLooks(const League& league) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/format_text.h"
+#include "core/last_game.h"
 #include "core/scoring.h"
 #include "core/spread_text.h"
 #include "nfl/game_credits.h"
@@ -14,15 +15,19 @@ namespace varno::nfl {
 
 namespace {
 
-constexpr const char* TooFewResultsText =
+// Where the week's last game is not a Monday game, the texts call it the last game.
+constexpr LastGameText TooFewResultsText{
     "Results are in for only %d of %d games for Week %d  (not\ncounting Monday), too few for "
-    "meaningful projections.";
+    "meaningful projections.",
+    "Results are in for only %d of %d games for Week %d  (not\ncounting the last game), too "
+    "few for meaningful projections."};
 constexpr const char* WinsHeading = "IF %s WINS AND TIEBREAKER IS:";
 constexpr const char* TieHeading = "IF THE GAME ENDS IN A TIE AND TIEBREAKER IS:";
 constexpr const char* PushHeading = "IF %s WINS BY EXACTLY %s AND TIEBREAKER IS:";
 constexpr const char* EverybodyCondition = "Every player is credited for the game";
 constexpr const char* OpenGameText = "%s at %s has no result yet: nobody is credited for it here.";
-constexpr const char* PrintTitleLine = "MONDAY POSSIBILITIES FOR WEEK %d";
+constexpr LastGameText PrintTitleLine{"MONDAY POSSIBILITIES FOR WEEK %d",
+                                      "POSSIBILITIES FOR THE LAST GAME OF WEEK %d"};
 constexpr const char* PrintBlankLine = "  ";
 constexpr const char* PrintRow = "%-40s%-40s";
 // A printed line's room: a half of the 80 columns, or the whole line, one column short of
@@ -117,6 +122,7 @@ MondayPossibilities MondayPossibilities::project(const PoolSchedule& schedule,
         result.refusal = formatText(NoGamesText, week);
         return result;
     }
+    result.mondayGame = isMondayGame(schedule.game(week, games - 1));
     PoolWinnerSlots winners{};
     PoolWinners(schedule, week, rules, winners);
     int decided = 0;
@@ -128,7 +134,8 @@ MondayPossibilities MondayPossibilities::project(const PoolSchedule& schedule,
             open = slot;
     }
     if (decided < games - 2) {
-        result.refusal = formatText(TooFewResultsText, decided, games - 1, week);
+        result.refusal =
+            formatText(TooFewResultsText.of(result.mondayGame), decided, games - 1, week);
         return result;
     }
     if (open >= 0) {
@@ -163,7 +170,8 @@ MondayPossibilities MondayPossibilities::project(const PoolSchedule& schedule,
 }
 
 std::vector<std::string> MondayPossibilities::printLines() const {
-    std::vector<std::string> lines = {formatText(PrintTitleLine, week), PrintBlankLine};
+    std::vector<std::string> lines = {formatText(PrintTitleLine.of(mondayGame), week),
+                                      PrintBlankLine};
     if (!openGame.empty()) {
         lines.push_back(openGame);
         lines.push_back(PrintBlankLine);

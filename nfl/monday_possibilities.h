@@ -30,6 +30,9 @@ struct MondayOutcome {
 
 struct MondayPossibilities {
     int week = 0;
+    // The week's last game is played on a Monday (every 1995 week); where it is not, the
+    // texts call it the last game.
+    bool mondayGame = true;
     // String 38 when more than one game besides the Monday game lacks a result: nothing
     // is projected.
     std::optional<std::string> refusal;

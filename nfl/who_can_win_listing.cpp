@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/format_text.h"
+#include "core/last_game.h"
 #include "core/spread_text.h"
 
 namespace varno::nfl {
@@ -14,11 +15,17 @@ namespace {
 constexpr int HighestTotal = TotalsCount - 1;
 
 constexpr const char* OpenGamesLead = "Without a result: ";
-constexpr const char* MondayMark = " (Monday)";
-constexpr const char* MondayPlayedText = "The Monday game, %s at %s, has its result.";
-constexpr const char* WayNote =
-    "One way for each: the team every open game must credit, then the Monday game.";
-constexpr const char* MondayWayNote = "One way for each: what the Monday game must do.";
+// The texts that name the week's last game, where it is a Monday game and where it is
+// not (week 18 of the NFL ends on a Sunday).
+constexpr LastGameText MondayMark{" (Monday)", " (the last game)"};
+constexpr LastGameText MondayPlayedText{"The Monday game, %s at %s, has its result.",
+                                        "The last game, %s at %s, has its result."};
+constexpr LastGameText WayNote{
+    "One way for each: the team every open game must credit, then the Monday game.",
+    "One way for each: the team every open game must credit, then the last game."};
+constexpr LastGameText MondayWayNote{"One way for each: what the Monday game must do.",
+                                     "One way for each: what the last game must do."};
+constexpr LastGameText MondayLead{"Monday: ", "Last game: "};
 constexpr const char* GamesWayNote = "One way for each: the team every open game must credit.";
 constexpr const char* AllPlayedText = "Every game of Week %d has its result.";
 constexpr const char* WinsHeading = "CAN STILL WIN THE WEEK";
@@ -26,6 +33,10 @@ constexpr const char* ShareHeading = "CAN AT BEST SHARE THE WEEK";
 constexpr const char* OutHeading = "OUT";
 constexpr const char* NoPlayersText = "No players";
 constexpr const char* PrintTitle = "WHO CAN STILL WIN - WEEK %d";
+
+bool onMonday(const WhoCanWin& found) {
+    return isMondayGame(found.monday);
+}
 
 std::string gameText(const GameRecord& game) {
     return teamName(game.league(), game.visitor()) + " at " + teamName(game.league(), game.home());
@@ -153,12 +164,13 @@ void addOpenGames(WhoCanWinListing& listing, const WhoCanWin& found) {
     for (std::size_t g = 0; g < found.openGames.size(); ++g)
         text += (g > 0 ? ", " : "") + gameText(found.openGames[g].game);
     if (found.mondayOpen) {
-        text += (found.openGames.empty() ? "" : ", ") + gameText(found.monday) + MondayMark;
+        text += (found.openGames.empty() ? "" : ", ") + gameText(found.monday) +
+                MondayMark.of(onMonday(found));
         addWrapped(listing, text + ".");
     } else {
         addWrapped(listing, text + ".");
         addWrapped(listing,
-                   formatText(MondayPlayedText,
+                   formatText(MondayPlayedText.of(onMonday(found)),
                               teamName(found.monday.league(), found.monday.visitor()).c_str(),
                               teamName(found.monday.league(), found.monday.home()).c_str()));
     }
@@ -203,7 +215,7 @@ std::string wayText(const WhoCanWin& found, const PlayerChance& chance) {
     for (std::size_t g = 0; g < found.openGames.size() && g < chance.credits.size(); ++g)
         text += (g > 0 ? ", " : "") + creditText(found, found.openGames[g], chance.credits[g]);
     if (found.mondayOpen) {
-        text += (text.empty() ? "" : "; ") + std::string("Monday: ") +
+        text += (text.empty() ? "" : "; ") + std::string(MondayLead.of(onMonday(found))) +
                 mondayText(found, chance.mondayCredit);
         // Where every total this result can come with will do, the total makes no
         // difference.
@@ -234,8 +246,8 @@ WhoCanWinListing WhoCanWinListing::of(const WhoCanWin& found) {
         std::any_of(found.players.begin(), found.players.end(),
                     [](const PlayerChance& chance) { return chance.chance != WinChance::Out; });
     if (anyChance)
-        addWrapped(listing, found.openGames.empty() ? MondayWayNote
-                            : found.mondayOpen      ? WayNote
+        addWrapped(listing, found.openGames.empty() ? MondayWayNote.of(onMonday(found))
+                            : found.mondayOpen      ? WayNote.of(onMonday(found))
                                                     : GamesWayNote);
     for (const auto& [kind, heading] :
          {std::pair{WinChance::Outright, WinsHeading}, std::pair{WinChance::Share, ShareHeading}}) {

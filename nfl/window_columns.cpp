@@ -27,11 +27,14 @@ std::vector<PlacedPiece> divisionPaneText(const std::vector<std::string>& teamLi
                                           const ColumnFont& font, int textHeight) {
     const std::vector<int> stops{divisionTabStep(font)};
     const int x = font.averageCharWidth;
-    const int lines = 3 + int(teamLines.size());
-    const int top = lines * font.lineHeight <= textHeight ? font.lineHeight : 0;
+    // The blank lines around the heading go first, the one above it, then the one below.
+    const int teams = int(teamLines.size());
+    const bool roomAbove = (3 + teams) * font.lineHeight <= textHeight;
+    const bool roomBelow = roomAbove || (2 + teams) * font.lineHeight <= textHeight;
+    const int top = roomAbove ? font.lineHeight : 0;
     std::vector<PlacedPiece> placed;
     placeLine(placed, DivisionHeading, x, top, stops, 0, stops.front(), font);
-    int y = top + 2 * font.lineHeight;
+    int y = top + (roomBelow ? 2 : 1) * font.lineHeight;
     for (const std::string& line : teamLines) {
         placeLine(placed, line, x, y, stops, 0, stops.front(), font);
         y += font.lineHeight;

@@ -32,7 +32,8 @@ struct PlacedPiece {
 // The heading one character in and one line down, the team lines from the third line on,
 // one line apart; the stops count from the pane's left edge. A pane too short for that
 // (a small or scaled screen) gives up the line above the heading rather than its last
-// team. The pieces point into `teamLines` and the heading.
+// team, and shorter still (the NFL's eight panes at scale 1.5) the line below it too.
+// The pieces point into `teamLines` and the heading.
 std::vector<PlacedPiece> divisionPaneText(const std::vector<std::string>& teamLines,
                                           const ColumnFont& font, int textHeight);
 

@@ -7,6 +7,7 @@
 
 #include "core/folder_files.h"
 #include "core/format_text.h"
+#include "core/other_league.h"
 #include "core/windows_1252.h"
 #include "picks/companion_texts.h"
 #include "picks/player_picks_printout.h"
@@ -19,12 +20,13 @@ Companion::Companion(const CompanionSchedule& schedule, UserPort& port, Companio
     : schedule_(schedule), port_(port), dialogs_(dialogs), folder_(std::move(folder)) {}
 
 bool Companion::chooseWeek() {
-    const int previous = weekToOffer(currentWeek_);
+    const int weeks = schedule_.weeks();
+    const int previous = weekToOffer(currentWeek_, weeks);
     currentWeek_ = previous;
-    const std::optional<std::string> typed = port_.askText(weekQuestion(previous));
+    const std::optional<std::string> typed = port_.askText(weekQuestion(previous, weeks));
     if (!typed)
         return false;
-    currentWeek_ = chosenWeek(*typed, previous);
+    currentWeek_ = chosenWeek(*typed, previous, weeks);
     return true;
 }
 
@@ -74,8 +76,22 @@ Companion::Reading Companion::readWeekFile() {
         port_.message(m);
         return Reading::Continue;
     }
-    picks_ = read.record;
+    takeRecord(read.record, files.front());
     return Reading::Continue;
+}
+
+void Companion::takeRecord(const std::optional<PicksFileRecord>& record, const std::string& name) {
+    picks_ = record;
+    if (!record || record->league == &schedule_.league())
+        return;
+    // Picks of the other league's season (left from another year, or made before the
+    // season was handed out) name teams this season's games do not have: told, and the
+    // dialog opens without them.
+    picks_.reset();
+    port_.beep();
+    port_.message(companionBox(otherLeagueMessage(otherLeagueReason(
+                                   pathText(name), "picks", *record->league, schedule_.league())),
+                               MessageIcon::Stop, MessageButtons::Ok));
 }
 
 Companion::Reading Companion::readChosenFile() {
@@ -86,10 +102,10 @@ Companion::Reading Companion::readChosenFile() {
     const PicksFileRead read = readPicksFile(*chosen);
     if (read.openStatus != 0)
         return Reading::End;
-    picks_ = read.record;
+    takeRecord(read.record, std::filesystem::path(*chosen).filename().string());
     // A name whose characters 7 and 8 make no week (a file chosen under "All Files")
     // leaves the week as it was rather than showing a week that does not exist.
-    currentWeek_ = weekOfFileName(*chosen).value_or(currentWeek_);
+    currentWeek_ = weekOfFileName(*chosen, schedule_.weeks()).value_or(currentWeek_);
     return Reading::Continue;
 }
 
@@ -137,20 +153,8 @@ void Companion::save() {
         std::error_code ignored;
         std::filesystem::remove(pathInFolder(*replaced), ignored);
     }
-    port_.message(companionBox(formatText(SavedText, shown.c_str(), shownFolder().c_str()),
+    port_.message(companionBox(formatText(SavedText, shown.c_str(), shownFolder(folder_).c_str()),
                                MessageIcon::Information));
-}
-
-std::string Companion::shownFolder() const {
-    std::error_code error;
-    std::filesystem::path where = std::filesystem::absolute(folder_, error);
-    if (error)
-        where = folder_;
-    where = where.lexically_normal();
-    // "/pool/." reads "/pool/": the folder is shown without the separator after it.
-    if (!where.has_filename() && where != where.root_path())
-        where = where.parent_path();
-    return pathText(where.string());
 }
 
 void Companion::review() {

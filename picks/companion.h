@@ -26,6 +26,7 @@ public:
 
 class Companion {
 public:
+    // `schedule` is the season picked from (built in, or handed out: picks/season_file.h);
     // `folder` is where picks files are looked for and saved: the working directory.
     Companion(const CompanionSchedule& schedule, UserPort& port, CompanionDialogs& dialogs,
               std::string folder = ".");
@@ -43,7 +44,7 @@ public:
     bool mayClose();
 
     int currentWeek() const { return currentWeek_; }
-    // The current week's games from the built-in table.
+    // The current week's games from the season picked from.
     CompanionWeek week() const;
     const std::optional<PicksFileRecord>& picks() const { return picks_; }
     bool hasPicks() const { return picks_.has_value(); }
@@ -58,8 +59,9 @@ private:
     Reading readChosenFile();
     void editPicks();
     std::string pathInFolder(const std::string& name) const;
-    // The folder the picks files go to, absolute, as text to show.
-    std::string shownFolder() const;
+    // A file's record as the picks in memory; one of another league than the season's is
+    // told and dropped. `name` is the file's name as the folder spells it.
+    void takeRecord(const std::optional<PicksFileRecord>& record, const std::string& name);
 
     const CompanionSchedule& schedule_;
     UserPort& port_;

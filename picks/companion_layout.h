@@ -31,6 +31,13 @@ inline constexpr std::array<CommandButton, 5> CommandButtons{{
 constexpr Rect buttonRect(int row) {
     return rectAt(0, row * ButtonHeight, ClientWidth, ButtonHeight);
 }
+// Over a season handed out, the line naming it lies under the buttons and the client
+// area grows by its height; over the built-in season there is no such line.
+inline constexpr int SeasonLineHeight = 20;
+inline constexpr int SeasonLineId = 601;
+constexpr Rect seasonLineRect() {
+    return rectAt(0, ClientHeight, ClientWidth, SeasonLineHeight);
+}
 
 struct MenuEntry {
     int id; // 0: a separator

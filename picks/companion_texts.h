@@ -26,8 +26,9 @@ inline constexpr int Open = 508;
 inline constexpr int SelectPrinter = 509;
 } // namespace command
 
-// "GWNDLG": the week question New, Open and Revise start with.
-inline constexpr const char* WeekQuestionText = "Enter picks for what week (1-17)?";
+// "GWNDLG": the week question New, Open and Revise start with; printf-style, the season's
+// last week (17 in 1995).
+inline constexpr const char* WeekQuestionText = "Enter picks for what week (1-%d)?";
 inline constexpr int WeekQuestionBox = 101;
 inline constexpr int WeekQuestionDigits = 2;
 
@@ -38,7 +39,7 @@ using dialog_ids::Ok;
 inline constexpr int PoolName = 301;
 inline constexpr int Week = 302;
 inline constexpr int Tiebreaker = 303;
-// Game slot s (0..14): its visitor and home buttons.
+// Game slot s (0..14 in 1995, 0..15 in the NFL league): its visitor and home buttons.
 inline constexpr int FirstVisitor = 101;
 inline constexpr int FirstHome = 201;
 inline constexpr int PoolNameLength = 5;
@@ -56,7 +57,7 @@ namespace rev_dlg {
 using dialog_ids::Ok;
 inline constexpr int Headline = 101;
 inline constexpr int Tiebreaker = 102;
-// Game i (1..15): its visitor and home texts.
+// Game i (1..15 in 1995, 1..16 in the NFL league): its visitor and home texts.
 constexpr int visitorText(int game) {
     return 200 + game;
 }

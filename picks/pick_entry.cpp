@@ -34,10 +34,11 @@ PickForm openingForm(const std::optional<PicksFileRecord>& picks, const Companio
         return form;
     form.poolName = picks->poolName;
     form.tiebreaker = std::to_string(picks->tiebreaker);
-    for (int slot = 0; slot < CompanionSlots; ++slot) {
+    const League& league = *picks->league;
+    for (int slot = 0; slot < week.slotCount && slot < MaxSlotsPerWeek; ++slot) {
         const auto s = std::size_t(slot);
         const std::string_view pick =
-            teamText(picks->picks[s] <= LastTeam ? picks->picks[s] : NoTeam);
+            league.isTeam(picks->picks[s]) ? league.teamText(picks->picks[s]) : "";
         if (pick.empty())
             continue;
         if (pick == week.visitorTexts[s])
@@ -49,7 +50,7 @@ PickForm openingForm(const std::optional<PicksFileRecord>& picks, const Companio
 }
 
 bool showsButton(const CompanionWeek& week, int slot, Side side) {
-    if (slot < 0 || slot >= CompanionSlots || side == Side::None)
+    if (slot < 0 || slot >= week.slotCount || slot >= MaxSlotsPerWeek || side == Side::None)
         return false;
     const auto s = std::size_t(slot);
     return !(side == Side::Visitor ? week.visitorTexts[s] : week.homeTexts[s]).empty();
@@ -84,7 +85,7 @@ PickCheck checkPicks(const PickForm& form, const CompanionWeek& week,
     // The new record is built aside and becomes the picks in memory only when every
     // check passed: a check answered No or Cancel, or one that sends the user back, keeps
     // the picks the dialog opened with, so they can still be saved or reviewed.
-    PicksFileRecord record;
+    PicksFileRecord record(*week.league);
     record.poolName = capitals(form.poolName);
     record.week = std::int16_t(week.week);
 
@@ -99,7 +100,7 @@ PickCheck checkPicks(const PickForm& form, const CompanionWeek& week,
     }
     record.tiebreaker = std::int16_t(*tiebreaker);
 
-    for (int slot = 0; slot < week.games && slot < CompanionSlots; ++slot) {
+    for (int slot = 0; slot < week.games && slot < week.slotCount; ++slot) {
         const auto s = std::size_t(slot);
         switch (form.sides[s]) {
         case Side::Visitor:

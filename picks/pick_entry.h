@@ -19,11 +19,12 @@ enum class Side { None, Visitor, Home };
 struct PickForm {
     std::string poolName;
     std::string tiebreaker;
-    std::array<Side, CompanionSlots> sides{};
+    std::array<Side, MaxSlotsPerWeek> sides{};
 };
 
 // The pool name and tiebreaker of the picks in memory (empty boxes without), and each
-// game's side whose abbreviation its pick equals.
+// game's side whose abbreviation its pick equals (a pick that is no team of the picks'
+// league matches no side).
 PickForm openingForm(const std::optional<PicksFileRecord>& picks, const CompanionWeek& week);
 
 // Whether slot s shows its visitor or home button: only a side with a team does.
@@ -36,7 +37,8 @@ struct PickCheck {
 };
 
 // OK: an empty pool name asks whether to enter one; a name that cannot make a file name
-// is refused; then a new record of the name and the week is made, the tiebreaker and each
+// is refused; then a new record of the name and the week is made (a picks file of the
+// week's league: 15 picks in 1995, 16 in the NFL league), the tiebreaker and each
 // game are checked in turn, and when all pass (End::Ok) it becomes the picks in memory.
 PickCheck checkPicks(const PickForm& form, const CompanionWeek& week,
                      std::optional<PicksFileRecord>& picks, UserPort& port);

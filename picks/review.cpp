@@ -7,9 +7,10 @@ namespace varno::picks {
 
 namespace {
 
-// The pick's abbreviation; nothing for no pick or a number that is no team.
-std::string_view pickText(TeamId pick) {
-    return pick >= FirstTeam && pick <= LastTeam ? teamText(pick) : std::string_view();
+// The pick's abbreviation; nothing for no pick or a number that is no team of the
+// league.
+std::string_view pickText(const League& league, TeamId pick) {
+    return league.isTeam(pick) ? league.teamText(pick) : std::string_view();
 }
 
 } // namespace
@@ -19,13 +20,16 @@ ReviewTexts reviewTexts(const PicksFileRecord& picks, const CompanionWeek& week)
     texts.headline =
         formatText("%s's picks (in CAPS) for Week %d:", picks.poolName.c_str(), week.week);
     texts.tiebreaker = formatText("Tiebreaker: %d", int(picks.tiebreaker));
-    for (int slot = 0; slot < week.games && slot < CompanionSlots; ++slot) {
+    texts.rows = week.slotCount;
+    const League& league = *week.league;
+    for (int slot = 0; slot < week.games && slot < week.slotCount; ++slot) {
         const auto s = std::size_t(slot);
-        const std::string_view pick = pickText(picks.picks[s]);
+        const std::string_view pick = pickText(*picks.league, picks.picks[s]);
         const bool visitorPicked = !pick.empty() && pick == week.visitorTexts[s];
         const bool homePicked = !pick.empty() && !visitorPicked && pick == week.homeTexts[s];
-        texts.visitors[s] = visitorPicked ? week.visitorTexts[s] : lowerTeamText(week.visitors[s]);
-        texts.homes[s] = homePicked ? week.homeTexts[s] : lowerTeamText(week.homes[s]);
+        texts.visitors[s] =
+            visitorPicked ? week.visitorTexts[s] : league.lowerTeamText(week.visitors[s]);
+        texts.homes[s] = homePicked ? week.homeTexts[s] : league.lowerTeamText(week.homes[s]);
     }
     return texts;
 }
@@ -33,11 +37,12 @@ ReviewTexts reviewTexts(const PicksFileRecord& picks, const CompanionWeek& week)
 PrintedPicks printedPicks(const PicksFileRecord& picks, const CompanionWeek& week) {
     PrintedPicks printed;
     printed.title = formatText("%s's PICKS FOR WEEK %d", picks.poolName.c_str(), week.week);
-    for (int slot = 0; slot < week.games && slot < CompanionSlots; ++slot) {
+    for (int slot = 0; slot < week.games && slot < week.slotCount; ++slot) {
         const auto s = std::size_t(slot);
-        printed.games.push_back(formatText("%2d. %3s at %-3s --> %s", slot + 1,
-                                           week.visitorTexts[s].c_str(), week.homeTexts[s].c_str(),
-                                           std::string(pickText(picks.picks[s])).c_str()));
+        printed.games.push_back(
+            formatText("%2d. %3s at %-3s --> %s", slot + 1, week.visitorTexts[s].c_str(),
+                       week.homeTexts[s].c_str(),
+                       std::string(pickText(*picks.league, picks.picks[s])).c_str()));
     }
     printed.tiebreaker = formatText("TIEBREAKER: %d POINTS", int(picks.tiebreaker));
     return printed;

@@ -16,8 +16,10 @@ struct ReviewTexts {
     std::string tiebreaker; // "Tiebreaker: 41"
     // Games 1..n at index 0..n-1: the picked team in capitals, the other in small
     // letters; both small for a game without a pick. Empty after the week's games.
-    std::array<std::string, CompanionSlots> visitors;
-    std::array<std::string, CompanionSlots> homes;
+    std::array<std::string, MaxSlotsPerWeek> visitors;
+    std::array<std::string, MaxSlotsPerWeek> homes;
+    // The dialog's rows: the most games a week of the league holds.
+    int rows = CompanionSlots;
 };
 ReviewTexts reviewTexts(const PicksFileRecord& picks, const CompanionWeek& week);
 

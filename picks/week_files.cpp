@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <system_error>
 
 #include "core/folder_files.h"
 #include "core/format_text.h"
@@ -18,28 +19,30 @@ namespace {
 
 // A week of the season written in digits only: the box is a number box and a file name's
 // week is two digits, so a sign or a blank is no number.
-std::optional<int> weekInDigits(std::string_view digits) {
-    if (digits.find_first_not_of("0123456789") != std::string_view::npos ||
-        !isValidWeekText(digits))
+std::optional<int> weekInDigits(std::string_view digits, int weeks) {
+    if (digits.find_first_not_of("0123456789") != std::string_view::npos)
         return std::nullopt;
-    return int(*readUnsigned(digits));
+    const std::optional<unsigned> week = readUnsigned(digits);
+    if (!week || *week < 1 || *week > unsigned(weeks))
+        return std::nullopt;
+    return int(*week);
 }
 
 } // namespace
 
-int chosenWeek(std::string_view typed, int previous) {
-    return weekInDigits(typed).value_or(previous);
+int chosenWeek(std::string_view typed, int previous, int weeks) {
+    return weekInDigits(typed, weeks).value_or(previous);
 }
 
-int weekToOffer(int current) {
-    return current < 1 || current > WeeksOffered ? 1 : current;
+int weekToOffer(int current, int weeks) {
+    return current < 1 || current > weeks ? 1 : current;
 }
 
-TextRequest weekQuestion(int current) {
+TextRequest weekQuestion(int current, int weeks) {
     TextRequest request;
     request.caption = CompanionCaption;
-    request.prompt = WeekQuestionText;
-    request.initialText = std::to_string(weekToOffer(current));
+    request.prompt = formatText(WeekQuestionText, weeks);
+    request.initialText = std::to_string(weekToOffer(current, weeks));
     request.size = WeekQuestionDigits + 1;
     request.digitsOnly = true;
     return request;
@@ -70,11 +73,23 @@ std::vector<std::string> weekFilesIn(const std::string& folder, int week) {
                        [week](std::string_view name) { return matchesWeekFile(name, week); });
 }
 
-std::optional<int> weekOfFileName(std::string_view path) {
+std::optional<int> weekOfFileName(std::string_view path, int weeks) {
     const std::string name = pathText(std::filesystem::path(path).filename().string());
     if (name.size() < 8)
         return std::nullopt;
-    return weekInDigits(std::string_view(name).substr(6, 2));
+    return weekInDigits(std::string_view(name).substr(6, 2), weeks);
+}
+
+std::string shownFolder(const std::string& folder) {
+    std::error_code error;
+    std::filesystem::path where = std::filesystem::absolute(folder, error);
+    if (error)
+        where = folder;
+    where = where.lexically_normal();
+    // "/pool/." reads "/pool/": the folder is shown without the separator after it.
+    if (!where.has_filename() && where != where.root_path())
+        where = where.parent_path();
+    return pathText(where.string());
 }
 
 FileDialog chooseWeekFileDialog(int week, const std::string& folder) {

@@ -5,7 +5,7 @@
 
 #include "core/format_text.h"
 #include "core/game_record.h"
-#include "core/kickoff_day.h"
+#include "core/last_game.h"
 #include "core/league.h"
 #include "core/pool.h"
 #include "core/spread_text.h"
@@ -23,7 +23,7 @@ constexpr const char* WelcomeLine = "<< WELCOME TO THE POOL! >>";
 constexpr const char* StandingsOverLine = "<< POOL STANDINGS ON PAGE 2 >>";
 constexpr const char* NameLine = "NAME:___________________________";
 constexpr const char* MondayLabel = "MON. NITE:";
-// A last game known to kick off on another day (the NFL's last week) is no Monday-night
+// A last game not known to kick off on a Monday (the NFL's last week) is no Monday-night
 // game: the label names it for what it is, in as many columns.
 constexpr const char* LastGameLabel = "LAST GAME:";
 
@@ -177,9 +177,8 @@ void PickSheetPrintout::printGamesPage(const Rect& area) {
     }
     // A week without games has no Monday-night game to name.
     if (const GameRecord* monday = pool_.schedule.lastGame(week()); monday && games > 0) {
-        const int day = kickoffWeekday(monday->kickoff());
         out.drawText(MondayLabelColumn * C(), y0 + 2 * (games - 1) * L(),
-                     day < 0 || day == Monday ? MondayLabel : LastGameLabel);
+                     isMondayGame(*monday) ? MondayLabel : LastGameLabel);
         out.drawText(RightColumn * C(), y0 + 14 * L(),
                      formatText("%s v. %s", std::string(league.teamText(monday->visitor())).c_str(),
                                 std::string(league.teamText(monday->home())).c_str()));

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "shell/new_pool.h"
 
+#include "core/season_question.h"
+
 #include <algorithm>
 #include <filesystem>
 
@@ -48,7 +50,9 @@ const ShippedSeason* findIn(const ShippedSeasons& shipped, int year) {
     return nullptr;
 }
 
-// A year typed into the text prompt; nothing when cancelled.
+// A year typed into the text prompt, asked again until the answer is one; nothing when
+// cancelled. An empty box or a number of fewer than four digits would make a pool of the
+// season 0 or 25, which no sheet or file could name.
 std::optional<int> askYear(UserPort& port, const std::string& prompt, int initial) {
     TextRequest request;
     request.caption = MainCaption;
@@ -56,11 +60,16 @@ std::optional<int> askYear(UserPort& port, const std::string& prompt, int initia
     request.initialText = std::to_string(initial);
     request.size = 5;
     request.digitsOnly = true;
-    const std::optional<std::string> typed = port.askText(request);
-    if (!typed)
-        return std::nullopt;
-    const std::optional<unsigned> year = readUnsigned(*typed);
-    return year && *year <= 9999 ? std::optional<int>(int(*year)) : std::optional<int>(0);
+    while (true) {
+        const std::optional<std::string> typed = port.askText(request);
+        if (!typed)
+            return std::nullopt;
+        const std::optional<unsigned> year = readUnsigned(*typed);
+        if (year && *year >= 1000 && *year <= 9999)
+            return int(*year);
+        port.say(NotAYearText, MessageIcon::Exclamation, MessageButtons::Ok, true);
+        request.initialText = *typed;
+    }
 }
 
 void tellProblems(UserPort& port, const std::string& path,
@@ -162,19 +171,10 @@ std::optional<PoolSchedule> scheduleOfSeasonFile(const std::string& path, UserPo
                      true);
             return std::nullopt;
         }
-        int year = seasons.back();
-        if (seasons.size() > 1) {
-            const std::optional<int> typed = askYear(
-                port, formatText("Which season of the file (%d-%d)?", seasons.front(), year), year);
-            if (!typed)
-                return std::nullopt;
-            if (std::find(seasons.begin(), seasons.end(), *typed) == seasons.end()) {
-                port.say(formatText(SeasonNotInFileText, *typed), MessageIcon::Stop,
-                         MessageButtons::Ok, true);
-                return std::nullopt;
-            }
-            year = *typed;
-        }
+        const std::optional<int> chosen = chooseSeasonOfFile(port, seasons, MainCaption);
+        if (!chosen)
+            return std::nullopt;
+        const int year = *chosen;
         const SeasonCsvRead read = readOpenDataSeason(csv, year);
         if (!read.accepted()) {
             tellProblems(port, path, read.problems);

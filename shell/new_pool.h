@@ -54,8 +54,8 @@ inline constexpr const char* ThisPoolLine =
 inline constexpr const char* NewPoolMadeText =
     "The new pool of the %d season is in %s.\nStart VARNO in that folder to run it.";
 inline constexpr const char* SeasonFileDialogTitle = "Choose Season File";
+inline constexpr const char* NotAYearText = "A season is a year of four digits, such as 2025.";
 inline constexpr const char* NoSeasonInFileText = " holds no regular season.";
-inline constexpr const char* SeasonNotInFileText = "The file holds no season %d.";
 inline constexpr const char* SeasonRefusedText = " cannot be a season:";
 inline constexpr const char* NotCreatedText = " could not be created. Aborting.";
 

@@ -142,6 +142,13 @@ bool openPlayersFile(Pool& pool, UserPort& port, PoolLocks& locks) {
     if (auto chosen = chooseInFreeFolder(findPlayersFileDialog(), port, locks)) {
         pool.PlayersFilePath = *chosen;
         const bool loaded = LoadPlayersFile(pool, port) == PlayersFileLoad::Loaded;
+        // A players file of another league is refused by name and left as it is; the pool
+        // goes on with the file it had rather than ending, as nothing is wrong with either.
+        const League* fileLeague = loaded ? nullptr : leagueOfPoolFile(*chosen);
+        if (fileLeague && fileLeague != &pool.schedule.league()) {
+            reloadPrevious(pool, port, std::move(previous), std::move(previousList));
+            return true;
+        }
         // The load's own question may have browsed to a file in yet another folder.
         if (loaded && !locks.lockPlayersFolder(pool.PlayersFilePath, port)) {
             reloadPrevious(pool, port, std::move(previous), std::move(previousList));

@@ -88,6 +88,7 @@ StandingsView StandingsView::weekly(Pool& pool, int week, std::string title, Use
     StandingsView view(std::move(title), standingsOf<WeeklyStandings>(pool, week, port));
     view.tiebreakerText_ =
         tiebreakerText(pool.schedule, week, std::get<WeeklyStandings>(view.standings_).mondayTotal);
+    view.mondayGame_ = lastGameOnMonday(pool.schedule, week);
     return view;
 }
 
@@ -117,8 +118,9 @@ bool StandingsView::tiebreakerUnavailable() const {
 }
 
 Message StandingsView::tiebreakerBox() const {
-    const std::string text =
-        tiebreakerUnavailable() ? formatText(TiebreakerUnavailableFormat, week()) : tiebreakerText_;
+    const std::string text = tiebreakerUnavailable()
+                                 ? formatText(TiebreakerUnavailableFormat.of(mondayGame_), week())
+                                 : tiebreakerText_;
     return {text, MainCaption, MessageIcon::Information};
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/colors.h"
+#include "core/last_game.h"
 #include "core/standings.h"
 #include "core/user_port.h"
 #include "dialogs/feature_request.h"
@@ -23,8 +24,10 @@ namespace varno::standings {
 inline constexpr const char* ColumnHeader = "    Player\tWeek\tSeason";
 inline constexpr const char* ConsensusCaption = "VARNO CONSENSUS";
 inline constexpr const char* ConsensusLinePrefix = "CONSENSUS ";
-inline constexpr const char* TiebreakerUnavailableFormat =
-    "Tiebreaker unavailable. Monday Night\nscore not found for Week %d.";
+// Where the week's last game is not a Monday game, the box calls it the last game.
+inline constexpr LastGameText TiebreakerUnavailableFormat{
+    "Tiebreaker unavailable. Monday Night\nscore not found for Week %d.",
+    "Tiebreaker unavailable. The last game's\nscore not found for Week %d."};
 inline constexpr const char* TiebreakerFormat = "Tiebreaker: %ld\r\n\r\n%s %2ld\r\n%s %2d";
 
 // The list's tab stops, in dialog units (quarter average characters of its font).
@@ -58,7 +61,8 @@ public:
     Message consensusBox() const;
     Message winnerBox() const;
     Message tiebreakerBox() const;
-    // No Monday-night total: the tiebreaker box beeps first.
+    // No total of the last game (the Monday-night game in 1995): the tiebreaker box beeps
+    // first.
     bool tiebreakerUnavailable() const;
 
     // Print, the Info commands and Help of the window's menu; false for any other id
@@ -74,6 +78,7 @@ private:
     std::variant<WeeklyStandings, SeasonStandings> standings_;
     // The last game's result as it stood at the opening, for the tiebreaker box.
     std::string tiebreakerText_;
+    bool mondayGame_ = true; // the week's last game is played on a Monday
     std::vector<std::string> lines_;
     std::vector<std::string> rows_;
 };

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "core/open_data_games.h"
+#include "core/schedule.h"
 
 namespace varno::testing {
 

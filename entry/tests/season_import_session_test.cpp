@@ -321,10 +321,10 @@ TEST_F(NflSeasonImport, OfSeveralSeasonsTheUserChoosesOne) {
         write("games.csv", OpenDataHeader + openDataRow(2023, "REG", "KC", "LV") +
                                openDataRow(2024, "REG", "LAR", "SF") +
                                openDataRow(2025, "WC", "BUF", "JAX"));
-    port.expectText("Import which season (2023, 2024)?", "2022");
+    port.expectText("Which season of the file (2023, 2024)?", "2022");
     port.expectBeep();
     port.expectMessage("The file holds no season 2022.", MessageIcon::Exclamation);
-    port.expectText("Import which season (2023, 2024)?", "2024");
+    port.expectText("Which season of the file (2023, 2024)?", "2024");
     SeasonImportSession session(pool, port);
     ASSERT_TRUE(session.read(path));
     ASSERT_EQ(port.textRequests().size(), 2u);
@@ -340,7 +340,7 @@ TEST_F(NflSeasonImport, OfSeveralSeasonsTheUserChoosesOne) {
 
     const std::vector<std::uint8_t> before = bytesOf(pool.schedule);
     port.expectFile("Import Season", path);
-    port.expectText("Import which season (2023, 2024)?", std::nullopt);
+    port.expectText("Which season of the file (2023, 2024)?", std::nullopt);
     SeasonImportSession cancelled(pool, port);
     EXPECT_FALSE(cancelled.chooseFile());
     EXPECT_EQ(bytesOf(pool.schedule), before);

@@ -45,6 +45,10 @@ int DivisionWindow::captionHeight() const {
     return std::max(bar, fontMetrics().height() + 4);
 }
 
+std::vector<PlacedPiece> DivisionWindow::placedText() const {
+    return divisionPaneText(teamLines_, metrics_, height() - captionHeight());
+}
+
 void DivisionWindow::paintCaption(QPainter& painter) {
     // In the colours of an active window's title bar, which the panes always look like.
     const QRect strip(0, 0, width(), captionHeight());
@@ -63,7 +67,7 @@ void DivisionWindow::paintEvent(QPaintEvent*) {
     painter.setClipRect(0, top, width(), height() - top);
     painter.setFont(font_);
     painter.setPen(ui::toQColor(division_.textColour));
-    for (const PlacedPiece& piece : divisionPaneText(teamLines_, metrics_, height() - top))
+    for (const PlacedPiece& piece : placedText())
         painter.drawText(piece.x, top + piece.y + ascent_, ui::toQString(piece.text));
     // A window's border, so that neighbouring panes and their captions stay apart.
     painter.setClipping(false);

@@ -27,6 +27,10 @@ public:
     const std::vector<std::string>& teamLines() const { return teamLines_; }
     // The height of the caption strip; the text lies below it.
     int captionHeight() const;
+    // The heading and team lines as painted, y from the top of the text below the strip.
+    std::vector<PlacedPiece> placedText() const;
+    // The height of one line of the text.
+    int lineHeight() const { return metrics_.lineHeight; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -48,6 +52,7 @@ public:
                    UserPort& port);
 
     DivisionWindow* pane(int division) const { return panes_[std::size_t(division)]; }
+    int paneCount() const { return int(panes_.size()); }
     // Places the frame over the area: at its corner, with its size.
     void cover(const QRect& area);
 

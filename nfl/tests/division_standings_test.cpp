@@ -3,6 +3,8 @@
 // printed, the order within a division and the printed page.
 #include "nfl/division_standings.h"
 
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include "nfl/tests/nfl_schedule_fixture.h"
@@ -128,6 +130,13 @@ TEST(NflDivisionStandings, EightDivisionsOfTheLeaguesTeamsATieCountingHalf) {
     EXPECT_EQ(lines[32], row("          NFC WEST", "          AFC WEST"));
     EXPECT_EQ(lines[6],
               row("WAS  1-0-0 1.000   24   21   0-0-0", "BUF  0-0-0  .000    0    0   0-0-0"));
+    // On paper: the forty lines on one page, NFC and AFC columns as on the 1995 page.
+    print::RecordingDevice device;
+    print::LineListPrintout printout(NflStandingsPrintTitle, lines);
+    EXPECT_EQ(print::preparePrintout(printout, device).pageCount, 1);
+    ASSERT_EQ(print::printPages(printout, device, {}), print::PrintError::None);
+    EXPECT_EQ(device.textsOnPage(1), lines);
+
     const std::span<const Division> looks = divisionLooks(leagueNfl());
     ASSERT_EQ(looks.size(), 8u);
     EXPECT_STREQ(looks[6].title, "AFC South");
@@ -165,6 +174,72 @@ TEST(DivisionStandings, OrderedByPercentageWithEqualOnesByDescendingTeam) {
     EXPECT_EQ(divisionList(s.schedule, 0).front().pct, "1.000");
 }
 
+// Each league's panes in a client area: NFC down the left half, AFC down the right, the
+// conference's divisions in the league's order from the top, one row each, the whole
+// area shared out without overlap.
+TEST(DivisionPanes, NfcLeftAfcRightInTheLeaguesOrderFromTheTop) {
+    struct Case {
+        const League& league;
+        std::vector<std::string_view> leftFromTop;
+    };
+    const Case cases[] = {
+        {league1995(), {"East", "Central", "West"}},
+        {leagueNfl(), {"East", "North", "South", "West"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.league.name);
+        const int count = int(c.league.divisions.size());
+        const int rows = int(c.leftFromTop.size());
+        ASSERT_EQ(count, 2 * rows);
+        for (const auto& [width, height] : {std::pair{1001, 700}, std::pair{683, 480}}) {
+            for (int d = 0; d < count; ++d) {
+                const LeagueDivision& division = c.league.divisions[std::size_t(d)];
+                const Rect pane = divisionPane(d, width, height, count);
+                const int column = division.conference == "NFC" ? 0 : 1;
+                const auto row =
+                    std::find(c.leftFromTop.begin(), c.leftFromTop.end(), division.name) -
+                    c.leftFromTop.begin();
+                SCOPED_TRACE(std::string(division.conference) + " " + std::string(division.name));
+                ASSERT_LT(row, rows);
+                EXPECT_EQ(pane, rectAt(column * (width / 2), int(row) * (height / rows), width / 2,
+                                       height / rows));
+                EXPECT_STREQ(
+                    divisionLooks(c.league)[std::size_t(d)].title,
+                    (std::string(division.conference) + " " + std::string(division.name)).c_str());
+            }
+            // The panes of the bottom row end within a row of the area's foot.
+            const Rect last = divisionPane(count - 1, width, height, count);
+            EXPECT_LE(last.bottom, height);
+            EXPECT_GT(last.bottom, height - rows);
+        }
+    }
+}
+
+// (0.2126 R + 0.7152 G + 0.0722 B) of the linear channels: the luminance screens show.
+double relativeLuminance(Rgb colour) {
+    auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.red) + 0.7152 * linear(colour.green) +
+           0.0722 * linear(colour.blue);
+}
+
+// A pane's text on its black: at least 7 to 1, the ratio small print wants to be read
+// with ease. (The 1995 panes keep the colours they have always had.)
+TEST(DivisionPanes, NflInksAreLightOnBlack) {
+    for (const Division& look : divisionLooks(leagueNfl())) {
+        const double ratio = (relativeLuminance(look.textColour) + 0.05) / 0.05;
+        EXPECT_GE(ratio, 7.0) << look.title << ": " << ratio << " : 1";
+    }
+    // Eight panes, eight inks: no two divisions alike.
+    const std::span<const Division> looks = divisionLooks(leagueNfl());
+    for (std::size_t a = 0; a < looks.size(); ++a)
+        for (std::size_t b = a + 1; b < looks.size(); ++b)
+            EXPECT_FALSE(looks[a].textColour == looks[b].textColour)
+                << looks[a].title << " and " << looks[b].title;
+}
+
 TEST(DivisionPanes, TwoColumnsOfThreeRows) {
     EXPECT_EQ(divisionPane(0, 1001, 700), rectAt(0, 0, 500, 233));
     EXPECT_EQ(divisionPane(1, 1001, 700), rectAt(0, 233, 500, 233));
@@ -179,6 +254,46 @@ std::string row(const std::string& nfc, const std::string& afc) {
     line.replace(1, nfc.size(), nfc);
     line.replace(41, afc.size(), afc);
     return line;
+}
+
+// A printed team line in either league: the NFL's seventeen games give two-digit losses,
+// whose record stands in the same six columns as any other so the percentage stays under
+// its heading; the 1995 page keeps its lines as they always printed.
+TEST(NflStandingsPrintout, TwoDigitLossesKeepTheColumnsOnTheNflPage) {
+    struct Case {
+        const League& league;
+        std::vector<std::string> printed; // the first division's four lines
+    };
+    const Case cases[] = {
+        {leagueNfl(),
+         {"PHI 12-5-0  .706  377  347   4-2-0", "WAS 5-12-0  .294  361  429   2-4-0",
+          "DAL  8-8-1  .500  450  448   4-2-0", "NYG 17-0-0 1.000  500  200   6-0-0"}},
+        {league1995(),
+         {"PHI 12-5-0  .706  377  347   4-2-0", "WAS  5-12-0  .294  361  429   2-4-0",
+          "DAL  8-8-1  .500  450  448   4-2-0", "NYG 17-0-0 1.000  500  200   6-0-0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.league.name);
+        auto record = [&](const char* team, int w, int l, int t, const char* pct, int pf, int pa,
+                          int dw, int dl, int dt) {
+            TeamRecord r;
+            r.team = c.league.teamIdExact(team);
+            r.won = w, r.lost = l, r.tied = t, r.pct = pct;
+            r.pointsFor = pf, r.pointsAgainst = pa;
+            r.divisionWon = dw, r.divisionLost = dl, r.divisionTied = dt;
+            r.league = &c.league;
+            return r;
+        };
+        DivisionLists lists(c.league.divisions.size());
+        lists[0] = {record("PHI", 12, 5, 0, " .706", 377, 347, 4, 2, 0),
+                    record("WAS", 5, 12, 0, " .294", 361, 429, 2, 4, 0),
+                    record("DAL", 8, 8, 1, " .500", 450, 448, 4, 2, 0),
+                    record("NYG", 17, 0, 0, "1.000", 500, 200, 6, 0, 0)};
+        const std::vector<std::string> lines = nflStandingsPrintLines(c.league, lists);
+        ASSERT_GT(lines.size(), 10u);
+        for (std::size_t i = 0; i < c.printed.size(); ++i)
+            EXPECT_EQ(lines[6 + i], row(c.printed[i], "")) << i;
+    }
 }
 
 TEST(NflStandingsPrintout, ThirtyThreeLinesDrawnTopToBottom) {

@@ -15,22 +15,13 @@
 #include "core/schedule_csv.h"
 #include "core/standings.h"
 #include "nfl/division_standings.h"
+#include "core/tests/season_2025.h"
 #include "testing/scripted_port.h"
 
 namespace varno::nfl {
 namespace {
 
-PoolSchedule season2025() {
-    const auto path =
-        std::filesystem::path(__FILE__).parent_path() / "../../data/nfl2025/games.csv";
-    std::ifstream in(path, std::ios::binary);
-    const std::string csv{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    const SeasonCsvRead read = readOpenDataSeason(csv, 2025);
-    EXPECT_TRUE(read.accepted()) << path;
-    PoolSchedule schedule(leagueNfl());
-    EXPECT_TRUE(scheduleFromSeason(read.season, 2025, schedule));
-    return schedule;
-}
+using varno::testing::season2025;
 
 // The season as it stood after week 13, the last week the file has every result of.
 PoolSchedule throughWeek13() {

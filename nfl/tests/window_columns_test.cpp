@@ -117,5 +117,22 @@ TEST(DivisionPane, ShortPaneGivesUpTheLineAboveTheHeading) {
     }
 }
 
+// The NFL's four teams a pane: seven lines fit from 112 pixels on, six from 96 with the
+// heading at the top, and five from 80 with the teams right under it; the last team
+// stays whole in each.
+TEST(DivisionPane, ShorterStillGivesUpTheLineBelowTheHeadingToo) {
+    const ColumnFont font = fixedPitch({8, 8.0});
+    const std::vector<std::string> teams(4, "DAL\t 1\t 0\t 0\t1.000\t 24\t 17\t1-0-0");
+    for (auto [textHeight, headingY, firstTeamY] :
+         {std::tuple{112, 16, 48}, {111, 0, 32}, {96, 0, 32}, {95, 0, 16}, {80, 0, 16}}) {
+        const auto lines = byLine(divisionPaneText(teams, font, textHeight));
+        ASSERT_EQ(lines.size(), 5u);
+        EXPECT_EQ(lines.front().front().y, headingY) << textHeight;
+        EXPECT_EQ(lines[1].front().y, firstTeamY) << textHeight;
+        EXPECT_EQ(lines.back().front().y, firstTeamY + 3 * font.lineHeight) << textHeight;
+        EXPECT_LE(lines.back().front().y + font.lineHeight, textHeight) << textHeight;
+    }
+}
+
 } // namespace
 } // namespace varno::nfl

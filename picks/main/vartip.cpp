@@ -8,6 +8,7 @@
 #include "picks/companion_texts.h"
 #include "picks/qt/companion_window.h"
 #include "picks/qt/schedule_resource.h"
+#include "picks/season_file.h"
 #include "ui/colors.h"
 #include "ui/print_service.h"
 #include "ui/program_icon.h"
@@ -33,8 +34,8 @@ int main(int argc, char** argv) {
 
     ui::QtUserPort port;
     port.setColors(ui::platformColors());
-    const std::optional<picks::CompanionSchedule> schedule = picks::loadCompanionSchedule();
-    if (!schedule) {
+    const std::optional<picks::CompanionSchedule> builtIn = picks::loadCompanionSchedule();
+    if (!builtIn) {
         port.beep();
         Message fatal;
         fatal.text = picks::ScheduleNotLoadedText;
@@ -43,8 +44,10 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    // Picks files are looked for and saved in the folder the program was started in.
-    picks::CompanionWindow window(*schedule, port);
+    // Picks files are looked for and saved in the folder the program was started in, and
+    // the season handed out (NFLSCHED.DTW) is looked for there too.
+    const picks::CompanionSchedule schedule = picks::seasonToPickFrom(".", *builtIn, port);
+    picks::CompanionWindow window(schedule, port);
     port.setParent(&window);
     port.setPrintHandler(
         [&window](print::Printout& printout) { return window.printing().run(printout); });

@@ -2,6 +2,7 @@
 #include "picks/qt/companion_window.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 
@@ -10,6 +11,7 @@
 #include "picks/qt/about_dialog.h"
 #include "picks/qt/pick_dialog.h"
 #include "picks/qt/review_dialog.h"
+#include "picks/season_file.h"
 #include "ui/geometry.h"
 #include "ui/help_viewer.h"
 #include "ui/print_service.h"
@@ -40,7 +42,13 @@ CompanionWindow::CompanionWindow(const CompanionSchedule& schedule, UserPort& po
                 addMenuItem(qmenu, entry.id, entry.text);
         }
     }
-    client()->setFixedSize(ClientWidth, ClientHeight);
+    int clientHeight = ClientHeight;
+    if (const std::optional<std::string> season = seasonLine(schedule)) {
+        QLabel* line = addStatic(SeasonLineId, *season, ui::Align::Center);
+        line->setGeometry(ui::toQRect(seasonLineRect()));
+        clientHeight += SeasonLineHeight;
+    }
+    client()->setFixedSize(ClientWidth, clientHeight);
     // As large as the buttons and the menu bar, no larger, centred on the screen.
     adjustSize();
     setFixedSize(sizeHint());

@@ -37,7 +37,8 @@ PickDialog::PickDialog(QWidget* parent, UserPort& port, const CompanionWeek& wee
     place(Tiebreaker, 56, 22, 18, 12);
     place(VisHead, 24, FirstRow - 10, 30, 8);
     place(HomeHead, 80, FirstRow - 10, 30, 8);
-    for (int slot = 0; slot < CompanionSlots; ++slot) {
+    // A row for each slot a week of the league holds: 15 in 1995, 16 in the NFL league.
+    for (int slot = 0; slot < week.slotCount; ++slot) {
         const auto s = std::size_t(slot);
         const int y = FirstRow + slot * RowHeight;
         addStatic(gameLabel(slot), std::to_string(slot + 1) + ".", ui::Align::Right);
@@ -62,7 +63,7 @@ PickDialog::PickDialog(QWidget* parent, UserPort& port, const CompanionWeek& wee
     addButton(Cancel, "Cancel");
     place(Ok, 136, FirstRow, 44, 14);
     place(Cancel, 136, FirstRow + 20, 44, 14);
-    setSizeDlu(190, FirstRow + CompanionSlots * RowHeight + 6);
+    setSizeDlu(190, FirstRow + week.slotCount * RowHeight + 6);
 }
 
 void PickDialog::setupDialog() {
@@ -70,7 +71,7 @@ void PickDialog::setupDialog() {
     const PickForm opening = openingForm(picks_, week_);
     setText(PoolName, opening.poolName);
     setText(Tiebreaker, opening.tiebreaker);
-    for (int slot = 0; slot < CompanionSlots; ++slot) {
+    for (int slot = 0; slot < week_.slotCount; ++slot) {
         const Side side = opening.sides[std::size_t(slot)];
         setChecked(visitorButton(slot), side == Side::Visitor);
         setChecked(homeButton(slot), side == Side::Home);
@@ -84,7 +85,7 @@ PickForm PickDialog::form() const {
     PickForm form;
     form.poolName = text(PoolName);
     form.tiebreaker = text(Tiebreaker);
-    for (int slot = 0; slot < CompanionSlots; ++slot) {
+    for (int slot = 0; slot < week_.slotCount; ++slot) {
         Side& side = form.sides[std::size_t(slot)];
         if (isChecked(visitorButton(slot)))
             side = Side::Visitor;

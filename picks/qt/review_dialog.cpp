@@ -19,7 +19,7 @@ ReviewDialog::ReviewDialog(QWidget* parent, const ReviewTexts& texts, int games)
     place(Headline, 4, 6, 172, 10);
     place(VisHead, 30, FirstRow - 10, 30, 8);
     place(HomeHead, 70, FirstRow - 10, 30, 8);
-    for (int game = 1; game <= CompanionSlots; ++game) {
+    for (int game = 1; game <= texts.rows; ++game) {
         const auto s = std::size_t(game - 1);
         const int y = FirstRow + (game - 1) * RowHeight;
         addStatic(gameLabel(game), game <= games ? std::to_string(game) + "." : "",
@@ -30,7 +30,7 @@ ReviewDialog::ReviewDialog(QWidget* parent, const ReviewTexts& texts, int games)
         place(visitorText(game), 30, y, 30, 8);
         place(homeText(game), 70, y, 30, 8);
     }
-    const int below = FirstRow + CompanionSlots * RowHeight + 2;
+    const int below = FirstRow + texts.rows * RowHeight + 2;
     addStatic(Tiebreaker, texts.tiebreaker);
     place(Tiebreaker, 30, below, 100, 10);
     addButton(Print, "Print");

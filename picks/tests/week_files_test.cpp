@@ -5,30 +5,58 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
+#include "core/league.h"
 #include "core/tests/scratch_dir.h"
 #include "picks/companion_texts.h"
 
 namespace varno::picks {
 namespace {
 
+// The question asks for a week of the season's league: 1-17 in 1995, 1-18 in the NFL.
 TEST(WeekQuestion, OnlyAWeekOfTheSeasonChangesTheWeek) {
     struct Case {
         const char* typed;
         int week;
     };
-    const Case cases[] = {{"1", 1}, {"4", 4},  {"04", 4}, {"17", 17}, {"18", 9}, {"", 9},
-                          {"0", 9}, {"00", 9}, {"-1", 9}, {"1a", 9},  {" 3", 9}};
-    for (const Case& c : cases)
-        EXPECT_EQ(chosenWeek(c.typed, 9), c.week) << '"' << c.typed << '"';
+    const struct {
+        const League& league;
+        const char* prompt;
+        std::vector<Case> cases;
+    } leagues[] = {
+        {league1995(),
+         "Enter picks for what week (1-17)?",
+         {{"1", 1},
+          {"4", 4},
+          {"04", 4},
+          {"17", 17},
+          {"18", 9},
+          {"", 9},
+          {"0", 9},
+          {"00", 9},
+          {"-1", 9},
+          {"1a", 9},
+          {" 3", 9}}},
+        {leagueNfl(),
+         "Enter picks for what week (1-18)?",
+         {{"1", 1}, {"17", 17}, {"18", 18}, {"19", 9}, {"", 9}, {"0", 9}, {"-1", 9}}},
+    };
+    for (const auto& l : leagues) {
+        SCOPED_TRACE(l.league.name);
+        const int weeks = l.league.weeksOffered;
+        for (const Case& c : l.cases)
+            EXPECT_EQ(chosenWeek(c.typed, 9, weeks), c.week) << '"' << c.typed << '"';
 
-    const TextRequest question = weekQuestion(0);
-    EXPECT_EQ(question.caption, "VARNO PICKS");
-    EXPECT_EQ(question.prompt, "Enter picks for what week (1-17)?");
-    EXPECT_EQ(question.initialText, "1"); // a week outside 1..17 is offered as 1
-    EXPECT_EQ(question.size, 3);
-    EXPECT_TRUE(question.digitsOnly);
-    EXPECT_EQ(weekQuestion(12).initialText, "12");
+        const TextRequest question = weekQuestion(0, weeks);
+        EXPECT_EQ(question.caption, "VARNO PICKS");
+        EXPECT_EQ(question.prompt, l.prompt);
+        EXPECT_EQ(question.initialText, "1"); // a week outside the season is offered as 1
+        EXPECT_EQ(question.size, 3);
+        EXPECT_TRUE(question.digitsOnly);
+        EXPECT_EQ(weekQuestion(12, weeks).initialText, "12");
+        EXPECT_EQ(weekQuestion(18, weeks).initialText, weeks == 18 ? "18" : "1");
+    }
 }
 
 TEST(WeekFiles, TheWeeksFilesWhateverTheirCase) {
@@ -85,7 +113,10 @@ TEST(WeekFiles, TheWeekOfAChosenFileIsInItsName) {
         {"JOS\xC9_W06.vtd", 6},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(weekOfFileName(c.path), c.week) << c.path;
+        EXPECT_EQ(weekOfFileName(c.path, 17), c.week) << c.path;
+    // A week of an NFL season: its 18th week too, and no more.
+    EXPECT_EQ(weekOfFileName("JOE__W18.vtd", 18), 18);
+    EXPECT_EQ(weekOfFileName("JOE__W19.vtd", 18), std::nullopt);
 
     const FileDialog dialog = chooseWeekFileDialog(4, "/pool");
     EXPECT_EQ(dialog.title, "Select An VarTip File");

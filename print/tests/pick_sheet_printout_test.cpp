@@ -183,6 +183,8 @@ TEST(PickSheetPrintout, EveryGameOfTheLeaguesWeekStandsOnItsLineAboveTheStanding
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.league->name << ", " << c.games << " games");
         PickSheet p(5, c.games, 20, *c.league);
+        // An NFL game is called a Monday game only when it is known to be one.
+        p.sp.pool.schedule.game(5, c.games - 1).setKickoff({20251006, 2015});
         const auto printed = p.print(5);
         EXPECT_EQ(printed.info.pageCount, 1);
         std::vector<const RecordingDevice::Drawn*> games;
@@ -216,8 +218,9 @@ TEST(PickSheetPrintout, EveryGameOfTheLeaguesWeekStandsOnItsLineAboveTheStanding
     }
 }
 
-// The label beside the week's last game: a Monday-night game, or one whose day is not
-// known (every 1995 game), is "MON. NITE:"; a last game on another day is "LAST GAME:".
+// The label beside the week's last game of an NFL pool: a game known to kick off on a
+// Monday is "MON. NITE:"; one on another day, or of a day not known, is "LAST GAME:", as
+// every other text about the tiebreaker game says (a 1995 sheet always says "MON. NITE:").
 TEST(PickSheetPrintout, TheLastGameIsLabelledByTheDayItKicksOff) {
     const struct {
         std::int32_t date;
@@ -226,7 +229,7 @@ TEST(PickSheetPrintout, TheLastGameIsLabelledByTheDayItKicksOff) {
         {20251229, "MON. NITE:"}, // week 17's Monday
         {20260104, "LAST GAME:"}, // week 18's Sunday
         {20260103, "LAST GAME:"}, // a Saturday
-        {0, "MON. NITE:"},        // not known
+        {0, "LAST GAME:"},        // not known: never called a Monday game
     };
     for (const auto& c : cases) {
         PickSheet p(2, 16, 3, leagueNfl());

@@ -179,9 +179,12 @@ TEST_F(NewPoolStart, ASeasonFileMakesThePoolOfItsSeason) {
         const League* league;
         int season;
         int weekOneGames;
+        const char* notAYear = nullptr; // typed first where a year is asked, and refused
     };
     const Case cases[] = {
         {"two.csv", "2023", &leagueNfl(), 2023, 2},
+        {"nfl.csv", "2024", &leagueNfl(), 2024, 3, ""},
+        {"nfl.csv", "2024", &leagueNfl(), 2024, 3, "25"},
         {"two.csv", std::nullopt, nullptr, 0, 0}, // which season: Cancel
         {"1995.csv", std::nullopt, &league1995(), 1995, 15},
         {"nfl.csv", "2024", &leagueNfl(), 2024, 3},
@@ -194,9 +197,15 @@ TEST_F(NewPoolStart, ASeasonFileMakesThePoolOfItsSeason) {
         const std::string path = (folder.path() / c.file).string();
         expectQuestion(SeasonFromFile).expectFile(SeasonFileDialogTitle, path);
         if (std::string(c.file) == "two.csv")
-            port.expectText("Which season of the file (2023-2024)?", c.typedYear);
-        if (std::string(c.file) == "nfl.csv")
-            port.expectText("Which season's games does the file hold (year)?", c.typedYear);
+            port.expectText("Which season of the file (2023, 2024)?", c.typedYear);
+        if (std::string(c.file) == "nfl.csv") {
+            constexpr const char* prompt = "Which season's games does the file hold (year)?";
+            if (c.notAYear)
+                port.expectText(prompt, std::string(c.notAYear))
+                    .expectBeep()
+                    .expectMessage(NotAYearText, MessageIcon::Exclamation);
+            port.expectText(prompt, c.typedYear);
+        }
         if (std::string(c.file) == "bad.csv")
             port.expectBeep().expectMessage(path + SeasonRefusedText + "\nline 2: unknown team XXX",
                                             MessageIcon::Stop);

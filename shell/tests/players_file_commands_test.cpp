@@ -89,6 +89,27 @@ TEST_F(PlayersFileCommands, OpenMakesTheChosenFileCurrentOrEndsTheProgram) {
     EXPECT_FALSE(pool.PlayersDirty);
 }
 
+// A players file of the other league is told of by name and the pool keeps its own file:
+// nothing is wrong with either, so the program does not end.
+TEST_F(PlayersFileCommands, OpenOfAnotherLeaguesFileKeepsTheCurrentFile) {
+    Pool nfl;
+    nfl.schedule = PoolSchedule(leagueNfl());
+    nfl.PlayersFilePath = inFolder("NFL.DTW");
+    ASSERT_TRUE(CreatePlayersFile(nfl));
+    const auto size = folder.fileSize("NFL.DTW");
+    port.expectFile("Find Players File", inFolder("NFL.DTW"))
+        .expectBeep()
+        .expectMessage("NFL.DTW is a players file of the NFL (2002 on); this pool is of the "
+                       "1995 league. It is left as it is.",
+                       MessageIcon::Stop);
+    EXPECT_TRUE(openPlayersFile(pool, port, locks));
+    EXPECT_TRUE(port.done());
+    EXPECT_EQ(pool.PlayersFilePath, "PLAYERS.DTW");
+    ASSERT_TRUE(pool.players);
+    EXPECT_EQ(pool.players->count(), 3u);
+    EXPECT_EQ(folder.fileSize("NFL.DTW"), size);
+}
+
 TEST_F(PlayersFileCommands, SaveAsRefusedKeepsTheCurrentFile) {
     const Message warning{SaveAsWarning, MainCaption, MessageIcon::Question, MessageButtons::YesNo,
                           Answer::Yes};

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "core/format_text.h"
+#include "core/tests/scoring_fixture.h"
 #include "print/print_job.h"
 #include "print/recording_device.h"
 #include "standings/season_chart_view.h"
@@ -302,6 +303,59 @@ TEST(SeasonChartPage, NoResultYetDrawsEmptyAxesAndSaysSo) {
         EXPECT_FALSE(numberIn(d.text)) << d.text;
     for (const char* name : {"P000", "P001", ChartConsensusName})
         EXPECT_TRUE(textDrawn(device, name)) << name;
+}
+
+} // namespace
+} // namespace varno::standings
+
+namespace varno::standings {
+namespace {
+
+// A whole season of either league played (17 weeks of 15 games in 1995, 18 of 16 in the
+// NFL): the week axis runs to the league's last week, ANN's line ends there at the
+// season's every game, and the week numbers stand apart, on paper and in a window.
+TEST(SeasonChartPage, TheWeekAxisRunsToTheLeaguesLastWeek) {
+    for (const League* league : {&league1995(), &leagueNfl()}) {
+        SCOPED_TRACE(league->name);
+        varno::testing::ScoringPool scoring(*league);
+        scoring.add(ConsensusPoolName);
+        PlayerRecord& ann = scoring.add("ANN");
+        scoring.add("BOB");
+        for (int week = 1; week <= league->weeksOffered; ++week) {
+            scoring.fillWeek(week, league->slotsPerWeek);
+            scoring.pickRight(ann, week, league->slotsPerWeek);
+        }
+        Pool pool;
+        pool.schedule = std::move(scoring.schedule);
+        pool.players = std::make_unique<PlayerList>(std::move(scoring.players));
+        const SeasonChart chart = SeasonChart::of(pool);
+        const int weeks = league->weeksOffered;
+        ASSERT_EQ(chart.lastWeek, weeks);
+        ASSERT_FALSE(chart.series.empty());
+        EXPECT_EQ(chart.series.front().name, "ANN");
+        EXPECT_EQ(chart.series.front().finalTotal(), weeks * league->slotsPerWeek);
+
+        for (RecordingDevice device : {RecordingDevice(), RecordingDevice(96, 96, {640, 420})}) {
+            const Rect area{0, 0, device.printableSize().width, device.printableSize().height};
+            drawSeasonChart(device, area, chart, "SEASON CHART");
+            const ChartLayout layout = layOutSeasonChart(device, area, chart);
+            EXPECT_EQ(layout.lastWeek, weeks);
+            EXPECT_EQ(layout.x(weeks), layout.plot.right);
+            const DrawnAxes axes = axesOf(device);
+            int before = axes.plot.left - 1;
+            for (const auto& [week, x] : axes.weekX) {
+                EXPECT_LE(week, weeks);
+                EXPECT_EQ(week % layout.weekLabelEvery, 0) << week;
+                EXPECT_GT(x - layout.weekLabelWidth / 2, before) << "week " << week;
+                before = x + layout.weekLabelWidth / 2;
+            }
+            if (layout.weekLabelEvery == 1) {
+                EXPECT_EQ(int(axes.weekX.size()), weeks);
+            }
+            // The legend names ANN with the season's total.
+            EXPECT_NE(textDrawn(device, std::to_string(weeks * league->slotsPerWeek)), nullptr);
+        }
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/tests/scoring_fixture.h"
 #include "dialogs/command_ids.h"
 #include "print/print_job.h"
 #include "print/recording_device.h"
@@ -202,6 +203,81 @@ TEST_F(StandingsViewTest, PrintsItsRowsUnderItsTitleAndShowsItsHelpTopic) {
         EXPECT_TRUE(view.run(standings_menu::Help, port));
         // Exit is the window's own.
         EXPECT_FALSE(view.run(standings_menu::Exit, port));
+    }
+}
+
+} // namespace
+} // namespace varno::standings
+
+namespace varno::standings {
+namespace {
+
+// An NFL pool: 16 games in each of 18 weeks, every result in but week 18's last game
+// (TEN at WAS); ANN picks every visitor, BOB every home team.
+class NflStandingsViewTest : public ::testing::Test {
+protected:
+    NflStandingsViewTest() {
+        varno::testing::ScoringPool scoring(leagueNfl());
+        for (int week = 1; week <= 18; ++week)
+            scoring.fillWeek(week, 16);
+        scoring.add(ConsensusPoolName);
+        PlayerRecord& ann = scoring.add("ANN");
+        PlayerRecord& bob = scoring.add("BOB");
+        for (int week = 1; week <= 18; ++week) {
+            scoring.pickRight(ann, week, 16);
+            scoring.pickRight(bob, week, 0);
+            ann.week(week).tiebreaker = 40;
+            bob.week(week).tiebreaker = 50;
+        }
+        pool.schedule = std::move(scoring.schedule);
+        pool.players = std::make_unique<PlayerList>(std::move(scoring.players));
+        last().setWinner(NoTeam);
+        last().setWinPoints(-1);
+        last().setLosePoints(-1);
+    }
+    GameRecord& last() { return *pool.schedule.lastGame(18); }
+
+    Pool pool;
+    ScriptedPort port;
+};
+
+TEST_F(NflStandingsViewTest, FinalStandingsAreWeek18sAndTheBoxesNameTheLeaguesTeams) {
+    last().setWinner(33); // WAS
+    last().setWinPoints(24);
+    last().setLosePoints(21);
+    const StandingsView final =
+        StandingsView::open(pool, {cmd::FinalStandings, 3, "VARNO FINAL SEASON STANDINGS"}, port);
+    EXPECT_EQ(final.week(), 18);
+    EXPECT_EQ(final.kind(), StandingsKind::Season);
+    const StandingsView week18 =
+        StandingsView::open(pool, {cmd::WeeklyStandings, 18, "WEEKLY STANDINGS FOR WEEK 18"}, port);
+    // Fifteen visitors won 20-10; WAS at home won the 16th game.
+    EXPECT_EQ(week18.lines()[4].substr(0, 8), "  1.\tANN");
+    port.expectMessage("Tiebreaker: 45\r\n\r\nWAS 24\r\nTEN 21", MessageIcon::Information);
+    EXPECT_TRUE(week18.run(standings_menu::Tiebreaker, port));
+    EXPECT_TRUE(port.done());
+}
+
+// Week 18 of 2025 ends on a Sunday: the box says "the last game" where the last game
+// is not played on a Monday.
+TEST_F(NflStandingsViewTest, TheTiebreakerBoxNamesTheLastGameByItsDay) {
+    const struct {
+        int date;
+        const char* text;
+    } cases[] = {
+        {20260104, "Tiebreaker unavailable. The last game's\nscore not found for Week 18."},
+        {20251220, "Tiebreaker unavailable. The last game's\nscore not found for Week 18."},
+        {0, "Tiebreaker unavailable. The last game's\nscore not found for Week 18."},
+        {20260105, "Tiebreaker unavailable. Monday Night\nscore not found for Week 18."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.date);
+        last().setKickoff({c.date, 1625});
+        const StandingsView view = StandingsView::open(
+            pool, {cmd::WeeklyStandings, 18, "PARTIAL WEEKLY STANDINGS - WEEK 18"}, port);
+        port.expectBeep().expectMessage(c.text, MessageIcon::Information);
+        EXPECT_TRUE(view.run(standings_menu::Tiebreaker, port));
+        EXPECT_TRUE(port.done());
     }
 }
 

@@ -31,28 +31,33 @@ using varno::testing::ScriptedPort;
 
 class MondayWindowTest : public nfl::testing::NflWindowTest {
 protected:
-    MondayWindowTest() {
-        ScoringPool scoring;
-        scoring.fillWeek(3, 14);
-        GameRecord& monday = *scoring.schedule.lastGame(3);
+    MondayWindowTest() { useWeek(league1995(), 3, 14); }
+    // The week of `games` with every result in but its last game's (kicking off on
+    // `lastKickoff` where the league has kickoffs); ANN and CAL pick its visitor, BOB its
+    // home team, all of them right in every other game.
+    void useWeek(const League& league, int week, int games, int lastKickoff = 0) {
+        ScoringPool scoring(league);
+        scoring.fillWeek(week, games);
+        GameRecord& monday = *scoring.schedule.lastGame(week);
         monday.setWinner(NoTeam);
+        monday.setKickoff({lastKickoff, 1625});
         scoring.add(ConsensusPoolName);
         for (auto [name, pick, guess] : {std::tuple{"ANN", monday.visitor(), 30},
                                          {"BOB", monday.home(), 40},
                                          {"CAL", monday.visitor(), 47}}) {
             PlayerRecord& player = scoring.add(name);
-            scoring.pickRight(player, 3, 13);
-            player.week(3).picks[13] = pick;
-            player.week(3).tiebreaker = std::int16_t(guess);
+            scoring.pickRight(player, week, games - 1);
+            player.week(week).picks[std::size_t(games - 1)] = pick;
+            player.week(week).tiebreaker = std::int16_t(guess);
         }
         pool.schedule = std::move(scoring.schedule);
         pool.players = std::make_unique<PlayerList>(std::move(scoring.players));
     }
     // Runs the command as the main window does once its week prompt said 3.
-    MondayWindow* command() {
+    MondayWindow* command(int week = 3) {
         FeatureRequest request;
         request.command = cmd::MondayPossibilities;
-        request.week = 3;
+        request.week = week;
         request.title = "Possible Winners";
         const ui::FeatureWindowContext context{nullptr, pool, port, printing, {}, {}};
         EXPECT_EQ(windows.open(context, request), FeatureResult::Done);
@@ -131,6 +136,45 @@ TEST_F(MondayWindowTest, PrintsTheSameEveryTime) {
     // Week 3's Monday game is SF at STL.
     EXPECT_EQ(printed[0][2],
               "IF SF WINS AND TIEBREAKER IS:           IF STL WINS AND TIEBREAKER IS:          ");
+}
+
+// Week 18 of an NFL pool: 16 games, the last (TEN at WAS) on the Sunday, 4 January 2026.
+// The window and its printout call it the last game, never the Monday game.
+TEST_F(MondayWindowTest, AnNflWeekEndingOnASundaySaysTheLastGame) {
+    useWeek(leagueNfl(), 18, 16, 20260104);
+    MondayWindow* window = command(18);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(
+        linesOf(*window, monday_ids::VisitorList),
+        (std::vector<std::string>{"Up to 38:", "     ANN wins", "39 and up:", "     CAL wins"}));
+    EXPECT_EQ(linesOf(*window, monday_ids::HomeList),
+              std::vector<std::string>{"Any number: BOB wins"});
+    std::vector<std::string> printed;
+    port.expectPrint([&printed](print::Printout& printout) {
+        print::RecordingDevice device;
+        print::preparePrintout(printout, device);
+        EXPECT_EQ(print::printPages(printout, device, {}), print::PrintError::None);
+        printed = device.textsOnPage(1);
+        return true;
+    });
+    window->runCommand(dialog_ids::MenuPrint);
+    ASSERT_GT(printed.size(), 2u);
+    EXPECT_EQ(printed.front(), "POSSIBILITIES FOR THE LAST GAME OF WEEK 18");
+    EXPECT_EQ(printed[2],
+              "IF TEN WINS AND TIEBREAKER IS:          IF WAS WINS AND TIEBREAKER IS:          ");
+    for (const std::string& line : printed)
+        EXPECT_EQ(line.find("MONDAY"), std::string::npos) << line;
+    QPointer<MondayWindow> closed = window;
+    window->close();
+    varno::testing::processEventsFor(10);
+    ASSERT_TRUE(closed.isNull());
+
+    pool.schedule.game(18, 0).setWinner(NoTeam);
+    pool.schedule.game(18, 5).setWinner(NoTeam);
+    port.expectBeep().expectMessage("Results are in for only 13 of 15 games for Week 18  (not\n"
+                                    "counting the last game), too few for meaningful projections.",
+                                    MessageIcon::Stop);
+    EXPECT_EQ(command(18), nullptr);
 }
 
 TEST_F(MondayWindowTest, EscapeAndExitClose) {

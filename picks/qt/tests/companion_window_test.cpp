@@ -12,6 +12,7 @@
 #include "core/tests/scratch_dir.h"
 #include "picks/companion_layout.h"
 #include "picks/tests/season_1995.h"
+#include "picks/tests/season_handed_out.h"
 #include "print/print_job.h"
 #include "print/recording_device.h"
 #include "testing/qt/dialog_driver.h"
@@ -46,8 +47,8 @@ protected:
             EXPECT_EQ(d.caption(), "VARNO PICKS");
             type(d, pick_dlg::PoolName, name);
             type(d, pick_dlg::Tiebreaker, tiebreaker);
-            for (int slot = 0; slot < 15; ++slot)
-                if (d.isShown(pick_dlg::homeButton(slot)))
+            for (int slot = 0; slot < MaxSlotsPerWeek; ++slot)
+                if (d.control(pick_dlg::homeButton(slot)) && d.isShown(pick_dlg::homeButton(slot)))
                     click(d, pick_dlg::homeButton(slot));
             click(d, pick_dlg::Ok);
         });
@@ -64,6 +65,7 @@ TEST_F(CompanionWindowTest, FiveStackedButtonsAndTheMenus) {
     EXPECT_EQ(window.caption(), "VARNO PICKS");
     EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(window.client()->size(), QSize(160, 200));
+    EXPECT_EQ(window.control(SeasonLineId), nullptr); // the built-in season: no line
     const char* captions[] = {"&New", "&Open", "Sa&ve", "&Review", "E&xit"};
     const bool enabled[] = {true, true, false, false, true};
     for (int row = 0; row < 5; ++row) {
@@ -139,6 +141,43 @@ TEST_F(CompanionWindowTest, NewPicksAreSavedReviewedPrintedAndAskedAboutOnExit) 
     // Saved: no question.
     click(window, command::Exit);
     EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(port.done());
+}
+
+// A season handed out: a line under the buttons names it, and a week of its 16 games goes through
+// the real dialogs into the NFL picks file, reviewed with its 16th game.
+TEST_F(CompanionWindowTest, AnNflSeasonHandedOutIsNamedAndItsSixteenGamesPicked) {
+    const CompanionSchedule nfl = CompanionSchedule::fromSchedule(varno::testing::season2025());
+    CompanionWindow nflWindow{nfl, port, folder.path().string()};
+    nflWindow.show();
+    EXPECT_EQ(nflWindow.caption(), "VARNO PICKS");
+    // The season it picks from, on a line under the five buttons.
+    EXPECT_EQ(nflWindow.text(SeasonLineId), "Season 2025");
+    EXPECT_EQ(nflWindow.control(SeasonLineId)->geometry(), QRect(0, 200, 160, 20));
+    EXPECT_EQ(nflWindow.client()->size(), QSize(160, 220));
+    port.expectText("Enter picks for what week (1-18)?", "18");
+    fillPicksDialog("ann", "44");
+    click(nflWindow, command::New);
+    port.expectMessage(companionBox("Picks saved as ANN__W18.vtd\r\nin folder " +
+                                        folder.path().string() + "\r\nThis is the file to hand in.",
+                                    MessageIcon::Information));
+    click(nflWindow, command::Save);
+    const PicksFileRead read = readPicksFile((folder.path() / "ANN__W18.vtd").string());
+    ASSERT_TRUE(read.record);
+    EXPECT_EQ(read.record->league, &leagueNfl());
+    EXPECT_EQ(fs::file_size(folder.path() / "ANN__W18.vtd"), 29u);
+    const CompanionWeek week18 = weekOf(nfl, 18);
+    ASSERT_EQ(week18.games, 16);
+    EXPECT_EQ(read.record->picks[15], week18.homes[15]);
+
+    whenModal([&week18](QWidget* modal) {
+        ui::Dialog& review = asDialog(modal);
+        EXPECT_EQ(review.text(rev_dlg::Headline), "ANN's picks (in CAPS) for Week 18:");
+        EXPECT_EQ(review.text(rev_dlg::homeText(16)), week18.homeTexts[15]);
+        click(review, rev_dlg::Ok);
+    });
+    click(nflWindow, command::Review);
+    click(nflWindow, command::Exit);
     EXPECT_TRUE(port.done());
 }
 

@@ -3,6 +3,7 @@
 // platform, over the real 1995 table.
 #include "picks/qt/pick_dialog.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -11,6 +12,7 @@
 #include "picks/companion_texts.h"
 #include "picks/qt/review_dialog.h"
 #include "picks/tests/season_1995.h"
+#include "picks/tests/season_handed_out.h"
 #include "testing/qt/dialog_driver.h"
 #include "testing/scripted_port.h"
 #include "ui/text_codec.h"
@@ -152,6 +154,59 @@ TEST_F(PickDialogTest, OpensOnThePicksInMemory) {
     EXPECT_EQ(picks->picks[9], week1.homes[9]);
 }
 
+// A week of 16 games of a season handed out: the 16th game has its row, its buttons take
+// the keyboard as every other game's (Tab into the group, Space, the arrows, Tab on to
+// OK), and OK's checks reach it. The 1995 dialog has no 16th row.
+TEST_F(PickDialogTest, TheSixteenthGameOfAnNflWeekTakesTheKeyboardAsTheOthers) {
+    EXPECT_EQ(open(1).control(visitorButton(15)), nullptr);
+
+    const CompanionSchedule nfl = CompanionSchedule::fromSchedule(varno::testing::season2025());
+    week_ = weekOf(nfl, 1);
+    ASSERT_EQ(week_.games, 16);
+    dialog_ = std::make_unique<PickDialog>(nullptr, port, week_, picks);
+    dialog_->start();
+    PickDialog& d = *dialog_;
+    QApplication::setActiveWindow(&d);
+    EXPECT_EQ(d.text(PickDialog::gameLabel(15)), "16.");
+    EXPECT_EQ(d.text(visitorButton(15)), week_.visitorTexts[15]);
+    EXPECT_EQ(d.text(homeButton(15)), week_.homeTexts[15]);
+    EXPECT_TRUE(d.isShown(homeButton(15)));
+    type(d, PoolName, "ann");
+    type(d, Tiebreaker, "44");
+    pickAllHomes(d, {16});
+
+    // OK with the 16th game open asks about it and sends the focus there.
+    port.expectBeep().expectMessage(companionBox("No winner picked for game 16. Pick it?",
+                                                 MessageIcon::Question,
+                                                 MessageButtons::YesNoCancel),
+                                    Answer::Yes);
+    click(d, Ok);
+    EXPECT_FALSE(d.finished());
+    EXPECT_EQ(d.focusedId(), visitorButton(15));
+
+    // From game 15's group Tab reaches game 16's; Space picks the visitor, an arrow moves
+    // the pick to the home team, and Tab goes on to OK.
+    d.focus(homeButton(14));
+    varno::testing::pressKey(d.control(homeButton(14)), Qt::Key_Tab);
+    EXPECT_EQ(d.focusedId(), visitorButton(15));
+    varno::testing::pressKey(d.control(visitorButton(15)), Qt::Key_Space);
+    EXPECT_TRUE(d.isChecked(visitorButton(15)));
+    varno::testing::pressKey(d.control(visitorButton(15)), Qt::Key_Right);
+    EXPECT_TRUE(d.isChecked(homeButton(15)));
+    EXPECT_FALSE(d.isChecked(visitorButton(15)));
+    EXPECT_TRUE(d.isChecked(homeButton(14))); // another game's pick stays
+    varno::testing::pressKey(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(d.focusedId(), Ok);
+    varno::testing::pressKey(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_TRUE(d.finished());
+    EXPECT_EQ(d.endId(), Ok);
+    ASSERT_TRUE(picks);
+    EXPECT_EQ(picks->league, &leagueNfl());
+    EXPECT_EQ(picks->picks[15], week_.homes[15]);
+    EXPECT_EQ(picks->picks[0], week_.homes[0]);
+    EXPECT_TRUE(port.done());
+}
+
 TEST(ReviewDialogTest, ShowsTheTextsAndEndsWithTheButtonPressed) {
     const CompanionSchedule schedule = varno::testing::companion1995();
     const CompanionWeek week = weekOf(schedule, 4);
@@ -176,6 +231,22 @@ TEST(ReviewDialogTest, ShowsTheTextsAndEndsWithTheButtonPressed) {
         ASSERT_TRUE(d.finished());
         EXPECT_EQ(d.endId(), button);
     }
+    EXPECT_EQ(ReviewDialog(nullptr, texts, week.games).control(rev_dlg::visitorText(16)), nullptr);
+}
+
+TEST(ReviewDialogTest, AnNflWeekShowsItsSixteenthGame) {
+    const CompanionSchedule nfl = CompanionSchedule::fromSchedule(varno::testing::season2025());
+    const CompanionWeek week = weekOf(nfl, 1);
+    PicksFileRecord record(leagueNfl());
+    record.poolName = "ANN";
+    record.picks[15] = week.visitors[15];
+    ReviewDialog d(nullptr, reviewTexts(record, week), week.games);
+    d.start();
+    EXPECT_EQ(d.text(ReviewDialog::gameLabel(16)), "16.");
+    EXPECT_EQ(d.text(rev_dlg::visitorText(16)), week.visitorTexts[15]);
+    EXPECT_EQ(d.text(rev_dlg::homeText(16)), leagueNfl().lowerTeamText(week.homes[15]));
+    click(d, rev_dlg::Ok);
+    EXPECT_TRUE(d.finished());
 }
 
 } // namespace

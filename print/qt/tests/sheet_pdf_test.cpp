@@ -134,6 +134,7 @@ TEST_F(SheetPdf, AnNflPoolsSheetsPrintEverySixteenthGameOnLetterAndA4) {
         sheets.fillWeek(week, 16, week < 5);
     // The last game's home team favoured by three and a half: TEN (32) at WAS (33).
     sheets.pool.schedule.game(5, 15).setSpread(103.5);
+    sheets.pool.schedule.game(5, 15).setKickoff({20251006, 2015}); // a Monday night
     sheets.addPlayers(20);
     // The consensus row prints the consensus record's picks, the last game's too.
     sheets.player("CONS").week(5).picks[15] = SheetPool::homeOf(15, leagueNfl());
