@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/colors.h"
+#include "core/league.h"
 
 namespace varno {
 
@@ -85,10 +86,11 @@ struct TextRequest {
     bool digitsOnly = false; // a number box: only the digits 0-9 can be typed
 };
 
-// "TEAMS_DLG": one selected flag per team (index = TeamId 1..30) in each group.
+// "TEAMS_DLG": one selected flag per team (index = TeamId, the teams of the league the
+// prompt was asked for) in each group.
 struct TeamsChoice {
-    std::array<bool, 31> team1{};
-    std::array<bool, 31> team2{};
+    std::array<bool, MaxTeamId + 1> team1{};
+    std::array<bool, MaxTeamId + 1> team2{};
 };
 
 class UserPort {
@@ -115,7 +117,8 @@ public:
     // The small modal dialogs shared by many commands. Nothing means Cancel.
     virtual std::optional<std::string> askWeek(const WeekRequest& request) = 0;
     virtual std::optional<std::string> askText(const TextRequest& request) = 0;
-    virtual std::optional<TeamsChoice> askTeams() = 0;
+    // Two teams of the league, one from each group.
+    virtual std::optional<TeamsChoice> askTeams(const League& league) = 0;
 
     // Shorthand for the common case: beep (when asked), then the box.
     Answer say(const std::string& text, MessageIcon icon,

@@ -87,9 +87,9 @@ std::string clipToSize(std::string_view text, int size) {
     return std::string(text.substr(0, static_cast<std::size_t>(size - 1)));
 }
 
-std::array<bool, 31> secondGroupEnabled(int firstGroupTeam) {
-    std::array<bool, 31> enabled{};
-    for (int t = 1; t <= 30; ++t)
+std::array<bool, MaxTeamId + 1> secondGroupEnabled(const League& league, int firstGroupTeam) {
+    std::array<bool, MaxTeamId + 1> enabled{};
+    for (const TeamId t : league.teams())
         enabled[static_cast<std::size_t>(t)] = t != firstGroupTeam;
     return enabled;
 }

@@ -48,7 +48,8 @@ int weekPrompt(UserPort& port, int promptNumber, std::int16_t& currentWeek,
 // The text prompt's result: at most size - 1 characters of the edit text.
 std::string clipToSize(std::string_view text, int size);
 
-// Which buttons of group 2 are enabled after team t of group 1 was clicked: all but t.
-std::array<bool, 31> secondGroupEnabled(int firstGroupTeam);
+// Which buttons of group 2 are enabled after team t of group 1 was clicked: every team of
+// the league but t.
+std::array<bool, MaxTeamId + 1> secondGroupEnabled(const League& league, int firstGroupTeam);
 
 } // namespace varno

@@ -22,7 +22,10 @@ struct InstallFile {
     bool compressedOnMedium;
 };
 
-inline constexpr std::array<InstallFile, 10> InstallFiles{{
+// NFLSCHED.DTW makes the folder a pool of the 1995 season, as it always did; NFL2025.DTW is
+// the 2025 NFL season as a schedule file of its own, for a pool of that season there (put
+// in NFLSCHED.DTW's place before the first start) and for handing the season to VARTIP.
+inline constexpr std::array<InstallFile, 11> InstallFiles{{
     {"VARNOW", InstallPlace::Target, "", false},
     {"VARNO30.HLP", InstallPlace::Target, "", true},
     {"NFLSCHED.DTW", InstallPlace::Target, "NFLSCHED.OLD", true},
@@ -31,6 +34,7 @@ inline constexpr std::array<InstallFile, 10> InstallFiles{{
     {"varno-install", InstallPlace::Target, "", false},
     {"README30.TXT", InstallPlace::Target, "", true},
     {"INSTALL.TXT", InstallPlace::Target, "", true},
+    {"NFL2025.DTW", InstallPlace::Target, "", true},
     {"VARNOW.INI", InstallPlace::Settings, "VARNOW.INI.OLD", false},
     {"varno.png", InstallPlace::Icons, "", false},
 }};

@@ -12,11 +12,11 @@
 namespace varno::shell::actions {
 namespace {
 
-// The lowest selected team of a group, NoTeam when none is.
-TeamId firstSelected(const std::array<bool, 31>& group) {
-    for (int t = FirstTeam; t <= LastTeam; ++t)
+// The lowest selected team of the league in a group, NoTeam when none is.
+TeamId firstSelected(const League& league, const std::array<bool, MaxTeamId + 1>& group) {
+    for (const TeamId t : league.teams())
         if (group[std::size_t(t)])
-            return TeamId(t);
+            return t;
     return NoTeam;
 }
 
@@ -48,11 +48,12 @@ bool scheduleHoldsWeek(CommandRun& run) {
 }
 
 bool commonOpponents(CommandRun& run) {
-    const auto choice = run.port.askTeams();
+    const League& league = run.program.pool().schedule.league();
+    const auto choice = run.port.askTeams(league);
     if (!choice)
         return false;
-    const TeamId first = firstSelected(choice->team1);
-    const TeamId second = firstSelected(choice->team2);
+    const TeamId first = firstSelected(league, choice->team1);
+    const TeamId second = firstSelected(league, choice->team2);
     if (first == NoTeam || second == NoTeam) {
         run.port.say(loadString(strings::InvalidTeam), MessageIcon::Stop, MessageButtons::Ok, true);
         return false;
@@ -65,8 +66,8 @@ bool commonOpponents(CommandRun& run) {
     request.command = cmd::CommonOpponents;
     request.firstTeam = first;
     request.secondTeam = second;
-    request.title = "Common Opponents of " + std::string(teamText(first)) + " and " +
-                    std::string(teamText(second));
+    request.title = "Common Opponents of " + std::string(league.teamText(first)) + " and " +
+                    std::string(league.teamText(second));
     return run.program.openWindow(request, run.port, run.host);
 }
 

@@ -32,7 +32,9 @@ public:
     std::optional<std::string> askText(const TextRequest& request) override {
         return inner_.askText(request);
     }
-    std::optional<TeamsChoice> askTeams() override { return inner_.askTeams(); }
+    std::optional<TeamsChoice> askTeams(const League& league) override {
+        return inner_.askTeams(league);
+    }
 
 private:
     UserPort& inner_;

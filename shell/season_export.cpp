@@ -26,15 +26,13 @@ FileDialog exportSeasonFileDialog(const Pool& pool) {
     dialog.kind = FileDialog::Kind::Save;
     dialog.filters = seasonFileFilters();
     dialog.defaultExtension = "csv";
-    // The year as the settings spell it, without what a file name should not hold; a
-    // pool whose schedule keeps its season's year names the file by that.
+    // The pool's year as the status bar shows it (the season's, or as the settings spell
+    // it in a 1995 pool), without what a file name should not hold.
     std::string year;
-    for (const char c : pool.config.year) {
+    for (const char c : poolYearText(pool)) {
         if (std::isalnum(static_cast<unsigned char>(c)))
             year += c;
     }
-    if (pool.schedule.league().files.seasonAndKickoffs)
-        year = std::to_string(pool.schedule.season());
     dialog.initialName = "SEASON" + year + ".CSV";
     dialog.pathMustExist = true;
     dialog.confirmOverwrite = true;

@@ -154,6 +154,16 @@ ScriptedPort& ScriptedPort::expectTeams(std::optional<TeamsChoice> reply) {
     return *this;
 }
 
+ScriptedPort& ScriptedPort::expectTeams(
+    std::function<std::optional<TeamsChoice>(const League&)> handler) {
+    Step s;
+    s.kind = Kind::Teams;
+    s.name = "teams";
+    s.teamsHandler = std::move(handler);
+    script_.push_back(std::move(s));
+    return *this;
+}
+
 std::optional<ScriptedPort::Step> ScriptedPort::next(Kind kind, const std::string& what) {
     log_.push_back(what);
     if (script_.empty()) {
@@ -244,9 +254,12 @@ std::optional<std::string> ScriptedPort::askText(const TextRequest& request) {
     return step->path;
 }
 
-std::optional<TeamsChoice> ScriptedPort::askTeams() {
-    auto step = next(Kind::Teams, "teams");
-    return step ? step->teams : std::nullopt;
+std::optional<TeamsChoice> ScriptedPort::askTeams(const League& league) {
+    teamsLeagues_.push_back(&league);
+    auto step = next(Kind::Teams, "teams " + std::string(league.name));
+    if (!step)
+        return std::nullopt;
+    return step->teamsHandler ? step->teamsHandler(league) : step->teams;
 }
 
 } // namespace varno::testing

@@ -38,6 +38,11 @@ public:
     ScriptedPort& expectWeek(const std::string& prompt, std::optional<std::string> reply);
     ScriptedPort& expectText(const std::string& prompt, std::optional<std::string> reply);
     ScriptedPort& expectTeams(std::optional<TeamsChoice> reply);
+    // The handler answers for the league asked (e.g. by running the real prompt).
+    ScriptedPort& expectTeams(
+        std::function<std::optional<TeamsChoice>(const League&)> handler);
+    // The league of each two-team prompt asked, in order.
+    const std::vector<const League*>& teamsLeagues() const { return teamsLeagues_; }
     const std::vector<WeekRequest>& weekRequests() const { return weekRequests_; }
     const std::vector<TextRequest>& textRequests() const { return textRequests_; }
 
@@ -60,7 +65,7 @@ public:
     bool print(print::Printout& printout) override;
     std::optional<std::string> askWeek(const WeekRequest& request) override;
     std::optional<std::string> askText(const TextRequest& request) override;
-    std::optional<TeamsChoice> askTeams() override;
+    std::optional<TeamsChoice> askTeams(const League& league) override;
 
 private:
     enum class Kind { Beep, Message, Choice, File, Color, Help, CloseHelp, Print, Week, Text, Teams };
@@ -77,6 +82,7 @@ private:
         bool found = true;
         std::function<bool(print::Printout&)> printer;
         std::optional<TeamsChoice> teams;
+        std::function<std::optional<TeamsChoice>(const League&)> teamsHandler;
     };
     // The next step when it is of this kind; otherwise records a test failure.
     std::optional<Step> next(Kind kind, const std::string& what);
@@ -88,6 +94,7 @@ private:
     std::vector<ChoiceDialog> choices_;
     std::vector<WeekRequest> weekRequests_;
     std::vector<TextRequest> textRequests_;
+    std::vector<const League*> teamsLeagues_;
 };
 
 std::string describe(const Message& message);

@@ -18,7 +18,7 @@ public:
     bool print(print::Printout&) override { return false; }
     std::optional<std::string> askWeek(const WeekRequest&) override { return std::nullopt; }
     std::optional<std::string> askText(const TextRequest&) override { return std::nullopt; }
-    std::optional<TeamsChoice> askTeams() override { return std::nullopt; }
+    std::optional<TeamsChoice> askTeams(const League&) override { return std::nullopt; }
 };
 
 } // namespace varno::testing

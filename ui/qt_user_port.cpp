@@ -146,8 +146,8 @@ std::optional<std::string> QtUserPort::askText(const TextRequest& request) {
     return dialog.result();
 }
 
-std::optional<TeamsChoice> QtUserPort::askTeams() {
-    TeamsDialog dialog(colors_, owner());
+std::optional<TeamsChoice> QtUserPort::askTeams(const League& league) {
+    TeamsDialog dialog(league, colors_, owner());
     if (dialog.run() != 1)
         return std::nullopt;
     return dialog.result();

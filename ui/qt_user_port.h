@@ -52,7 +52,7 @@ public:
     bool print(print::Printout& printout) override;
     std::optional<std::string> askWeek(const WeekRequest& request) override;
     std::optional<std::string> askText(const TextRequest& request) override;
-    std::optional<TeamsChoice> askTeams() override;
+    std::optional<TeamsChoice> askTeams(const League& league) override;
 
     // What a box or dialog opens over: the modal dialog or the window the user is
     // working in, else the parent. A box over the main window while a side window's

@@ -13,26 +13,27 @@ using namespace teams_dialog;
 
 namespace {
 constexpr int ButtonWidth = 38, ButtonHeight = 12, Margin = 8;
-constexpr int Rows = (TeamCount + TeamsPerRow - 1) / TeamsPerRow;
-constexpr int GroupHeight = 14 + Rows * ButtonHeight;
 } // namespace
 
-TeamsDialog::TeamsDialog(const ProgramColors& colors, QWidget* parent)
-    : Dialog(parent, TeamsDialogCaption) {
+TeamsDialog::TeamsDialog(const League& league, const ProgramColors& colors, QWidget* parent)
+    : Dialog(parent, TeamsDialogCaption), league_(league) {
+    const int rows = (league.teamCount() + TeamsPerRow - 1) / TeamsPerRow;
+    const int groupHeight = 14 + rows * ButtonHeight;
     const int groupWidth = TeamsPerRow * ButtonWidth + 8;
     for (int g = 0; g < 2; ++g) {
         const int base = g == 0 ? Group1 : Group2;
-        const int top = Margin + g * (GroupHeight + 6);
+        const int top = Margin + g * (groupHeight + 6);
         addGroup(base, g == 0 ? "TEAM 1" : "TEAM 2");
-        place(base, Margin, top, groupWidth, GroupHeight);
-        for (int t = FirstTeam; t <= LastTeam; ++t) {
-            addRadio(base + t, teamText(static_cast<TeamId>(t)), base);
-            const int i = t - 1;
+        place(base, Margin, top, groupWidth, groupHeight);
+        int i = 0; // the button's place, in team number order
+        for (const TeamId t : league.teams()) {
+            addRadio(base + t, league.teamText(t), base);
             place(base + t, Margin + 4 + (i % TeamsPerRow) * ButtonWidth,
                   top + 11 + (i / TeamsPerRow) * ButtonHeight, ButtonWidth - 2, ButtonHeight - 1);
+            ++i;
         }
     }
-    const int buttonsTop = Margin + 2 * GroupHeight + 12;
+    const int buttonsTop = Margin + 2 * groupHeight + 12;
     addButton(1, "&OK", true);
     addButton(2, "&Cancel");
     place(1, Margin + groupWidth / 2 - 50, buttonsTop, 44, 14);
@@ -46,15 +47,16 @@ void TeamsDialog::setupDialog() {
 }
 
 void TeamsDialog::notify(int id, Notify code) {
-    if (code != Notify::Clicked || id <= Group1 || id > Group1 + LastTeam)
+    if (code != Notify::Clicked || id <= Group1 || id >= Group2 ||
+        !league_.isTeam(TeamId(id - Group1)))
         return;
-    const auto enabled = secondGroupEnabled(id - Group1);
-    for (int t = FirstTeam; t <= LastTeam; ++t)
+    const auto enabled = secondGroupEnabled(league_, id - Group1);
+    for (const TeamId t : league_.teams())
         enable(Group2 + t, enabled[static_cast<std::size_t>(t)]);
 }
 
 bool TeamsDialog::canClose() {
-    for (int t = FirstTeam; t <= LastTeam; ++t) {
+    for (const TeamId t : league_.teams()) {
         result_.team1[static_cast<std::size_t>(t)] = isChecked(Group1 + t);
         result_.team2[static_cast<std::size_t>(t)] = isChecked(Group2 + t);
     }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// "TEAMS_DLG": two groups of 30 team radio buttons; a team chosen in the first group
-// cannot be chosen in the second.
+// "TEAMS_DLG": two groups of one radio button per team of the pool's league (30 in 1995,
+// the NFL's 32; never TIE); a team chosen in the first group cannot be chosen in the
+// second.
 #include "core/colors.h"
 #include "core/user_port.h"
 #include "ui/dialog.h"
@@ -10,7 +11,9 @@ namespace varno {
 
 inline constexpr const char* TeamsDialogCaption = "COMMON OPPONENTS - Select Teams";
 
-// Group boxes, and button = group + TeamId.
+// Group boxes, and button = group + TeamId: 101..130 and 201..230 in 1995; in the NFL
+// 101..130, 132, 133 and 201..230, 232, 233 (31 is TIE's number, no button).
+// The buttons run in team number order, TeamsPerRow to a row.
 namespace teams_dialog {
 inline constexpr int Group1 = 100;
 inline constexpr int Group2 = 200;
@@ -24,7 +27,7 @@ namespace varno::ui {
 class TeamsDialog : public Dialog {
     Q_OBJECT
 public:
-    explicit TeamsDialog(const ProgramColors& colors, QWidget* parent = nullptr);
+    TeamsDialog(const League& league, const ProgramColors& colors, QWidget* parent = nullptr);
 
     // Every button's selected state, read on OK.
     const TeamsChoice& result() const { return result_; }
@@ -35,6 +38,7 @@ protected:
     bool canClose() override;
 
 private:
+    const League& league_;
     TeamsChoice result_;
 };
 

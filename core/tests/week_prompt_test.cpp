@@ -110,10 +110,25 @@ TEST(TextPrompt, ResultKeepsAtMostSizeMinusOneCharacters) {
     EXPECT_EQ(clipToSize("12", 0), "");
 }
 
+// Every team of the league but the one clicked; no button for a number that is no team
+// (TIE's 31, and 32 and 33 in 1995) is ever enabled.
 TEST(TeamsPrompt, FirstGroupTeamDisablesOnlyItsTwin) {
-    auto enabled = secondGroupEnabled(18);
-    for (int t = 1; t <= 30; ++t)
-        EXPECT_EQ(enabled[static_cast<std::size_t>(t)], t != 18) << t;
+    struct Case {
+        const League* league;
+        int clicked;
+    };
+    for (const Case c : {Case{&league1995(), 18}, Case{&leagueNfl(), 18}, Case{&leagueNfl(), 33},
+                         Case{&leagueNfl(), 32}}) {
+        SCOPED_TRACE(std::string(c.league->name) + " " + std::to_string(c.clicked));
+        const auto enabled = secondGroupEnabled(*c.league, c.clicked);
+        int count = 0;
+        for (int t = 0; t <= MaxTeamId; ++t) {
+            EXPECT_EQ(enabled[std::size_t(t)], c.league->isTeam(TeamId(t)) && t != c.clicked)
+                << t;
+            count += enabled[std::size_t(t)];
+        }
+        EXPECT_EQ(count, c.league->teamCount() - 1);
+    }
 }
 
 } // namespace

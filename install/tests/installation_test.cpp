@@ -145,14 +145,16 @@ TEST_F(InstallationTest, ExistingDestinationIsFilledAtOnce) {
     EXPECT_TRUE((fs::status(target("VARNOW")).permissions() & fs::perms::owner_exec) !=
                 fs::perms::none);
     // Nothing but the files: no temporary left beside them.
-    EXPECT_EQ(std::distance(fs::directory_iterator(home_ / "VARNOW"), fs::directory_iterator()), 8);
+    EXPECT_EQ(std::distance(fs::directory_iterator(home_ / "VARNOW"), fs::directory_iterator()), 9);
     // The steps in order, each announced.
-    ASSERT_EQ(hands_.statuses.size(), 12u);
+    ASSERT_EQ(hands_.statuses.size(), 13u);
     EXPECT_EQ(hands_.statuses[0],
               copyingStatus((medium_ / "VARNOW").string(), (home_ / "VARNOW/VARNOW").string()));
-    EXPECT_EQ(hands_.statuses[8], copyingStatus((medium_ / "VARNOW.INI").string(),
+    EXPECT_EQ(hands_.statuses[8], copyingStatus((medium_ / "NFL2025.DTW").string(),
+                                                (home_ / "VARNOW/NFL2025.DTW").string()));
+    EXPECT_EQ(hands_.statuses[9], copyingStatus((medium_ / "VARNOW.INI").string(),
                                                 places_.settingsDir + "/VARNOW.INI"));
-    EXPECT_EQ(hands_.statuses[9],
+    EXPECT_EQ(hands_.statuses[10],
               copyingStatus((medium_ / "varno.png").string(), places_.iconDir + "/varno.png"));
     // Both menu entries start their program in the destination.
     const std::string entry =
@@ -218,7 +220,7 @@ TEST_F(InstallationTest, MissingSourceIsReportedAndTheOthersCopied) {
     EXPECT_EQ(readFile(target("INSTALL.TXT")), "the old one");
     EXPECT_EQ(readFile(target("README30.TXT")), contentOf("README30.TXT"));
     EXPECT_EQ(readFile(fs::path(places_.settingsDir) / "VARNOW.INI"), contentOf("VARNOW.INI"));
-    EXPECT_EQ(std::distance(fs::directory_iterator(home_ / "VARNOW"), fs::directory_iterator()), 7);
+    EXPECT_EQ(std::distance(fs::directory_iterator(home_ / "VARNOW"), fs::directory_iterator()), 8);
 
     // The flag holds for the run: a second, clean installation still reports the failure.
     writeFile(medium_ / "VARTIP.HLP", contentOf("VARTIP.HLP"));
@@ -237,7 +239,7 @@ TEST_F(InstallationTest, IconThereIsLeftAloneAndOlderEntriesAreReplaced) {
     installation().run(hands_);
     EXPECT_EQ(hands_.boxes(), std::vector<std::string>{successReport()});
     EXPECT_EQ(readFile(fs::path(places_.iconDir) / "varno.png"), "someone's icon");
-    EXPECT_EQ(hands_.statuses.size(), 11u); // no copy of the icon announced
+    EXPECT_EQ(hands_.statuses.size(), 12u); // no copy of the icon announced
     EXPECT_TRUE(readFile(fs::path(places_.applicationsDir) / "invalid.varno.varnow.desktop")
                     .starts_with("[Desktop Entry]\n"));
     EXPECT_EQ(readFile(fs::path(places_.applicationsDir) / "other.desktop"), "another program");

@@ -249,7 +249,7 @@ TEST_F(Commands, MondayPossibilitiesRefusesAWeekWithItsResult) {
 TEST_F(Commands, PickSheetRefusesAWeekTheScheduleDoesNotHoldWhole) {
     MainProgram& p = start({"BOB"});
     Collection& games = p.pool().schedule.games();
-    while (games.count() > 16 * SlotsPerWeek + 14)
+    while (games.count() > std::size_t(16 * p.pool().schedule.league().slotsPerWeek + 14))
         games.takeAt(games.count() - 1);
     struct Case {
         int week;
@@ -274,39 +274,87 @@ TEST_F(Commands, PickSheetRefusesAWeekTheScheduleDoesNotHoldWhole) {
     }
 }
 
-TEST_F(Commands, CommonOpponentsTakesTheFirstTeamOfEachGroup) {
-    MainProgram& p = start({"BOB"});
-    const TeamId ne = TeamIdFromText("NE"), buf = TeamIdFromText("BUF");
+// The two-team prompt is the pool's league's: its teams count, in its texts; a number
+// that is no team of it (the NFL's TIE, 31) is no choice.
+TEST_F(Commands, CommonOpponentsTakesTheFirstTeamOfEachGroupOfThePoolsLeague) {
     struct Case {
-        std::vector<TeamId> first, second;
-        const char* refusal; // nullptr: the window opens
+        const char* pair;
+        std::vector<std::string_view> first, second;
+        const char* refusal; // nullptr: the window opens with the lowest team of each group
+        const char* title;
+        std::string_view chosenFirst, chosenSecond;
     };
-    const Case cases[] = {
-        {{}, {buf}, "Invalid team name."},
-        {{ne}, {}, "Invalid team name."},
-        {{ne}, {ne}, "Teams cannot be the same!"},
-        {{ne, TeamIdFromText("NYJ")}, {TeamIdFromText("WAS"), buf}, nullptr},
+    struct LeagueCases {
+        const League* league;
+        std::vector<Case> cases;
+        std::vector<TeamId> notTeams; // selected alone in group 1: refused as no team
     };
-    for (const Case& c : cases) {
-        host.requests.clear();
-        TeamsChoice choice;
-        for (TeamId t : c.first)
+    const LeagueCases leagues[] = {
+        {&league1995(),
+         {{"none first", {}, {"BUF"}, "Invalid team name.", nullptr, {}, {}},
+          {"none second", {"NE"}, {}, "Invalid team name.", nullptr, {}, {}},
+          {"same", {"NE"}, {"NE"}, "Teams cannot be the same!", nullptr, {}, {}},
+          {"lowest of each", {"NE", "NYJ"}, {"WAS", "BUF"}, nullptr,
+           "Common Opponents of NE and BUF", "NE", "BUF"}},
+         {TieTeam, 32, 33}},
+        {&leagueNfl(),
+         {{"none first", {}, {"BUF"}, "Invalid team name.", nullptr, {}, {}},
+          {"same", {"WAS"}, {"WAS"}, "Teams cannot be the same!", nullptr, {}, {}},
+          {"lowest of each", {"NE", "NYJ"}, {"WAS", "BUF"}, nullptr,
+           "Common Opponents of NE and BUF", "NE", "BUF"},
+          {"above TIE's number", {"WAS"}, {"TEN"}, nullptr, "Common Opponents of WAS and TEN",
+           "WAS", "TEN"},
+          {"HOU and LV", {"HOU"}, {"LV"}, nullptr, "Common Opponents of HOU and LV", "HOU",
+           "LV"}},
+         {TieTeam}},
+    };
+    for (const LeagueCases& l : leagues) {
+        SCOPED_TRACE(l.league->name);
+        PoolFolder pool;
+        ScriptedPort asked;
+        pool.writePlayers({"BOB"}, *l.league);
+        pool.writeSchedule({}, *l.league);
+        MainProgram p(pool.settingsPath());
+        ASSERT_TRUE(p.startUp(asked));
+        ASSERT_EQ(&p.pool().schedule.league(), l.league);
+        const auto id = [&](std::string_view text) { return l.league->teamIdExact(text); };
+        for (const TeamId t : l.notTeams) {
+            TeamsChoice choice;
             choice.team1[t] = true;
-        for (TeamId t : c.second)
-            choice.team2[t] = true;
-        port.expectTeams(choice);
-        if (c.refusal)
-            port.expectBeep().expectMessage(c.refusal, MessageIcon::Stop);
-        p.dispatch(cmd::CommonOpponents, port, host);
-        ASSERT_EQ(host.requests.size(), c.refusal ? 0u : 1u);
+            choice.team2[id("BUF")] = true;
+            host.requests.clear();
+            asked.expectTeams(choice).expectBeep().expectMessage("Invalid team name.",
+                                                                 MessageIcon::Stop);
+            p.dispatch(cmd::CommonOpponents, asked, host);
+            EXPECT_TRUE(host.requests.empty()) << int(t);
+        }
+        for (const Case& c : l.cases) {
+            SCOPED_TRACE(c.pair);
+            host.requests.clear();
+            TeamsChoice choice;
+            for (const std::string_view t : c.first)
+                choice.team1[id(t)] = true;
+            for (const std::string_view t : c.second)
+                choice.team2[id(t)] = true;
+            asked.expectTeams(choice);
+            if (c.refusal)
+                asked.expectBeep().expectMessage(c.refusal, MessageIcon::Stop);
+            p.dispatch(cmd::CommonOpponents, asked, host);
+            ASSERT_EQ(host.requests.size(), c.refusal ? 0u : 1u);
+            if (c.refusal)
+                continue;
+            EXPECT_EQ(host.requests[0].title, c.title);
+            EXPECT_EQ(host.requests[0].firstTeam, id(c.chosenFirst));
+            EXPECT_EQ(host.requests[0].secondTeam, id(c.chosenSecond));
+        }
+        asked.expectTeams(std::nullopt);
+        host.requests.clear();
+        p.dispatch(cmd::CommonOpponents, asked, host);
+        EXPECT_TRUE(host.requests.empty());
+        EXPECT_TRUE(asked.done());
+        for (const League* askedFor : asked.teamsLeagues())
+            EXPECT_EQ(askedFor, l.league);
     }
-    EXPECT_EQ(host.requests[0].title, "Common Opponents of NE and BUF");
-    EXPECT_EQ(host.requests[0].firstTeam, ne);
-    EXPECT_EQ(host.requests[0].secondTeam, buf);
-    port.expectTeams(std::nullopt);
-    host.requests.clear();
-    p.dispatch(cmd::CommonOpponents, port, host);
-    EXPECT_TRUE(host.requests.empty());
 }
 
 TEST_F(Commands, ResetClearsEveryActiveRecordOnYesOnly) {

@@ -111,7 +111,8 @@ TEST_F(NewPoolStart, CancelWritesNothing) {
 }
 
 // 1995 is the schedule file the program always shipped, byte for byte, with its year in
-// a new settings file as before; 2025 is the NFL season with weeks 1-18 and a players
+// a new settings file as before; 2025 is the NFL season with weeks 1-18 (the bytes of the
+// medium's NFL2025.DTW) and a players
 // file of the NFL league; the status bar shows each one's year and the week prompt offers
 // the league's weeks. The command line's season does the same without the question.
 TEST_F(NewPoolStart, EachShippedSeasonMakesThePoolOfItsLeague) {
@@ -145,6 +146,8 @@ TEST_F(NewPoolStart, EachShippedSeasonMakesThePoolOfItsLeague) {
             EXPECT_EQ(fileText("NFLSCHED.DTW"), fileText(VARNO_SHIPPED_SEASON_1995));
             EXPECT_EQ(fileText(settingsPath()), "[year]\r\nyear=1995\r\n");
         } else {
+            // The schedule file the installer's medium carries as NFL2025.DTW.
+            EXPECT_EQ(fileText("NFLSCHED.DTW"), fileText(VARNO_SHIPPED_SCHEDULE_2025));
             const PoolSchedule& schedule = p.pool().schedule;
             EXPECT_EQ(schedule.season(), 2025);
             for (int week = 1; week <= 18; ++week)

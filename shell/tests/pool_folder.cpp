@@ -25,14 +25,15 @@ PoolFolder::~PoolFolder() {
     std::filesystem::remove_all(dir_, ignored);
 }
 
-void PoolFolder::writePlayers(const std::vector<std::string>& poolNames) {
+void PoolFolder::writePlayers(const std::vector<std::string>& poolNames, const League& league) {
     Pool pool;
+    pool.schedule = PoolSchedule(league);
     pool.players = std::make_unique<PlayerList>();
-    auto consensus = std::make_unique<PlayerRecord>(ConsensusPoolName, true);
+    auto consensus = std::make_unique<PlayerRecord>(ConsensusPoolName, true, league);
     consensus->setIdentity(ConsensusFullName, "", "", "");
     pool.players->insert(std::move(consensus));
     for (const auto& name : poolNames) {
-        auto player = std::make_unique<PlayerRecord>(name, true);
+        auto player = std::make_unique<PlayerRecord>(name, true, league);
         player->week(1).picks[0] = 5;
         player->week(1).tiebreaker = 41;
         player->week(1).correct = 1;
@@ -50,8 +51,8 @@ void decideLastGame(PoolSchedule& schedule, int week) {
     last->setLosePoints(17);
 }
 
-void PoolFolder::writeSchedule(const std::vector<int>& completeWeeks) {
-    PoolSchedule schedule;
+void PoolFolder::writeSchedule(const std::vector<int>& completeWeeks, const League& league) {
+    PoolSchedule schedule(league);
     for (int week : completeWeeks)
         decideLastGame(schedule, week);
     ASSERT_TRUE(SaveScheduleFile(schedule, ScheduleFileName));

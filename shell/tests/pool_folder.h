@@ -23,9 +23,11 @@ public:
 
     // PLAYERS.DTW with the consensus player and the given pool names; every player has
     // a pick and a tiebreaker in week 1.
-    void writePlayers(const std::vector<std::string>& poolNames);
+    void writePlayers(const std::vector<std::string>& poolNames,
+                      const League& league = league1995());
     // NFLSCHED.DTW: a new schedule, with the last game of each listed week decided.
-    void writeSchedule(const std::vector<int>& completeWeeks = {});
+    void writeSchedule(const std::vector<int>& completeWeeks = {},
+                       const League& league = league1995());
     void writeFile(const std::string& name, const std::string& bytes);
     std::uintmax_t fileSize(const std::string& name) const;
     bool exists(const std::string& name) const;

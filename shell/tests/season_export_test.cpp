@@ -80,6 +80,33 @@ TEST_F(SeasonExport, TheFileDialogOffersASeasonFileOfTheYear) {
     EXPECT_TRUE(fs::is_empty(folder.path()));
 }
 
+// The name offered is the pool's year as the status bar shows it: a 1995 pool's settings
+// text (what a file name should not hold left out), an NFL pool's season whatever the
+// settings say.
+TEST_F(SeasonExport, TheNameOfferedIsThePoolsYear) {
+    struct Case {
+        const League* league;
+        int season;
+        const char* settingsYear;
+        const char* name;
+    };
+    const Case cases[] = {
+        {&league1995(), 1995, "1995", "SEASON1995.CSV"},
+        {&league1995(), 1995, "199X", "SEASON199X.CSV"},
+        {&league1995(), 1995, "19/96", "SEASON1996.CSV"},
+        {&leagueNfl(), 2024, "1995", "SEASON2024.CSV"},
+        {&leagueNfl(), 2025, "", "SEASON2025.CSV"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Pool asked;
+        asked.schedule = PoolSchedule(*c.league);
+        asked.schedule.setSeason(c.season);
+        asked.config.year = c.settingsYear;
+        EXPECT_EQ(exportSeasonFileDialog(asked).initialName, c.name);
+    }
+}
+
 // Whatever the file dialog let through, the schedule and players files keep their bytes.
 TEST_F(SeasonExport, ThePoolsOwnFilesAreRefused) {
     folder.writeFile("PLAYERS.DTW", "players");

@@ -143,7 +143,7 @@ TEST(TextDialogTest, EditIsUpperCaseAndLimitedToSizeMinusOne) {
 }
 
 TEST(TeamsDialogTest, FirstGroupChoiceDisablesTheSameTeamInTheSecond) {
-    TeamsDialog d(ProgramColors{});
+    TeamsDialog d(league1995(), ProgramColors{});
     d.start();
     QApplication::setActiveWindow(&d);
     EXPECT_EQ(d.caption(), "COMMON OPPONENTS - Select Teams");
@@ -183,6 +183,51 @@ TEST(TeamsDialogTest, FirstGroupChoiceDisablesTheSameTeamInTheSecond) {
     }
 }
 
+// The NFL's 32 teams in number order, seven to a row as in 1995 (the same five rows, so
+// the same size); TIE's number 31 has no button, TEN and WAS (32, 33) close the last row.
+TEST(TeamsDialogTest, AnNflPoolsPromptOffersTheLeaguesThirtyTwoTeams) {
+    TeamsDialog nfl(leagueNfl(), ProgramColors{});
+    nfl.start();
+    QApplication::setActiveWindow(&nfl);
+    for (const int group : {100, 200}) {
+        int buttons = 0;
+        for (int t = 1; t <= MaxTeamId; ++t) {
+            SCOPED_TRACE(group + t);
+            const bool team = leagueNfl().isTeam(TeamId(t));
+            ASSERT_EQ(nfl.control(group + t) != nullptr, team);
+            if (!team)
+                continue;
+            ++buttons;
+            EXPECT_EQ(nfl.text(group + t), leagueNfl().teamText(TeamId(t)));
+        }
+        EXPECT_EQ(buttons, 32);
+    }
+    EXPECT_EQ(nfl.text(101), "ARI");
+    EXPECT_EQ(nfl.text(130), "TB");
+    EXPECT_EQ(nfl.text(132), "TEN");
+    EXPECT_EQ(nfl.text(233), "WAS");
+    // TB is the 30th button (row 5, second place), TEN the 31st, WAS the 32nd.
+    EXPECT_EQ(nfl.control(130)->y(), nfl.control(133)->y());
+    EXPECT_EQ(nfl.control(130)->x(), nfl.control(102)->x());
+    EXPECT_EQ(nfl.control(132)->x(), nfl.control(103)->x());
+    EXPECT_EQ(nfl.control(133)->x(), nfl.control(104)->x());
+    EXPECT_GT(nfl.control(133)->y(), nfl.control(122)->y());
+    TeamsDialog old(league1995(), ProgramColors{});
+    old.start();
+    EXPECT_EQ(nfl.size(), old.size());
+
+    click(nfl, 133); // WAS in group 1
+    EXPECT_FALSE(nfl.isEnabled(233));
+    EXPECT_TRUE(nfl.isEnabled(232));
+    click(nfl, 232); // TEN in group 2
+    click(nfl, 1);
+    EXPECT_EQ(nfl.endId(), 1);
+    for (int t = 0; t <= MaxTeamId; ++t) {
+        EXPECT_EQ(nfl.result().team1[std::size_t(t)], t == 33) << t;
+        EXPECT_EQ(nfl.result().team2[std::size_t(t)], t == 32) << t;
+    }
+}
+
 // The port runs the real dialogs modally; the test drives them from inside exec().
 TEST(QtPortPrompts, WeekPromptThroughTheQtPort) {
     QtUserPort port;
@@ -218,7 +263,21 @@ TEST(QtPortPrompts, TextAndTeamsThroughTheQtPort) {
         ASSERT_NE(d, nullptr);
         click(*d, 2);
     });
-    EXPECT_FALSE(port.askTeams().has_value());
+    EXPECT_FALSE(port.askTeams(league1995()).has_value());
+
+    // The league asked for is the league shown.
+    varno::testing::whenModal([](QWidget* modal) {
+        auto* d = dynamic_cast<TeamsDialog*>(modal);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->text(132), "TEN");
+        click(*d, 132);
+        click(*d, 201);
+        click(*d, 1);
+    });
+    const auto chosen = port.askTeams(leagueNfl());
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_TRUE(chosen->team1[32]);
+    EXPECT_TRUE(chosen->team2[1]);
 }
 
 } // namespace

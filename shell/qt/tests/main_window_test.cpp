@@ -20,6 +20,7 @@
 #include "testing/scripted_port.h"
 #include "ui/dialog.h"
 #include "ui/print_service.h"
+#include "ui/teams_dialog.h"
 
 namespace varno::shell {
 namespace {
@@ -217,6 +218,43 @@ TEST_F(MainWindowTest, ScheduleMaintenanceRunsItsDialogAndRefreshesTheWeek) {
     window->sendCommand(cmd::Schedule);
     EXPECT_TRUE(shown);
     EXPECT_EQ(window->statusBar()->model().text(0), "1995 NFL Week 9");
+}
+
+// Common Opponents of an NFL pool: the real two-team prompt, answered through the port,
+// offers the league's teams; TEN and WAS (numbers 32 and 33, above TIE's) open the window
+// in the league's texts.
+TEST(MainWindowNflPool, CommonOpponentsAsksForTheLeaguesTeams) {
+    PoolFolder folder;
+    folder.writePlayers({"BOB"}, leagueNfl());
+    folder.writeSchedule({}, leagueNfl());
+    MainProgram program(folder.settingsPath());
+    ScriptedPort port;
+    ui::ScreenMetrics screen;
+    screen.screenWidth = 1024;
+    screen.screenHeight = 768;
+    MainWindow window(program, port, screen);
+    ASSERT_TRUE(window.setUp());
+    window.show();
+    const TeamId ten = leagueNfl().teamIdExact("TEN"), was = leagueNfl().teamIdExact("WAS");
+    port.expectTeams([&](const League& league) -> std::optional<TeamsChoice> {
+        EXPECT_EQ(&league, &leagueNfl());
+        ui::TeamsDialog prompt(league, program.config().colors, &window);
+        prompt.start();
+        EXPECT_EQ(prompt.text(teams_dialog::Group1 + ten), "TEN");
+        testing::click(prompt, teams_dialog::Group1 + ten);
+        testing::click(prompt, teams_dialog::Group2 + was);
+        testing::click(prompt, 1);
+        return prompt.result();
+    });
+    window.sendCommand(cmd::CommonOpponents);
+    EXPECT_TRUE(port.done());
+    QWidget* common = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowTitle() == "Common Opponents of TEN and WAS")
+            common = w;
+    ASSERT_NE(common, nullptr);
+    common->close();
+    window.shutDown();
 }
 
 // The sheets' dialogs open for the chosen week, the pick sheet's with the due date of the

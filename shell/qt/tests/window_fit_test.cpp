@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Every window and dialog of VARNOW and VARTIP fits a small screen whole, frame and title bar
-// included: 1024 x 768 at scale 1.5 (683 x 512 logical pixels) and 800 x 600 at 1.0.
+// included: 1024 x 768 at scale 1.5 (683 x 512 logical pixels) and 800 x 600 at 1.0. The
+// pool's windows are shown for a pool of each league (1995's 30 teams, 17 weeks and 15
+// games; the NFL's 32 teams, 18 weeks and 16 games).
 // CTest runs this program once on each of those screens (shell/qt/CMakeLists.txt); on a
 // screen larger than both it has nothing to prove and skips.
 #include <gtest/gtest.h>
@@ -18,6 +20,7 @@
 #include <string>
 
 #include "core/players_load.h"
+#include "core/schedule_csv.h"
 #include "core/week_prompt.h"
 #include "entry/auto_read.h"
 #include "entry/qt/all_picks_window.h"
@@ -47,6 +50,7 @@
 #include "standings/qt/season_chart_window.h"
 #include "standings/qt/standings_window.h"
 #include "testing/qt/dialog_driver.h"
+#include "testing/qt/window_fit.h"
 #include "testing/scripted_port.h"
 #include "ui/choice_box.h"
 #include "ui/message_box.h"
@@ -60,33 +64,31 @@
 namespace varno::shell {
 namespace {
 
+using testing::expectFits;
 using testing::PoolFolder;
 using testing::ScriptedPort;
 
-// The offscreen platform draws a frame of 2 pixels but no title bar; a desktop's title
-// bar takes about this many (logical) pixels more above the window.
-constexpr int TitleBarAllowance = 30;
 // A player's identity at its longest, in capitals.
 const std::string LongestName =
     "MARGARET ELIZABETH WORTHINGTON-SMYTHE, ACCOUNTS PAYABLE, THIRD FLOOR WEST WINGS";
 const std::string LongestAddress =
     "APARTMENT 12B, 4567 OLD COUNTRY ROAD NORTH, SPRINGFIELD GARDENS, NY 11413-20304";
 
-class WindowFit : public ::testing::Test {
+// A pool of the league the test is run for.
+class WindowFit : public ::testing::TestWithParam<const League*> {
 protected:
     static void SetUpTestSuite() { ui::applyProgramLook(); }
 
     void SetUp() override {
-        const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
-        if (screen.width() > 800 || screen.height() > 600)
-            GTEST_SKIP() << "screen of " << screen.width() << " x " << screen.height()
-                         << ": the fit is proven on the small screens only";
-        folder.writePlayers({"ABC", "DEF", "GHI"});
-        folder.writeSchedule();
+        if (const QString why = testing::screenTooLargeForFit(); !why.isEmpty())
+            GTEST_SKIP() << why.toStdString();
+        folder.writePlayers({"ABC", "DEF", "GHI"}, league());
+        folder.writeSchedule({}, league());
         program = std::make_unique<MainProgram>(folder.settingsPath());
         window = std::make_unique<MainWindow>(*program, port, ui::measureScreen());
         ASSERT_TRUE(window->setUp());
         Pool& pool = program->pool();
+        ASSERT_EQ(&pool.schedule.league(), &league());
         pool.players->find("DEF")->setIdentity("Margaret Worthington-Hale", "", "", "");
         pool.players->find("GHI")->setIdentity(LongestName, LongestAddress, "555-0100-12345",
                                                "555-0199-12345");
@@ -98,26 +100,10 @@ protected:
 
     Pool& pool() { return program->pool(); }
     const ProgramColors& colors() const { return program->config().colors; }
-
-    // Shows it as the program would and checks that its frame, with a title bar above,
-    // lies on the screen's free area.
-    void expectFits(QWidget& widget, const char* what) {
-        SCOPED_TRACE(what);
-        if (auto* dialog = dynamic_cast<ui::Dialog*>(&widget))
-            dialog->start();
-        else
-            widget.show();
-        testing::processEventsFor(10);
-        const QRect area = widget.screen()->availableGeometry();
-        const QRect frame = widget.frameGeometry();
-        const std::string sizes =
-            "frame " + std::to_string(frame.width()) + " x " + std::to_string(frame.height()) +
-            " on " + std::to_string(area.width()) + " x " + std::to_string(area.height());
-        EXPECT_LE(frame.width(), area.width()) << sizes;
-        EXPECT_LE(frame.height() + TitleBarAllowance, area.height()) << sizes;
-        EXPECT_TRUE(area.contains(frame)) << "frame at " << frame.x() << ", " << frame.y();
-        widget.close();
-    }
+    const League& league() const { return *GetParam(); }
+    int weekSlots() const { return league().slotsPerWeek; }
+    int lastWeek() const { return league().weeksOffered; }
+    TeamId team(std::string_view text) const { return league().teamIdExact(text); }
 
     PoolFolder folder;
     ScriptedPort port;
@@ -125,13 +111,16 @@ protected:
     std::unique_ptr<MainWindow> window;
 };
 
-TEST_F(WindowFit, MainAndRosterWindows) {
+// What does not depend on the pool's league is shown once.
+class WindowFitOnce : public WindowFit {};
+
+TEST_P(WindowFit, MainAndRosterWindows) {
     expectFits(*window, "main window");
     roster::RosterWindow roster(window.get(), pool(), port, {});
     expectFits(roster, "roster window");
 }
 
-TEST_F(WindowFit, RosterDialogs) {
+TEST_P(WindowFit, RosterDialogs) {
     for (const roster::RosterMode mode : {roster::RosterMode::Add, roster::RosterMode::Edit}) {
         roster::RosterDialog dialog(pool(), port, mode, window.get());
         expectFits(dialog, "ROSTER_DLG");
@@ -158,25 +147,25 @@ TEST_F(WindowFit, RosterDialogs) {
     }
 }
 
-TEST_F(WindowFit, WeekEntryDialogs) {
+TEST_P(WindowFit, WeekEntryDialogs) {
     entry::ScheduleDialog schedule(window.get(), pool(), port, 1);
     expectFits(schedule, "SCHED_DLG");
     entry::ResultsDialog results(window.get(), pool(), port, 1);
     expectFits(results, "SCORE_DLG");
     entry::SpreadDialog spread(window.get(), pool(), port, 1);
     expectFits(spread, "SPREAD_DLG");
-    pool().schedule.setGamesPerWeek(1, SlotsPerWeek); // the widest week
+    pool().schedule.setGamesPerWeek(1, weekSlots()); // the widest week
     entry::PicksDialog picks(window.get(), pool(), port, 1);
     expectFits(picks, "PICKS_DLG");
 }
 
-TEST_F(WindowFit, AllPicksWindow) {
+TEST_P(WindowFit, AllPicksWindow) {
     // Forty lines of a full week, every pick and tiebreaker given: the widest and tallest.
-    pool().schedule.setGamesPerWeek(1, SlotsPerWeek);
+    pool().schedule.setGamesPerWeek(1, weekSlots());
     for (int i = 10; pool().players->count() < 40; ++i) {
-        auto player = std::make_unique<PlayerRecord>("P" + std::to_string(i), true);
-        for (int slot = 0; slot < SlotsPerWeek; ++slot)
-            player->week(1).picks[std::size_t(slot)] = TeamId(FirstTeam + slot);
+        auto player = std::make_unique<PlayerRecord>("P" + std::to_string(i), true, league());
+        for (int slot = 0; slot < weekSlots(); ++slot)
+            player->week(1).picks[std::size_t(slot)] = league().teams()[std::size_t(slot)];
         player->week(1).tiebreaker = 99;
         pool().players->insert(std::move(player));
     }
@@ -185,13 +174,16 @@ TEST_F(WindowFit, AllPicksWindow) {
 }
 
 // Over the main window's client area, with forty players and the season's last week.
-TEST_F(WindowFit, StandingsWindows) {
+TEST_P(WindowFit, StandingsWindows) {
     for (int i = 10; pool().players->count() < 40; ++i)
-        pool().players->insert(std::make_unique<PlayerRecord>("P" + std::to_string(i), true));
+        pool().players->insert(
+            std::make_unique<PlayerRecord>("P" + std::to_string(i), true, league()));
     window->show();
     testing::processEventsFor(10);
+    const std::string week = std::to_string(lastWeek());
     for (const FeatureRequest& request :
-         {FeatureRequest{cmd::WeeklyStandings, 17, "PARTIAL WEEKLY STANDINGS - WEEK 17"},
+         {FeatureRequest{cmd::WeeklyStandings, std::int16_t(lastWeek()),
+                         "PARTIAL WEEKLY STANDINGS - WEEK " + week},
           FeatureRequest{cmd::FinalStandings, 0, "VARNO FINAL SEASON STANDINGS"}}) {
         standings::StandingsWindow standings(
             window.get(), standings::StandingsView::open(pool(), request, port), port);
@@ -206,7 +198,7 @@ TEST_F(WindowFit, StandingsWindows) {
 
 // The NFL standings cover the screen; the common opponents, with a listing long enough
 // to scroll, open at their tallest.
-TEST_F(WindowFit, NflWindows) {
+TEST_P(WindowFit, NflWindows) {
     window->show();
     testing::processEventsFor(10);
     QPointer<nfl::DivStandWindow> standings =
@@ -217,23 +209,23 @@ TEST_F(WindowFit, NflWindows) {
     EXPECT_EQ(standings->frameGeometry().topLeft(), area.topLeft());
     standings->close();
 
-    const TeamId dal = TeamIdFromText("DAL"), nyg = TeamIdFromText("NYG");
+    const TeamId dal = team("DAL"), nyg = team("NYG"), phi = team("PHI");
     for (int i = 0; i < 30; ++i) {
-        GameRecord& game = pool().schedule.game(1 + i / SlotsPerWeek, i % SlotsPerWeek);
-        game.setVisitor(i == 0 ? TeamIdFromText("PHI") : dal);
+        GameRecord& game = pool().schedule.game(1 + i / weekSlots(), i % weekSlots());
+        game.setVisitor(i == 0 ? phi : dal);
         game.setHome(nyg);
     }
     QPointer<nfl::CommonOpponentsWindow> common = nfl::openCommonOpponentsWindow(
-        window.get(), pool().schedule, port, dal, TeamIdFromText("PHI"), "Common Opponents");
+        window.get(), pool().schedule, port, dal, phi, "Common Opponents");
     ASSERT_GT(common->list()->count(), 22);
     expectFits(*common, "BlankWindow");
 }
 
 // Who can still win opens maximised: the whole free area, whatever its listing.
-TEST_F(WindowFit, WhoCanWinWindow) {
+TEST_P(WindowFit, WhoCanWinWindow) {
     window->show();
     testing::processEventsFor(10);
-    pool().schedule.setGamesPerWeek(1, SlotsPerWeek);
+    pool().schedule.setGamesPerWeek(1, weekSlots());
     QPointer<nfl::WhoCanWinWindow> who =
         nfl::openWhoCanWinWindow(window.get(), pool(), port, 1, "Who Can Still Win - Week 1");
     ASSERT_TRUE(who);
@@ -244,9 +236,10 @@ TEST_F(WindowFit, WhoCanWinWindow) {
 }
 
 // The chart sits over the main window's client area with 150 players in its legend.
-TEST_F(WindowFit, SeasonChartWindow) {
+TEST_P(WindowFit, SeasonChartWindow) {
     for (int i = 100; pool().players->count() < 150; ++i)
-        pool().players->insert(std::make_unique<PlayerRecord>("P" + std::to_string(i), true));
+        pool().players->insert(
+            std::make_unique<PlayerRecord>("P" + std::to_string(i), true, league()));
     window->show();
     testing::processEventsFor(10);
     ui::PrintService printing(window.get(), port);
@@ -257,7 +250,7 @@ TEST_F(WindowFit, SeasonChartWindow) {
     expectFits(*chart, "Season Chart");
 }
 
-TEST_F(WindowFit, SettingsDialogsAndAboutBox) {
+TEST_P(WindowFit, SettingsDialogsAndAboutBox) {
     SpreadMethodDialog method(window.get(), *program, port);
     expectFits(method, "CFGPS_DLG");
     ColorDialog colours(window.get(), *program, port);
@@ -268,39 +261,45 @@ TEST_F(WindowFit, SettingsDialogsAndAboutBox) {
 
 // IMPORT_DLG at its fullest: the preview of a whole season, and a file refused on every
 // line with the longest reasons.
-TEST_F(WindowFit, SeasonImportDialog) {
-    std::string season = "week,slot,visitor,home\n", refused = season;
-    for (int week = 1; week <= WeeksOffered; ++week)
-        for (int slot = 0; slot < SlotsPerWeek; ++slot) {
+TEST_P(WindowFit, SeasonImportDialog) {
+    const bool kickoffs = league().files.seasonAndKickoffs;
+    std::string season = std::string(kickoffs ? NflGamesCsvHeader : GamesCsvHeader) + "\n",
+                refused = season;
+    const std::vector<TeamId>& teams = league().teams();
+    for (int week = 1; week <= lastWeek(); ++week)
+        for (int slot = 0; slot < weekSlots(); ++slot) {
             const std::string line = std::to_string(week) + "," + std::to_string(slot) + ",";
-            season += line + std::string(teamText(TeamId(FirstTeam + 2 * slot))) + "," +
-                      std::string(teamText(TeamId(FirstTeam + 2 * slot + 1))) + "\n";
+            season += line + std::string(league().teamText(teams[std::size_t(2 * slot)])) + "," +
+                      std::string(league().teamText(teams[std::size_t(2 * slot + 1)])) +
+                      (kickoffs ? ",," : "") + "\n";
             refused += line + "NOBODY,NOWHERE,EXTRA\n";
         }
-    for (const std::string& text : {season, refused}) {
+    for (const bool refusedFile : {false, true}) {
+        const std::string& text = refusedFile ? refused : season;
         const std::string path = (folder.path() / "SEASON.CSV").string();
         std::ofstream(path, std::ios::binary) << text;
         entry::SeasonImportSession session(pool(), port);
         session.read(path);
+        EXPECT_EQ(session.refused(), refusedFile) << "the preview is a season of the league";
         entry::SeasonImportDialog dialog(window.get(), session, colors());
         expectFits(dialog, session.refused() ? "IMPORT_DLG refused" : "IMPORT_DLG preview");
     }
 }
 
-TEST_F(WindowFit, SheetPrintDialogs) {
-    print::PickSheetDialog pick(window.get(), pool(), port, 17, folder.settingsPath());
+TEST_P(WindowFit, SheetPrintDialogs) {
+    print::PickSheetDialog pick(window.get(), pool(), port, lastWeek(), folder.settingsPath());
     expectFits(pick, "PRTPICKS_DLG");
-    print::TallySheetDialog tally(window.get(), pool(), port, 17);
+    print::TallySheetDialog tally(window.get(), pool(), port, lastWeek());
     expectFits(tally, "TALLY_DLG");
 }
 
-TEST_F(WindowFit, SmallPromptsAndMessages) {
+TEST_P(WindowFit, SmallPromptsAndMessages) {
     ui::WeekDialog week(port, WeekRequest{std::string(50, 'W'), "4"}, colors(), window.get());
     expectFits(week, "week prompt");
     ui::TextDialog text(TextRequest{MainCaption, std::string(60, 'W'), "", 6}, colors(),
                         window.get());
     expectFits(text, "text prompt");
-    ui::TeamsDialog teams(colors(), window.get());
+    ui::TeamsDialog teams(league(), colors(), window.get());
     expectFits(teams, "teams prompt");
     ui::ChoiceBox choice(playersFileQuestion(), window.get());
     expectFits(choice, "PLAYERS_Q");
@@ -320,7 +319,7 @@ TEST_F(WindowFit, SmallPromptsAndMessages) {
 
 // The players' picks program: its window, its tallest dialog (a week of 15 games), the
 // review and the About box.
-TEST_F(WindowFit, PicksProgram) {
+TEST_P(WindowFitOnce, PicksProgram) {
     const picks::CompanionSchedule schedule = varno::testing::companion1995();
     picks::CompanionWindow companion(schedule, port, folder.path().string());
     expectFits(companion, "VARNO PICKS");
@@ -338,7 +337,7 @@ TEST_F(WindowFit, PicksProgram) {
 
 // A text the program breaks into lines itself shows those lines and no more, even where
 // the screen is small.
-TEST_F(WindowFit, MessagesKeepTheirOwnLines) {
+TEST_P(WindowFitOnce, MessagesKeepTheirOwnLines) {
     const auto box = ui::buildMessageBox(
         Message{entry::PicksOrderDiffersText, MainCaption, MessageIcon::Stop}, window.get());
     box->show();
@@ -349,6 +348,14 @@ TEST_F(WindowFit, MessagesKeepTheirOwnLines) {
     EXPECT_EQ(lines, 3) << "label " << label->width() << " wide";
     expectFits(*box, "three-line message");
 }
+
+std::string leagueName(const ::testing::TestParamInfo<const League*>& info) {
+    return info.param->files.seasonAndKickoffs ? "Nfl" : "League1995";
+}
+
+INSTANTIATE_TEST_SUITE_P(Leagues, WindowFit, ::testing::Values(&league1995(), &leagueNfl()),
+                         leagueName);
+INSTANTIATE_TEST_SUITE_P(Leagues, WindowFitOnce, ::testing::Values(&league1995()), leagueName);
 
 } // namespace
 } // namespace varno::shell
