@@ -23,11 +23,16 @@ QString screenTooLargeForFit() {
 }
 
 void expectFits(QWidget& widget, const char* what) {
-    SCOPED_TRACE(what);
     if (auto* dialog = dynamic_cast<ui::Dialog*>(&widget))
         dialog->start();
     else
         widget.show();
+    expectFrameFits(widget, what);
+    widget.close();
+}
+
+void expectFrameFits(QWidget& widget, const char* what) {
+    SCOPED_TRACE(what);
     processEventsFor(10);
     const QRect area = widget.screen()->availableGeometry();
     const QRect frame = widget.frameGeometry();
@@ -37,7 +42,6 @@ void expectFits(QWidget& widget, const char* what) {
     EXPECT_LE(frame.width(), area.width()) << sizes;
     EXPECT_LE(frame.height() + TitleBarAllowance, area.height()) << sizes;
     EXPECT_TRUE(area.contains(frame)) << "frame at " << frame.x() << ", " << frame.y();
-    widget.close();
 }
 
 } // namespace varno::testing

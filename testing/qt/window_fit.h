@@ -20,5 +20,7 @@ QString screenTooLargeForFit();
 // expectations that its frame, with a title bar above, lies on the screen's free area,
 // and closes it.
 void expectFits(QWidget& widget, const char* what);
+// The check alone, for a window something else has shown (and will close).
+void expectFrameFits(QWidget& widget, const char* what);
 
 } // namespace varno::testing

@@ -20,15 +20,16 @@
 
 #include "core/open_data_games.h"
 #include "core/pool.h"
+#include "core/tests/season_2025.h"
 #include "dialogs/command_ids.h"
 #include "nfl/qt/common_opponents_window.h"
 #include "nfl/qt/monday_window.h"
 #include "nfl/qt/nfl_standings_window.h"
 #include "nfl/qt/who_can_win_window.h"
-#include "core/tests/season_2025.h"
 #include "standings/qt/season_chart_window.h"
 #include "standings/qt/standings_window.h"
 #include "testing/qt/dialog_driver.h"
+#include "testing/qt/window_fit.h"
 #include "testing/scripted_port.h"
 #include "ui/feature_windows.h"
 #include "ui/message_box.h"
@@ -40,12 +41,9 @@
 namespace varno::nfl {
 namespace {
 
-using varno::testing::season2025;
 using varno::testing::ScriptedPort;
+using varno::testing::season2025;
 
-// The offscreen platform draws a frame of 2 pixels but no title bar; a desktop's title
-// bar takes about this many (logical) pixels more above the window.
-constexpr int TitleBarAllowance = 30;
 constexpr TeamId Dal = 9, Phi = 26, Ten = 32, Was = 33;
 
 class NflPoolFit : public ::testing::Test {
@@ -53,10 +51,8 @@ protected:
     static void SetUpTestSuite() { ui::applyProgramLook(); }
 
     void SetUp() override {
-        const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
-        if (screen.width() > 800 || screen.height() > 600)
-            GTEST_SKIP() << "screen of " << screen.width() << " x " << screen.height()
-                         << ": the fit is proven on the small screens only";
+        if (const QString tooLarge = varno::testing::screenTooLargeForFit(); !tooLarge.isEmpty())
+            GTEST_SKIP() << tooLarge.toStdString();
         pool.schedule = season2025();
         // Week 12 played out but for its last game; week 13 with one game besides it open.
         for (int week = 12; week <= 13; ++week) {
@@ -90,19 +86,6 @@ protected:
         varno::testing::processEventsFor(10);
     }
 
-    // Checks that its frame, with a title bar above, lies on the screen's free area.
-    static void expectFits(QWidget& widget, const char* what) {
-        SCOPED_TRACE(what);
-        varno::testing::processEventsFor(10);
-        const QRect area = widget.screen()->availableGeometry();
-        const QRect frame = widget.frameGeometry();
-        const std::string sizes =
-            "frame " + std::to_string(frame.width()) + " x " + std::to_string(frame.height()) +
-            " on " + std::to_string(area.width()) + " x " + std::to_string(area.height());
-        EXPECT_LE(frame.width(), area.width()) << sizes;
-        EXPECT_LE(frame.height() + TitleBarAllowance, area.height()) << sizes;
-        EXPECT_TRUE(area.contains(frame)) << "frame at " << frame.x() << ", " << frame.y();
-    }
     // A maximised window: its frame, title bar and all, is the free area.
     static void expectCovers(QWidget& widget, const char* what) {
         SCOPED_TRACE(what);
@@ -153,13 +136,13 @@ TEST_F(NflPoolFit, CommonOpponentsWindow) {
         openCommonOpponentsWindow(main.get(), pool.schedule, port, Dal, Phi, "Common Opponents");
     ASSERT_TRUE(window);
     ASSERT_GT(window->list()->count(), 10);
-    expectFits(*window, "Common Opponents");
+    varno::testing::expectFrameFits(*window, "Common Opponents");
     expectNoSidewaysScroll(window->list(), "Common Opponents");
     window->close();
     QPointer<CommonOpponentsWindow> division =
         openCommonOpponentsWindow(main.get(), pool.schedule, port, Ten, Was, "Common Opponents");
     ASSERT_TRUE(division);
-    expectFits(*division, "Common Opponents TEN WAS");
+    varno::testing::expectFrameFits(*division, "Common Opponents TEN WAS");
     division->close();
 }
 
@@ -194,7 +177,7 @@ TEST_F(NflPoolFit, StandingsWindowsAndInfoBoxes) {
                 continue;
             const auto shown = ui::buildMessageBox(box, main.get());
             shown->show();
-            expectFits(*shown, box.text.c_str());
+            varno::testing::expectFrameFits(*shown, box.text.c_str());
             shown->close();
         }
         standings::StandingsWindow window(main.get(), std::move(view), port);
@@ -202,7 +185,7 @@ TEST_F(NflPoolFit, StandingsWindowsAndInfoBoxes) {
         varno::testing::processEventsFor(10);
         EXPECT_LE(window.linesWidth(), window.client()->width()) << request.title;
         expectNoSidewaysScroll(window.list(), request.title.c_str());
-        expectFits(window, request.title.c_str());
+        varno::testing::expectFrameFits(window, request.title.c_str());
     }
 }
 
@@ -212,7 +195,7 @@ TEST_F(NflPoolFit, SeasonChartWindow) {
     QPointer<standings::SeasonChartWindow> chart = standings::openSeasonChartWindow(
         context, FeatureRequest{cmd::SeasonChart, 0, "Season Chart"});
     ASSERT_TRUE(chart);
-    expectFits(*chart, "Season Chart");
+    varno::testing::expectFrameFits(*chart, "Season Chart");
     chart->close();
 }
 

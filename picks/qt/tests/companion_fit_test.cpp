@@ -16,44 +16,21 @@
 #include "picks/qt/review_dialog.h"
 #include "picks/tests/season_handed_out.h"
 #include "testing/qt/dialog_driver.h"
+#include "testing/qt/window_fit.h"
 #include "testing/scripted_port.h"
 #include "ui/program_look.h"
 
 namespace varno::picks {
 namespace {
 
-// The offscreen platform draws a frame of 2 pixels but no title bar; a desktop's title
-// bar takes about this many (logical) pixels more above the window.
-constexpr int TitleBarAllowance = 30;
+using varno::testing::expectFits;
 
 class CompanionFit : public ::testing::TestWithParam<const League*> {
 protected:
     static void SetUpTestSuite() { ui::applyProgramLook(); }
     void SetUp() override {
-        const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
-        if (screen.width() > 800 || screen.height() > 600)
-            GTEST_SKIP() << "screen of " << screen.width() << " x " << screen.height()
-                         << ": the fit is proven on the small screens only";
-    }
-
-    // Shows it as the program would and checks that its frame, with a title bar above,
-    // lies on the screen's free area.
-    static void expectFits(QWidget& widget, const char* what) {
-        SCOPED_TRACE(what);
-        if (auto* dialog = dynamic_cast<ui::Dialog*>(&widget))
-            dialog->start();
-        else
-            widget.show();
-        varno::testing::processEventsFor(10);
-        const QRect area = widget.screen()->availableGeometry();
-        const QRect frame = widget.frameGeometry();
-        const std::string sizes =
-            "frame " + std::to_string(frame.width()) + " x " + std::to_string(frame.height()) +
-            " on " + std::to_string(area.width()) + " x " + std::to_string(area.height());
-        EXPECT_LE(frame.width(), area.width()) << sizes;
-        EXPECT_LE(frame.height() + TitleBarAllowance, area.height()) << sizes;
-        EXPECT_TRUE(area.contains(frame)) << "frame at " << frame.x() << ", " << frame.y();
-        widget.close();
+        if (const QString tooLarge = varno::testing::screenTooLargeForFit(); !tooLarge.isEmpty())
+            GTEST_SKIP() << tooLarge.toStdString();
     }
 
     varno::testing::ScratchDir folder{"companion-fit"};
