@@ -47,9 +47,9 @@ public:
     void setVisitor(TeamId id) { visitor_ = id; }
     void setHome(TeamId id) { home_ = id; }
     void setWinner(TeamId id) { winner_ = id; }
-    void setVisitorFromText(std::string_view text) { visitor_ = league_->teamIdFromText(text); }
-    void setHomeFromText(std::string_view text) { home_ = league_->teamIdFromText(text); }
-    void setWinnerFromText(std::string_view text) { winner_ = league_->teamIdFromText(text); }
+    void setVisitorFromText(std::string_view text) { visitor_ = league_->TeamIdFromText(text); }
+    void setHomeFromText(std::string_view text) { home_ = league_->TeamIdFromText(text); }
+    void setWinnerFromText(std::string_view text) { winner_ = league_->TeamIdFromText(text); }
     void setSpread(double value) { spread_ = value; }
     void setWinPoints(std::int16_t points) { winPoints_ = points; }
     void setLosePoints(std::int16_t points) { losePoints_ = points; }

@@ -88,7 +88,7 @@ std::string League::lowerTeamText(TeamId id) const {
     return text;
 }
 
-TeamId League::teamIdFromText(std::string_view text) const {
+TeamId League::TeamIdFromText(std::string_view text) const {
     if (text.empty())
         return NoTeam;
     for (std::size_t id = FirstTeam; id < texts.size(); ++id)

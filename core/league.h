@@ -83,7 +83,7 @@ public:
     std::string lowerTeamText(TeamId id) const;
     // The first of the numbers 1.. whose text starts with the whole of `text`
     // (case-sensitive; "TI" gives TIE); empty text or no match gives NoTeam.
-    TeamId teamIdFromText(std::string_view text) const;
+    TeamId TeamIdFromText(std::string_view text) const;
     // The team whose abbreviation is exactly `text`; NoTeam otherwise (TIE is no team).
     TeamId teamIdExact(std::string_view text) const;
     // The division index of a team, -1 for anything else.

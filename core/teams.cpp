@@ -2,29 +2,20 @@
 #include "core/teams.h"
 
 #include "core/collection.h"
+#include "core/league.h"
 
 namespace varno {
 
 std::string_view teamText(TeamId id) {
-    return id <= TieTeam ? TeamTable[id] : std::string_view();
+    return league1995().teamText(id);
 }
 
 std::string lowerTeamText(TeamId id) {
-    std::string text(teamText(id));
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z')
-            c = char(c - 'A' + 'a');
-    return text;
+    return league1995().lowerTeamText(id);
 }
 
 TeamId TeamIdFromText(std::string_view text) {
-    if (text.empty())
-        return NoTeam;
-    for (TeamId id = FirstTeam; id <= TieTeam; ++id) {
-        if (TeamTable[id].substr(0, text.size()) == text && TeamTable[id].size() >= text.size())
-            return id;
-    }
-    return NoTeam;
+    return league1995().TeamIdFromText(text);
 }
 
 std::unique_ptr<StringCollection> buildAbbreviationList() {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// Team numbers and their abbreviations.
+// Team numbers, and the 1995 league's teams. A pool's code asks its league
+// (core/league.h) for its teams' texts and lookups; the free functions here are the 1995
+// league's, for what is about 1995 pools alone (tests, tools, the built-in companion table).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -10,7 +12,8 @@ namespace varno {
 
 class StringCollection;
 
-// 0 = no team, 1..30 = teams in alphabetical order of abbreviation, 31 = "TIE".
+// 0 = no team and 31 = "TIE" in every league; in 1995, 1..30 = teams in alphabetical order
+// of abbreviation.
 using TeamId = std::uint8_t;
 
 inline constexpr TeamId NoTeam = 0;

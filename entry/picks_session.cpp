@@ -192,7 +192,7 @@ std::optional<int> PicksSession::checkBoxes() {
     if (const auto refused = checkTiebreaker())
         return refused;
     for (int slot = 0; slot < games(); ++slot) {
-        if (league().teamIdFromText(boxes_.picks[std::size_t(slot)]) == TieTeam) {
+        if (league().TeamIdFromText(boxes_.picks[std::size_t(slot)]) == TieTeam) {
             port_.beep();
             return pickBoxId(slot);
         }

@@ -104,7 +104,7 @@ ScheduleWeek loadScheduleWeek(const PoolSchedule& schedule, int week);
 std::optional<int> firstInvalidTeamBox(const ScheduleWeek& week, const League& league);
 
 // Stores the number of games and every slot's teams (the league's prefix rule,
-// teamIdFromText) and marks the schedule dirty. With no number of games checked it says so and
+// TeamIdFromText) and marks the schedule dirty. With no number of games checked it says so and
 // stores nothing; the result tells which happened.
 bool storeScheduleWeek(PoolSchedule& schedule, int week, const ScheduleWeek& entries,
                        UserPort& port);

@@ -42,7 +42,7 @@ inline PlayerRecord& addPlayer(Pool& pool, const std::string& name, const Picks&
     PlayerRecord& added = *player;
     WeekPicks& week = added.week(Week);
     for (std::size_t slot = 0; slot < picks.size(); ++slot)
-        week.picks[slot] = league1995().teamIdFromText(picks[slot]);
+        week.picks[slot] = league1995().TeamIdFromText(picks[slot]);
     week.tiebreaker = std::int16_t(tiebreaker);
     // Picks left in the slots the week does not use show nowhere.
     week.picks[Games] = week.picks[Games + 1] = TeamId(1);
