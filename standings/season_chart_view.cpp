@@ -32,7 +32,7 @@ SeasonChartView::SeasonChartView(std::string caption, SeasonChart chart, std::st
 
 SeasonChartView SeasonChartView::open(const Pool& pool, const FeatureRequest& request) {
     SeasonChart chart = SeasonChart::of(pool);
-    std::string heading = chartTitle(chart, pool.config.year);
+    std::string heading = chartTitle(chart, poolYearText(pool));
     return SeasonChartView(request.title, std::move(chart), std::move(heading));
 }
 
