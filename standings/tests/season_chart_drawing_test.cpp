@@ -358,5 +358,35 @@ TEST(SeasonChartPage, TheWeekAxisRunsToTheLeaguesLastWeek) {
     }
 }
 
+// The chart's heading names the pool's year as the status bar and the sheets do: an NFL
+// pool's season from its schedule (its settings' year is never set and stays "199X"), a
+// 1995 pool the year of its settings.
+TEST(SeasonChartPage, TheHeadingNamesThePoolsYear) {
+    const struct {
+        const League& (*league)();
+        int season;
+        const char* settingsYear;
+        const char* heading;
+    } cases[] = {
+        {leagueNfl, 2025, "199X", "2025 SEASON CHART THRU WEEK 1"},
+        {leagueNfl, 2026, "1995", "2026 SEASON CHART THRU WEEK 1"},
+        {league1995, 1995, "1995", "1995 SEASON CHART THRU WEEK 1"},
+        {league1995, 1995, "199X", "199X SEASON CHART THRU WEEK 1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.heading);
+        varno::testing::ScoringPool scoring(c.league());
+        scoring.add(ConsensusPoolName);
+        scoring.add("ANN");
+        scoring.fillWeek(1, c.league().slotsPerWeek);
+        Pool pool;
+        pool.schedule = std::move(scoring.schedule);
+        pool.schedule.setSeason(c.season);
+        pool.players = std::make_unique<PlayerList>(std::move(scoring.players));
+        pool.config.year = c.settingsYear;
+        EXPECT_EQ(SeasonChartView::open(pool, {0, 0, "Season Chart"}).heading(), c.heading);
+    }
+}
+
 } // namespace
 } // namespace varno::standings
