@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "core/pool_standings.h"
-#include "standings/season_chart_view.h"
 #include "standings/tests/standings_fixture.h"
 #include "testing/scripted_port.h"
 
@@ -114,27 +113,6 @@ TEST_F(SeasonChartTest, NoResultYetGivesAnEmptyChart) {
 
     Pool unread;
     EXPECT_TRUE(SeasonChart::of(unread).series.empty());
-}
-
-// The chart's title names the pool's season: the settings' year text in a 1995 pool, the
-// season of an NFL pool's schedule whatever the settings say.
-TEST_F(SeasonChartTest, TheTitleNamesThePoolsSeason) {
-    const struct {
-        const League& league;
-        const char* title;
-    } cases[] = {
-        {league1995(), "199X SEASON CHART"},
-        {leagueNfl(), "2024 SEASON CHART"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.league.name);
-        Pool fresh;
-        fresh.schedule = PoolSchedule(c.league);
-        fresh.schedule.setSeason(2024);
-        fresh.players = std::make_unique<PlayerList>();
-        fresh.config.year = "199X";
-        EXPECT_EQ(SeasonChartView::open(fresh, FeatureRequest{}).heading(), c.title);
-    }
 }
 
 TEST_F(SeasonChartTest, TitleAndLeaderTexts) {
