@@ -112,12 +112,9 @@ std::string kickoffTimeText(std::int16_t time) {
 }
 
 TeamId importedTeam(const League& league, std::string_view code) {
-    if (league.id == LeagueId::Nfl2002) {
-        if (code == "LAR")
-            code = "LA";
-        else if (code == "WSH")
-            code = "WAS";
-    }
+    for (const auto& [alias, own] : league.importAliases)
+        if (code == alias)
+            return league.teamIdExact(own);
     return league.teamIdExact(code);
 }
 

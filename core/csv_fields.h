@@ -38,8 +38,8 @@ bool parseKickoff(std::string_view date, std::string_view time, std::string_view
 std::string kickoffDateText(std::int32_t date);
 std::string kickoffTimeText(std::int16_t time);
 
-// The team a file names by the league's code, or by an alias the NFL's codes have had
-// (LAR for LA, WSH for WAS); NoTeam for anything else.
+// The team a file names by the league's code, or by one of the league's import aliases
+// (the NFL's LAR for LA, WSH for WAS); NoTeam for anything else.
 TeamId importedTeam(const League& league, std::string_view code);
 
 } // namespace varno

@@ -39,6 +39,7 @@ League makeLeagueNfl() {
                     "PIT", "SEA", "SF",  "TB",  "TIE", "TEN", "WAS"};
     league.weeksOffered = 18;
     league.slotsPerWeek = 16;
+    league.importAliases = {{"LAR", "LA"}, {"WSH", "WAS"}};
     // No week since 2002 has had fewer than 13 games (six teams on a bye); one game fewer
     // still leaves room for a week that lost a game to a postponement.
     league.fewestGamesPerWeek = 12;

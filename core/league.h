@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/teams.h"
@@ -57,6 +58,9 @@ public:
     int slotsPerWeek = 15;
     // The fewest games the schedule dialog lets a week have (its most are the slots).
     int fewestGamesPerWeek = 10;
+    // Other codes files have named a team by, each with the team's own ("LAR", "LA"):
+    // taken on import, never shown.
+    std::vector<std::pair<std::string_view, std::string_view>> importAliases;
     // Divisions in the order the standings list them.
     std::vector<LeagueDivision> divisions;
     // A tie counts half a win and half a loss in the winning percentage (the NFL's rule
