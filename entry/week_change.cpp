@@ -1,17 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "entry/week_change.h"
 
+#include "core/week_prompt.h"
+
 namespace varno::entry {
 
 int steppedWeek(int week, int delta, int weeksOffered) {
     if (week < 1 || week > weeksOffered)
         week = 1;
-    const int stepped = week + delta;
-    if (stepped > weeksOffered)
-        return 1;
-    if (stepped < 1)
-        return weeksOffered;
-    return stepped;
+    return wrapWeek(week + delta, weeksOffered);
 }
 
 std::string weekChangedText(int oldWeek) {
