@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "entry/season_import_session.h"
 
-#include "core/season_question.h"
-
 #include <algorithm>
 
 #include "core/format_text.h"
 #include "core/open_data_games.h"
 #include "core/season_csv.h"
+#include "core/season_question.h"
 #include "dialogs/help_request.h"
 
 namespace varno::entry {

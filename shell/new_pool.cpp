@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "shell/new_pool.h"
 
-#include "core/season_question.h"
-
 #include <algorithm>
 #include <filesystem>
 
@@ -12,6 +10,7 @@
 #include "core/open_data_games.h"
 #include "core/players_file.h"
 #include "core/schedule_csv.h"
+#include "core/season_question.h"
 #include "core/week_prompt.h"
 #include "core/windows_1252.h"
 
@@ -33,10 +32,12 @@ std::optional<PoolSchedule> scheduleOf(const SeasonCsvRead& read, int year) {
     return schedule;
 }
 
+MemoryDevice deviceOf(const ShippedSeason& season) {
+    return MemoryDevice(std::vector<std::uint8_t>(season.bytes.begin(), season.bytes.end()));
+}
+
 std::optional<PoolSchedule> scheduleOfShipped(const ShippedSeason& season) {
-    if (season.entry.form == SeasonForm::OpenDataGames)
-        return scheduleOf(readOpenDataSeason(season.bytes, season.entry.year), season.entry.year);
-    MemoryDevice file(std::vector<std::uint8_t>(season.bytes.begin(), season.bytes.end()));
+    MemoryDevice file = deviceOf(season);
     PoolSchedule schedule;
     if (!readSchedule(schedule, file))
         return std::nullopt;
@@ -135,8 +136,10 @@ ChoiceDialog seasonQuestion(const ShippedSeasons& shipped, const std::string& si
         dialog.buttons.emplace_back(SeasonOfThisPool, "&This pool's schedule");
     }
     for (const ShippedSeason& season : shipped) {
-        PoolSchedule schedule = scheduleOfShipped(season).value_or(PoolSchedule());
-        dialog.lines.push_back(seasonLine(season, schedule.league()));
+        // Its signature names the league; nothing more of it is read until it is chosen.
+        MemoryDevice file = deviceOf(season);
+        const League* league = leagueOfScheduleFile(file);
+        dialog.lines.push_back(seasonLine(season, league ? *league : league1995()));
         dialog.buttons.emplace_back(season.entry.year, season.entry.caption);
     }
     dialog.lines.emplace_back(FromFileLine);
@@ -233,10 +236,9 @@ NewPool makeNewPool(Pool& pool, UserPort& port, const ShippedSeasons& shipped,
                      MessageButtons::Ok, true);
             return NewPool::Failed;
         }
-        const std::string* file =
-            season->entry.form == SeasonForm::ScheduleFile ? &season->bytes : nullptr;
-        return writeNewPool(pool, port, place, std::move(*schedule), file) ? NewPool::Made
-                                                                           : NewPool::Failed;
+        return writeNewPool(pool, port, place, std::move(*schedule), &season->bytes)
+                   ? NewPool::Made
+                   : NewPool::Failed;
     }
 }
 

@@ -13,21 +13,19 @@
 
 namespace varno::shell {
 
-// How a shipped season is kept: 1995 as the schedule file the program always shipped
-// (copied byte for byte), a later one as the open NFL data's games file it is made from.
-enum class SeasonForm { ScheduleFile, OpenDataGames };
-
+// A season the program carries, kept as the schedule file the build makes of its table
+// (1995's own CSV, the open NFL data's games file of 2025); a new pool gets it byte for
+// byte.
 struct ShippedSeasonEntry {
     int year;
-    SeasonForm form;
     const char* caption; // the question's button
 };
 
 // The seasons the program carries, oldest first. The Qt layer finds each one's bytes
 // under the resource ":/seasons/<year>".
 inline constexpr ShippedSeasonEntry ShippedSeasonTable[] = {
-    {1995, SeasonForm::ScheduleFile, "&1995"},
-    {2025, SeasonForm::OpenDataGames, "&2025 NFL"},
+    {1995, "&1995"},
+    {2025, "&2025 NFL"},
 };
 const ShippedSeasonEntry* findShippedSeason(int year);
 
