@@ -13,29 +13,25 @@ namespace {
 constexpr std::size_t PrintWidth = 91;
 constexpr std::size_t NfcColumn = 1, AfcColumn = 41;
 
-// The percentage in thousandths, an exact half rounded up: the value the text shows.
-// Where a tie counts half, wins count two halves and ties one, over twice the games.
-int pctThousandths(int won, int lost, int tied, bool tieCountsHalf) {
-    const long halves = tieCountsHalf ? 2L * won + tied : 2L * won;
-    const long twiceGames = tieCountsHalf ? 2L * (won + lost + tied) : 2L * (won + lost);
-    if (twiceGames <= 0)
-        return 0;
-    return int((2000 * halves + twiceGames) / (2 * twiceGames));
-}
-
-int pctThousandths(int won, int lost) {
-    return pctThousandths(won, lost, 0, false);
-}
-
-// A percentage counting a tie half, as a fraction of halves over twice the games; no
-// games are 0 / 1.
+// A percentage as a fraction of halves over twice the games: a win two halves and, where
+// a tie counts half, a tie one (otherwise ties are left out); no decisions are 0 / 1.
 struct HalvesPct {
     long halves, twiceGames;
 };
 
-HalvesPct halvesPct(int won, int lost, int tied) {
-    const long games = long(won) + lost + tied;
-    return {2L * won + tied, games > 0 ? 2 * games : 1};
+HalvesPct halvesPct(int won, int lost, int tied, bool tieCountsHalf = true) {
+    const long games = tieCountsHalf ? long(won) + lost + tied : long(won) + lost;
+    return {2L * won + (tieCountsHalf ? tied : 0), games > 0 ? 2 * games : 1};
+}
+
+// The percentage in thousandths, an exact half rounded up: the value the text shows.
+int pctThousandths(int won, int lost, int tied, bool tieCountsHalf) {
+    const HalvesPct pct = halvesPct(won, lost, tied, tieCountsHalf);
+    return int((2000 * pct.halves + pct.twiceGames) / (2 * pct.twiceGames));
+}
+
+int pctThousandths(int won, int lost) {
+    return pctThousandths(won, lost, 0, false);
 }
 
 // -1, 0 or 1 as a is below, equal to or above b.

@@ -30,7 +30,7 @@ std::vector<PlacedPiece> divisionPaneText(const std::vector<std::string>& teamLi
     // The blank lines around the heading go first, the one above it, then the one below.
     const int teams = int(teamLines.size());
     const bool roomAbove = (3 + teams) * font.lineHeight <= textHeight;
-    const bool roomBelow = roomAbove || (2 + teams) * font.lineHeight <= textHeight;
+    const bool roomBelow = (2 + teams) * font.lineHeight <= textHeight;
     const int top = roomAbove ? font.lineHeight : 0;
     std::vector<PlacedPiece> placed;
     placeLine(placed, DivisionHeading, x, top, stops, 0, stops.front(), font);
