@@ -51,7 +51,7 @@ struct PlacedPicks {
 // game is taken) is dropped. Slots from the number of games on, and past the league's
 // slots, are ignored.
 PlacedPicks placePicks(const SlotPicks& filePicks, const std::vector<WeekGame>& games,
-                       const League& league = league1995());
+                       const League& league);
 
 // Reads the picks file of `poolName` (the chooser's pool name, empty with nobody
 // selected) for `week` from `folder`, looking its name up ignoring case. On success

@@ -48,7 +48,6 @@ public:
 
     // The shown week's games, 0.. the league's slots.
     int games() const;
-    const League& league() const { return pool_.schedule.league(); }
     const PlayerChooser& chooser() const { return chooser_; }
     bool playerSelected() const { return chooser_.selected() != PlayerChooser::NoPlayer; }
     int activePlayerCount() const;

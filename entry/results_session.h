@@ -19,7 +19,6 @@ public:
     ResultsSession(Pool& pool, UserPort& port, int week);
 
     int games() const { return pool_.schedule.gamesPerWeek(week_); }
-    const League& league() const { return pool_.schedule.league(); }
     const ResultsWeek& entries() const { return entries_; }
     // Winner box id (1501..1516) of the game Clear Entry and Enter Tie act on.
     int currentGame() const { return currentGame_; }

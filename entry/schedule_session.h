@@ -21,7 +21,6 @@ public:
     const ScheduleWeek& entries() const { return entries_; }
     int currentField() const { return currentField_; }
     bool saved() const { return saved_; }
-    const League& league() const { return pool_.schedule.league(); }
     bool teamButtonEnabled(TeamId team) const { return team <= MaxTeamId && teamEnabled_[team]; }
 
     // A box reported focus: it becomes the current field.

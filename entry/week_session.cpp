@@ -11,8 +11,7 @@ WeekSession::WeekSession(Pool& pool, UserPort& port, int week)
 }
 
 void WeekSession::stepWeek(int delta) {
-    pool_.CurrentWeek =
-        std::int16_t(steppedWeek(pool_.CurrentWeek, delta, pool_.schedule.league().weeksOffered));
+    pool_.CurrentWeek = std::int16_t(steppedWeek(pool_.CurrentWeek, delta, league().weeksOffered));
 }
 
 WeekMove WeekSession::finishWeekChange() {

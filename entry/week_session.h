@@ -16,6 +16,8 @@ public:
     virtual ~WeekSession() = default;
 
     int week() const { return week_; }
+    // The pool's league, whose teams, slots and weeks the dialog shows.
+    const League& league() const { return pool_.schedule.league(); }
     // The week number the dialog shows: differs from week() while an arrow is held.
     int shownWeekNumber() const { return pool_.CurrentWeek; }
 

@@ -13,6 +13,10 @@ class UserPort;
 
 namespace varno::entry {
 
+// Games 11 on have labels of their own in the weekly dialogs (ids from 1911), as their rows
+// or columns may hide.
+inline constexpr int FirstNamedGame = 11;
+
 // SCHED_DLG. OK stores the shown week; the caller saves the schedule when it is dirty.
 int runScheduleDialog(QWidget* parent, Pool& pool, UserPort& port, int week);
 // SCORE_DLG. OK stores the shown week; the caller saves the schedule when it is dirty

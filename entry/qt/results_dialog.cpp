@@ -16,8 +16,6 @@ constexpr int RowStep = 12;
 int rowY(int game) {
     return FirstRowY + RowStep * (game - 1);
 }
-// Games 11 on have labels of their own, as their rows may hide.
-constexpr int FirstNamedGame = 11;
 
 } // namespace
 

@@ -19,8 +19,6 @@ constexpr int ColumnStep = 23; // between columns
 int columnX(int game) {
     return ColumnX + ColumnStep * (game - 1);
 }
-// Games 11 on have labels of their own, as their columns may hide.
-constexpr int FirstNamedGame = 11;
 int numberLabelId(int game) {
     return sched_ids::FirstNumberLabel + game - FirstNamedGame;
 }

@@ -20,8 +20,6 @@ namespace {
 int rowY(int game) {
     return 30 + 11 * (game - 1);
 }
-// Games 11 on have labels of their own, as their rows may hide.
-constexpr int FirstNamedGame = 11;
 // The game and favourite of a favourite radio button; game 0 for any other control.
 struct RadioChoice {
     int game = 0;

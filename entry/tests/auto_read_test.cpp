@@ -70,14 +70,15 @@ TEST(PlacePicks, EachPickGoesToTheGameOfItsTeam) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        PlacedPicks placed = placePicks(c.file, c.games);
+        PlacedPicks placed = placePicks(c.file, c.games, league1995());
         EXPECT_EQ(placed.picks, c.placed);
         EXPECT_EQ(placed.orderDiffers, c.orderDiffers);
     }
     SlotPicks beyondTheTeams{};
     beyondTheTeams[2] = 200;
-    EXPECT_EQ(placePicks(beyondTheTeams, gamesOf({{"", ""}, {"", ""}, {"", ""}})).picks,
-              picksOf({}));
+    EXPECT_EQ(
+        placePicks(beyondTheTeams, gamesOf({{"", ""}, {"", ""}, {"", ""}}), league1995()).picks,
+        picksOf({}));
 }
 
 // A pool week 3 of four games and the picks dialog's state before AutoRead: the player's
