@@ -88,6 +88,11 @@ struct CompanionWeek {
 };
 CompanionWeek weekOf(const CompanionSchedule& schedule, int week);
 
+// A pick's abbreviation; nothing for no pick or a number that is no team of the league.
+inline std::string_view pickText(const League& league, TeamId pick) {
+    return league.isTeam(pick) ? league.teamText(pick) : std::string_view();
+}
+
 // The table for a schedule's weeks 1..17: each week's games in their slots, the rest of
 // its slots empty, the four bytes after the table zero.
 CompanionTable companionTable(const PoolSchedule& schedule);

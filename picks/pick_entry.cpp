@@ -37,8 +37,7 @@ PickForm openingForm(const std::optional<PicksFileRecord>& picks, const Companio
     const League& league = *picks->league;
     for (int slot = 0; slot < week.slotCount && slot < MaxSlotsPerWeek; ++slot) {
         const auto s = std::size_t(slot);
-        const std::string_view pick =
-            league.isTeam(picks->picks[s]) ? league.teamText(picks->picks[s]) : "";
+        const std::string_view pick = pickText(league, picks->picks[s]);
         if (pick.empty())
             continue;
         if (pick == week.visitorTexts[s])

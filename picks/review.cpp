@@ -5,16 +5,6 @@
 
 namespace varno::picks {
 
-namespace {
-
-// The pick's abbreviation; nothing for no pick or a number that is no team of the
-// league.
-std::string_view pickText(const League& league, TeamId pick) {
-    return league.isTeam(pick) ? league.teamText(pick) : std::string_view();
-}
-
-} // namespace
-
 ReviewTexts reviewTexts(const PicksFileRecord& picks, const CompanionWeek& week) {
     ReviewTexts texts;
     texts.headline =

@@ -20,12 +20,10 @@ namespace {
 // A week of the season written in digits only: the box is a number box and a file name's
 // week is two digits, so a sign or a blank is no number.
 std::optional<int> weekInDigits(std::string_view digits, int weeks) {
-    if (digits.find_first_not_of("0123456789") != std::string_view::npos)
+    if (digits.find_first_not_of("0123456789") != std::string_view::npos ||
+        !isValidWeekText(digits, weeks))
         return std::nullopt;
-    const std::optional<unsigned> week = readUnsigned(digits);
-    if (!week || *week < 1 || *week > unsigned(weeks))
-        return std::nullopt;
-    return int(*week);
+    return int(*readUnsigned(digits));
 }
 
 } // namespace

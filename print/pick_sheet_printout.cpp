@@ -22,10 +22,9 @@ constexpr const char* PlainHeading = "VISITORS v.   HOME";
 constexpr const char* WelcomeLine = "<< WELCOME TO THE POOL! >>";
 constexpr const char* StandingsOverLine = "<< POOL STANDINGS ON PAGE 2 >>";
 constexpr const char* NameLine = "NAME:___________________________";
-constexpr const char* MondayLabel = "MON. NITE:";
 // A last game not known to kick off on a Monday (the NFL's last week) is no Monday-night
 // game: the label names it for what it is, in as many columns.
-constexpr const char* LastGameLabel = "LAST GAME:";
+constexpr LastGameText LastGameLabel{"MON. NITE:", "LAST GAME:"};
 
 // Columns of page 1.
 constexpr int GameColumn = 23;
@@ -178,7 +177,7 @@ void PickSheetPrintout::printGamesPage(const Rect& area) {
     // A week without games has no Monday-night game to name.
     if (const GameRecord* monday = pool_.schedule.lastGame(week()); monday && games > 0) {
         out.drawText(MondayLabelColumn * C(), y0 + 2 * (games - 1) * L(),
-                     isMondayGame(*monday) ? MondayLabel : LastGameLabel);
+                     LastGameLabel.of(isMondayGame(*monday)));
         out.drawText(RightColumn * C(), y0 + 14 * L(),
                      formatText("%s v. %s", std::string(league.teamText(monday->visitor())).c_str(),
                                 std::string(league.teamText(monday->home())).c_str()));
