@@ -49,10 +49,13 @@ function(varno_folder_library name)
       target_link_libraries(${test_target} PRIVATE ${name} ${ARG_TEST_LINKS})
       # Test names carry their program, so a folder's tests can be picked with -R and
       # equal suite names in two folders stay apart.
+      # A screen test runs once on each of the small screens the windows must fit
+      # (testing/qt/screen_*.json): 1024 x 768 at scale 1.5 (the screen reports 144 dots
+      # per inch, as a desktop scaled by 1.5 does) and 800 x 600 at scale 1.
       if(test_name IN_LIST ARG_SCREEN_TESTS)
-        file(GLOB screens ${CMAKE_CURRENT_SOURCE_DIR}/tests/screen_*.json)
+        file(GLOB screens ${PROJECT_SOURCE_DIR}/testing/qt/screen_*.json)
         if(NOT screens)
-          message(FATAL_ERROR "${test_target}: no tests/screen_*.json to run it on")
+          message(FATAL_ERROR "${test_target}: no testing/qt/screen_*.json to run it on")
         endif()
         foreach(screen_file ${screens})
           get_filename_component(screen ${screen_file} NAME_WE)
